@@ -1,0 +1,128 @@
+#include "config/config_reader.h"
+
+#include "content/numbers.h"
+#include "toolkit/files.h"
+
+#include <algorithm>
+
+namespace config {
+namespace {
+
+constexpr int kIdentifierRecord = 4;
+
+ConfigOutcome failure(ConfigStatus status, int messageCode)
+{
+    ConfigOutcome outcome;
+    outcome.status = status;
+    outcome.messageCode = messageCode;
+    return outcome;
+}
+
+// Number of tasks: the entries of the task index after its heading.
+int taskCount(const content::Lesson &lesson) { return lesson.Uslowie_L[0].count() - 1; }
+
+// Values beyond the record's 40 can never be applied.
+int valuesFor(int count) { return std::clamp(count, 0, kValueCount); }
+
+void applyTaskValues(content::RegisterList &list, const ConfigRecord &record, int tasks, bool levels)
+{
+    for (int i = 0; i < valuesFor(tasks); ++i) {
+        const int value = record.Values[i];
+        list.set(i + 1, QString::number(levels ? value % 10 : value));
+    }
+}
+
+void applyOfferedTasks(content::Lesson &lesson, const ConfigRecord &record, ConfigOutcome &outcome)
+{
+    const content::RegisterList &index = lesson.Uslowie_L[0];
+    const int offered = std::clamp<std::int32_t>(record.Number, 0, index.count() - 1);
+    outcome.offeredTasks.clear();
+    for (int i = 1; i <= offered; ++i)
+        outcome.offeredTasks.append(index.at(i));
+    if (outcome.offeredTasks.size() < index.count()) {
+        const int notOffered = index.count() - static_cast<int>(outcome.offeredTasks.size()) - 1;
+        outcome.moreTasksCaption = QStringLiteral("+ ") + QString::number(notOffered) + QStringLiteral(" задачи");
+        outcome.moreTasksEnabled = true;
+    } else {
+        outcome.moreTasksCaption = kMoreTasksCaption;
+        outcome.moreTasksEnabled = false;
+    }
+}
+
+}  // namespace
+
+int ReportFileStatus(const QString &name) { return toolkit::fileExists(name) ? 1 : 0; }
+
+QString LessonConfigFile(const content::Lesson &lesson) { return lesson.identifier() + QStringLiteral(".UFG"); }
+
+void ApplyConfigRecord(content::Lesson &lesson, int r, const ConfigRecord &record, ConfigOutcome &outcome)
+{
+    const int tasks = taskCount(lesson);
+    switch (r) {
+    case 1:
+        for (int i = 0; i < kValueCount; ++i)
+            lesson.SwitchList.set(i + 1, (record.Values[i] & 1) ? QStringLiteral("1") : QStringLiteral("0"));
+        break;
+    case 2:
+        applyTaskValues(lesson.Wremena[4], record, tasks, true);
+        lesson.Uslowie_L[0].set(0, QString::number(record.Number));
+        applyOfferedTasks(lesson, record, outcome);
+        break;
+    case 3:
+        applyTaskValues(lesson.Wremena[0], record, tasks, false);
+        lesson.ServiceList.set(3, content::formatSignedNumber(record.Number));
+        break;
+    case 4:
+        applyTaskValues(lesson.Wremena[1], record, tasks, false);
+        lesson.ServiceList.set(1, DescrambleConfigText(record.TextLength, record.TextBytes));
+        lesson.ServiceList.set(10, content::formatSignedNumber(record.Number));
+        break;
+    case 5: {
+        const int points = lesson.Plan_Urok.count() - 1;
+        for (int i = 0; i < valuesFor(points); ++i) {
+            const qint64 characters = lesson.Podtochki.at(i + 1).size();
+            const double seconds = static_cast<double>(characters * record.Values[i]) / 100.0 + 2.0;
+            lesson.Wremena[2].set(i + 1, content::formatNumber(seconds));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+ConfigOutcome ReadLessonConfig(content::Lesson &lesson)
+{
+    const QString name = LessonConfigFile(lesson);
+    if (ReportFileStatus(name) == 0)
+        return failure(ConfigStatus::Missing, 1);
+    if (toolkit::fileLength(name) != kFileSize)
+        return failure(ConfigStatus::WrongSize, 3);
+    // The whole file is read and checked before anything is applied, so a
+    // damaged file never leaves the lesson half-configured.
+    const auto bytes = toolkit::readRecords(name, kRecordSize);
+    if (!bytes || static_cast<int>(bytes->size()) != kRecordCount)
+        return failure(ConfigStatus::Unreadable, 3);
+    std::array<ConfigRecord, kRecordCount + 1> records;
+    for (int r = 1; r <= kRecordCount; ++r)
+        records[r] = parseRecord(bytes->at(r - 1));
+
+    const ConfigRecord &identity = records[kIdentifierRecord];
+    lesson.ServiceList.set(1, DescrambleConfigText(identity.TextLength, identity.TextBytes));
+    if (lesson.ServiceList.at(1) != lesson.identifier())
+        return failure(ConfigStatus::Foreign, 1);
+
+    // Record 1 first cuts the task index to its highest kept task; the heading always stays.
+    content::RegisterList &index = lesson.Uslowie_L[0];
+    while (index.count() > 1 && records[1].Number < index.count() - 1)
+        index.removeLast();
+
+    ConfigOutcome outcome;
+    outcome.status = ConfigStatus::Applied;
+    outcome.messageCode = 0;
+    for (int r = 1; r <= kRecordCount; ++r)
+        ApplyConfigRecord(lesson, r, records[r], outcome);
+    return outcome;
+}
+
+}  // namespace config

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "config/config_record.h"
+#include "content/lesson.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace config {
+
+enum class ConfigStatus {
+    Applied,     // read and applied whole
+    Missing,     // no file of the lesson's name
+    WrongSize,   // not 600 bytes
+    Unreadable,  // exists but could not be opened or read
+    Foreign,     // made for another lesson
+};
+
+inline const QString kMoreTasksCaption = QStringLiteral("Допълнително");
+
+// What reading the configuration found, for the lesson window to show and apply.
+struct ConfigOutcome {
+    ConfigStatus status = ConfigStatus::Missing;
+    int messageCode = 1;  // lesson message to show, 0 for none
+    // The task list's new contents and the state of the "Допълнително" command;
+    // meaningful only when the file was applied.
+    QStringList offeredTasks;
+    QString moreTasksCaption = kMoreTasksCaption;
+    bool moreTasksEnabled = false;
+};
+
+// 1 when a file of that name exists, else 0.
+int ReportFileStatus(const QString &name);
+
+// The configuration file's name: the lesson identifier and ".UFG", in the current folder.
+QString LessonConfigFile(const content::Lesson &lesson);
+
+// Reads the lesson's configuration file whole, checks it, and only then applies
+// its six records to the lesson's lists.
+ConfigOutcome ReadLessonConfig(content::Lesson &lesson);
+
+// Applies record r (1..6) to the lists; record 2 also fills the task-list part of outcome.
+void ApplyConfigRecord(content::Lesson &lesson, int r, const ConfigRecord &record, ConfigOutcome &outcome);
+
+}  // namespace config

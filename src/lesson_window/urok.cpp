@@ -1,0 +1,351 @@
+#include "lesson_window/urok.h"
+
+#include "content/numbers.h"
+#include "toolkit/accessible.h"
+#include "toolkit/colour_value.h"
+#include "toolkit/menus.h"
+#include "toolkit/sorted_list.h"
+#include "toolkit/twips.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <cmath>
+
+namespace lesson_window {
+namespace {
+
+const QString kMaterialClosed = QStringLiteral("Достъпът до учебния материал е забранен!");
+const QString kDictionaryClosed = QStringLiteral("Достъпът до речника е забранен!");
+
+QFrame *makeShape(QWidget *parent, int index, int red, int green, int blue, const QRectF &twips)
+{
+    auto *shape = new QFrame(parent);
+    toolkit::nameControl(shape, QStringLiteral("Shape_Lenta(%1)").arg(index),
+                         index < 2 ? QStringLiteral("Оставащо време на точката") : QStringLiteral("Преминат план"));
+    shape->setAutoFillBackground(true);
+    QPalette p = shape->palette();
+    p.setColor(QPalette::Window, QColor(red, green, blue));
+    shape->setPalette(p);
+    toolkit::setGeometryTwips(shape, twips);
+    return shape;
+}
+
+QLabel *makeLabel(QWidget *parent, int index, const QString &caption, const QString &accessibleName,
+                  const QRectF &twips)
+{
+    auto *label = new QLabel(caption, parent);
+    toolkit::nameControl(label, QStringLiteral("Label_U(%1)").arg(index), accessibleName);
+    toolkit::setGeometryTwips(label, twips);
+    return label;
+}
+
+}  // namespace
+
+const QString Urok::kDesignCaption = QStringLiteral("Програмиран урок - урочно съдържание.");
+
+Urok::Urok(content::Lesson &lesson, QWidget *parent) : QMainWindow(parent), lesson_(lesson)
+{
+    setObjectName(QStringLiteral("Urok"));
+    setWindowTitle(kDesignCaption);
+    setAccessibleName(windowTitle());
+    createControls();
+    createMenus();
+    Form_Load();
+}
+
+Urok::~Urok() = default;
+
+void Urok::createControls()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Urok_client"));
+    client_->setMinimumSize(1, 1);
+    setCentralWidget(client_);
+    client_->resize(toolkit::twipsToPixels(kDesignClientWidth), toolkit::twipsToPixels(kDesignClientHeight));
+    client_->installEventFilter(this);
+
+    Text_U[0] = new QPlainTextEdit(client_);
+    toolkit::nameControl(Text_U[0], QStringLiteral("Text_U(0)"), QStringLiteral("Тема"));
+    toolkit::setGeometryTwips(Text_U[0], {1150, 160, 10000, 900});
+    Text_U[1] = new QPlainTextEdit(client_);
+    toolkit::nameControl(Text_U[1], QStringLiteral("Text_U(1)"), QStringLiteral("Съдържание на точката"),
+                         QStringLiteral(" Имате ограничено време да запишете темата и плана на урока! "
+                                        "Използвайте бутон \"Фокус\""));
+    Text_U[1]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    toolkit::setGeometryTwips(Text_U[1], {1845, 2505, 9360, 4305});
+    Text_U[2] = new QPlainTextEdit(client_);
+    toolkit::nameControl(Text_U[2], QStringLiteral("Text_U(2)"), QStringLiteral("Пренос на текст"));
+    Text_U[2]->hide();
+    for (QPlainTextEdit *box : Text_U)
+        box->setReadOnly(true);
+
+    Shape_Lenta[0] = makeShape(client_, 0, 192, 192, 0, {11500, 495, 195, 5000});
+    Shape_Lenta[1] = makeShape(client_, 1, 224, 224, 224, {11500, 5500, 195, 15});
+    Shape_Lenta[2] = makeShape(client_, 2, 192, 0, 0, {360, 7200, 11000, 195});
+    Shape_Lenta[3] = makeShape(client_, 3, 0, 192, 0, {360, 7200, 15, 195});
+
+    Label_U[0] = makeLabel(client_, 0, QStringLiteral("План"), QStringLiteral("План"), {100, 1200, 735, 420});
+    Label_U[1] = makeLabel(client_, 1, QString(), QStringLiteral("Преминат план"), {360, 7200, 11000, 355});
+    Label_U[2] = makeLabel(client_, 2, QString(), QStringLiteral("Оставащо време на точката"),
+                           {11400, 495, 1195, 5000});
+    Label_U[3] = makeLabel(client_, 3, QStringLiteral("Тема"), QStringLiteral("Тема"), {100, 165, 735, 420});
+    const QString pointHint =
+        QStringLiteral("Показва оставащащото време, за което трябва да се напише заглавието и плана на урока");
+    Label_U[2]->setToolTip(pointHint);
+    Label_U[2]->setAccessibleDescription(pointHint);
+
+    Picture_Ur0 = new toolkit::PictureBox(client_);
+    toolkit::nameControl(Picture_Ur0, QStringLiteral("Picture_Ur(0)"), QStringLiteral("Илюстрация"),
+                         QStringLiteral(" Щракнете с десен бутон, за да видите изображението в пълен размер "));
+    toolkit::setGeometryTwips(Picture_Ur0, {150, 2520, 1545, 2160});
+
+    List_Ur0 = new QListWidget(client_);
+    toolkit::nameControl(List_Ur0, QStringLiteral("List_Ur(0)"), QStringLiteral("План на урока"),
+                         QStringLiteral("План на урока - точка/подточка "));
+    toolkit::setGeometryTwips(List_Ur0, {1150, 1200, 10000, 1200});
+
+    // The transparent labels lie over their ribbons so their hints show there.
+    Label_U[1]->raise();
+    Label_U[2]->raise();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+}
+
+void Urok::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setAccessibleName(QStringLiteral("Меню"));
+    Izhod = toolkit::addCommand(bar, QStringLiteral("Izhod"), QStringLiteral("Изход"));
+    mnu_Fokus = toolkit::addCommand(bar, QStringLiteral("mnu_Fokus"), QStringLiteral("Фокус"));
+    mnu_Cwqt = toolkit::addCommand(bar, QStringLiteral("mnu_Cwqt"), QStringLiteral("Цвят/шрифт"));
+    mnu_Wyprosi = toolkit::addCommand(bar, QStringLiteral("mnu_Wyprosi"), QStringLiteral("Задачи/Речник"));
+    mnu_Sydyrv_plan = toolkit::addMenu(bar, QStringLiteral("mnu_Sydyrv_plan"), QStringLiteral("Информация за урока"));
+    const std::array<QString, 10> infoCaptions{QString(),
+                                               QStringLiteral("Допълнителен материал"),
+                                               QStringLiteral("Използвана литература & Internet site"),
+                                               QStringLiteral("Държавни образователни изисквания"),
+                                               QStringLiteral("Продължителност на урока"),
+                                               QStringLiteral("Цел на урока"),
+                                               QStringLiteral("Междупредметни връзки"),
+                                               QStringLiteral("Вътрешно предметни връзки"),
+                                               QStringLiteral("Необходими пособия"),
+                                               QStringLiteral("Ход на урока")};
+    for (int k = 1; k <= 9; ++k)
+        Sydyrv_pla[k] = toolkit::addEntry(mnu_Sydyrv_plan, QStringLiteral("Sydyrv_pla(%1)").arg(k), infoCaptions[k]);
+    awtor0 = toolkit::addMenu(bar, QStringLiteral("awtor0"), QStringLiteral("Автори"));
+    const std::array<QString, 4> authorCaptions{QString(), QStringLiteral("Спонсор"), QStringLiteral("Автор на урока"),
+                                                QStringLiteral("За програмата")};
+    for (int k = 1; k <= 3; ++k)
+        awtori[k] = toolkit::addEntry(awtor0, QStringLiteral("awtori(%1)").arg(k), authorCaptions[k]);
+}
+
+void Urok::Form_Load()
+{
+    // 1. Counters.
+    TickCount = 0;
+    PointCount = std::min(lesson_.Plan_Urok.count() - 1, kMaxPoints);
+    // 2. Layout; this creates the tasks window, whose own start-up sees every switch off.
+    CaptureLayout();
+    // 3. The teacher's configuration.
+    configOutcome_ = config::ReadLessonConfig(lesson_);
+    if (configOutcome_.messageCode != 0)
+        Greska_Otgowor1(static_cast<messages::MessageCode>(configOutcome_.messageCode));
+    if (configOutcome_.status == config::ConfigStatus::Applied) {
+        tasks_->fillTaskList(configOutcome_.offeredTasks);
+        tasks_->setMoreTasks(configOutcome_.moreTasksCaption, configOutcome_.moreTasksEnabled);
+    }
+    // 4. Switches.
+    ApplyLessonSwitches();
+    // 5. Point timers.
+    PointSeconds[0] = 0;
+    for (int p = 1; p <= PointCount; ++p) {
+        PointDone[p] = 0;
+        PointSeconds[p] = static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.Wremena[2].at(p))));
+    }
+    PointDone[0] = PointCount;
+    // 6.
+    if (lesson_.ReadSwitch(16) == 0)
+        mnu_Wyprosi->setEnabled(false);
+    // 7.
+    buildCaption();
+    // 8.
+    PreparePlanRibbon(ribbons, layout_, clientTwips().width(), PointCount);
+    // 9.
+    ShownPictureSource = 0;
+    // 10.
+    FillPlanList();
+    // 11.
+    lesson_.StateList.set(2, QStringLiteral("0"));
+    Timer1->start();
+}
+
+void Urok::CaptureLayout()
+{
+    tasks_ = std::make_unique<tasks_window::Urok_n>(lesson_, this);
+    std::vector<QRectF> design;
+    for (const QWidget *control : managedControls())
+        design.push_back(toolkit::geometryTwips(control));
+    layout_.capture(design, {kDesignClientWidth, kDesignClientHeight});
+}
+
+std::vector<QWidget *> Urok::managedControls() const
+{
+    const std::vector<QWidget *> tasks = tasks_->managedControls();
+    // Text_Un(0..4), Chasownik_Label(0), Picture_Un(0), List_Un(0), List_Un(1).
+    return {Text_U[0], Text_U[1], tasks[0], tasks[1], tasks[2], tasks[3], tasks[4], Label_U[0], Label_U[1],
+            Label_U[2], Label_U[3], tasks[5], Picture_Ur0, tasks[6], List_Ur0, tasks[7], tasks[8],
+            Shape_Lenta[0], Shape_Lenta[1], Shape_Lenta[2], Shape_Lenta[3]};
+}
+
+QSizeF Urok::clientTwips() const
+{
+    return {toolkit::pixelsToTwips(client_->width()), toolkit::pixelsToTwips(client_->height())};
+}
+
+void Urok::Form_Resize()
+{
+    const QSizeF client = clientTwips();
+    // A minimised window has no client area to scale to; the controls keep their places.
+    if (isMinimized() || client.width() < 1 || client.height() < 1)
+        return;
+    layoutFor(client);
+}
+
+void Urok::layoutFor(QSizeF client)
+{
+    if (!layout_.isCaptured())
+        return;
+    const std::vector<QWidget *> controls = managedControls();
+    for (int k = 0; k < static_cast<int>(controls.size()); ++k)
+        toolkit::setGeometryTwips(controls[k], layout_.place(k, client));
+}
+
+bool Urok::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize)
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Urok::ApplyLessonSwitches()
+{
+    tasks_window::Urok_n &tasks = *tasks_;
+    const auto off = [this](int n) { return lesson_.ReadSwitch(n) == 0; };
+    if (off(1))
+        tasks.List_Un[1]->setEnabled(false);
+    if (off(3))
+        tasks.Chasownik_Label0->setVisible(false);
+    FillDictionaryList();
+    if (off(4)) {
+        tasks.List_Un[0]->setEnabled(false);
+        tasks.Text_Un[1]->setPlainText(kDictionaryClosed);
+    } else {
+        tasks.List_Un[0]->setCurrentRow(
+            static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(1)))));
+    }
+    if (off(7))
+        mnu_Cwqt->setEnabled(false);
+    tasks.setChooserGates(!off(8), !off(26));
+    if (off(9))
+        Sydyrv_pla[1]->setEnabled(false);
+    if (off(10)) {
+        List_Ur0->setEnabled(false);
+        Text_U[1]->setPlainText(kMaterialClosed);
+    }
+    if (off(11))
+        tasks.mnu_ZapReshen[2]->setEnabled(false);
+    if (off(13)) {
+        Shape_Lenta[0]->setVisible(false);
+        Shape_Lenta[1]->setVisible(false);
+    }
+    if (off(15)) {
+        tasks.mnu_ZapReshen[1]->setVisible(false);
+    } else {
+        tasks.mnu_ZapReshen[1]->setVisible(true);
+        tasks.mnu_ZapReshen[1]->setEnabled(true);
+    }
+    for (int s = 19; s <= 23; ++s) {
+        if (off(s)) {
+            Sydyrv_pla[s - 16]->setEnabled(false);
+            Sydyrv_pla[s - 14]->setEnabled(false);
+        }
+    }
+    for (int k = 1; k <= 9; ++k) {
+        if (lesson_.Dopyln_M.at(k).isEmpty())
+            Sydyrv_pla[k]->setEnabled(false);
+    }
+    if (off(24)) {
+        mnu_Fokus->setEnabled(false);
+        tasks.mnu_Pylen_Ekran->setEnabled(false);
+    }
+}
+
+void Urok::FillDictionaryList()
+{
+    for (int k = 1; k < lesson_.glos_All.count(); ++k)
+        toolkit::addSortedItem(tasks_->List_Un[0], lesson_.glos_All.at(k));
+}
+
+void Urok::FillPlanList()
+{
+    int appended = 0;
+    for (int i = 1; i <= PointCount; ++i) {
+        const QString entry = lesson_.Plan_Urok.at(i);
+        if (entry.size() >= 7) {
+            lesson_.PlanOrderList.append(entry);
+            ++appended;
+        }
+    }
+    const int first = lesson_.PlanOrderList.count() - appended;
+    for (int i = first; i < lesson_.PlanOrderList.count(); ++i)
+        List_Ur0->addItem(lesson_.PlanOrderList.at(i).mid(4));
+    Text_U[0]->setPlainText(lesson_.Plan_Urok.at(0));
+    showListPicture(3, 0);
+}
+
+void Urok::buildCaption()
+{
+    const double version = content::ReadNumber(lesson_.ServiceList.at(3)) / 100.0;
+    setWindowTitle(kDesignCaption + QLatin1Char(' ') + lesson_.Plan_Urok.at(0) + QStringLiteral("  Версия ") +
+                   content::formatSignedNumber(version) + QStringLiteral(" от ") + lesson_.ServiceList.at(10));
+    setAccessibleName(windowTitle());
+}
+
+void Urok::showListPicture(int k, int n)
+{
+    const double p = std::floor(content::ReadNumber(lesson_.Spi_GR[k].at(n)));
+    const bool known = p >= 1 && p <= content::PictureStore::kHighestIllustration;
+    if (known) {
+        const int number = static_cast<int>(p);
+        Picture_Ur0->setPicture(lesson_.pictures.loaderFor(content::PictureSource::Illustrations, number),
+                                content::PictureStore::keyOf(content::PictureSource::Illustrations, number));
+        ShownPictureNumber = p;
+        ShownPictureSource = 1;
+    } else {
+        // No picture, or a number that names no box: the blank picture, nothing to enlarge.
+        Picture_Ur0->clearPicture();
+        ShownPictureNumber = std::min(p, 0.0);
+    }
+}
+
+QString Urok::Greska_Otgowor1(messages::MessageCode Ot_kyde)
+{
+    return messages::ask(this, messages::lessonMessage(Ot_kyde));
+}
+
+int Urok::ReportFileStatus(const QString &name) { return config::ReportFileStatus(name); }
+
+void Urok::resumeLesson()
+{
+    Timer1->start();
+    show();
+}
+
+}  // namespace lesson_window

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "config/config_reader.h"
+#include "content/lesson.h"
+#include "lesson_window/layout_table.h"
+#include "lesson_window/ribbons.h"
+#include "messages/messages.h"
+#include "tasks_window/lesson_host.h"
+#include "tasks_window/urok_n.h"
+#include "toolkit/picture_box.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+
+namespace lesson_window {
+
+// The lesson window: topic, plan, point texts, the reading-time ribbons and the
+// menus. Its start-up sets up the whole lesson.
+class Urok final : public QMainWindow, public tasks_window::LessonHost {
+    Q_OBJECT
+public:
+    explicit Urok(content::Lesson &lesson, QWidget *parent = nullptr);
+    ~Urok() override;
+
+    static const QString kDesignCaption;
+    static constexpr double kDesignClientWidth = 11880;
+    static constexpr double kDesignClientHeight = 8190;
+    static constexpr int kMaxPoints = 50;
+
+    // Message boxes of this window's catalogue; "Yes" or "No".
+    QString Greska_Otgowor1(messages::MessageCode Ot_kyde);
+    // 1 when a file of that name exists, else 0.
+    static int ReportFileStatus(const QString &name);
+
+    void ApplyLessonSwitches();
+    void FillDictionaryList();
+    void FillPlanList();
+
+    // tasks_window::LessonHost
+    void resumeLesson() override;
+
+    tasks_window::Urok_n *tasksWindow() const { return tasks_.get(); }
+    const config::ConfigOutcome &configOutcome() const { return configOutcome_; }
+    const LayoutTable &layoutTable() const { return layout_; }
+    // Managed controls of both windows, in layout-table order.
+    std::vector<QWidget *> managedControls() const;
+    // The client area (below the menu bar) in twips.
+    QSizeF clientTwips() const;
+    // Moves every managed control of both windows to its place in a client area of this size.
+    void layoutFor(QSizeF client);
+
+    // Controls, by their lesson names.
+    std::array<QPlainTextEdit *, 3> Text_U{};
+    std::array<QLabel *, 4> Label_U{};
+    toolkit::PictureBox *Picture_Ur0 = nullptr;  // Picture_Ur(0)
+    QListWidget *List_Ur0 = nullptr;  // List_Ur(0), the plan list
+    std::array<QFrame *, 4> Shape_Lenta{};
+    QTimer *Timer1 = nullptr;
+
+    QAction *Izhod = nullptr;
+    QAction *mnu_Fokus = nullptr;
+    QAction *mnu_Cwqt = nullptr;
+    QAction *mnu_Wyprosi = nullptr;
+    QMenu *mnu_Sydyrv_plan = nullptr;
+    std::array<QAction *, 10> Sydyrv_pla{};  // 1..9
+    QMenu *awtor0 = nullptr;
+    std::array<QAction *, 4> awtori{};  // 1..3
+
+    // Lesson-window state.
+    int PointCount = 0;
+    std::array<int, kMaxPoints + 1> PointSeconds{};
+    std::array<int, kMaxPoints + 1> PointDone{};
+    int PointBudget = 0;
+    long TickCount = 0;
+    RibbonGeometry ribbons;
+    double ShownPictureNumber = 0;
+    int ShownPictureSource = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void Form_Load();
+    void CaptureLayout();
+    void Form_Resize();
+    void buildCaption();
+    // Shows the picture of item n of index list k in the preview, recording it.
+    void showListPicture(int k, int n);
+
+    content::Lesson &lesson_;
+    QWidget *client_ = nullptr;
+    std::unique_ptr<tasks_window::Urok_n> tasks_;
+    LayoutTable layout_;
+    config::ConfigOutcome configOutcome_;
+};
+
+}  // namespace lesson_window

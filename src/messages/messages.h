@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolkit/message_box.h"
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// The two message catalogues: the same code means different messages in the
+// lesson window and in the tasks window.
+namespace messages {
+
+using MessageCode = std::uint8_t;
+
+inline const QString kTitle = QStringLiteral("Електронен урок");
+inline const QString kYes = QStringLiteral("Yes");
+inline const QString kNo = QStringLiteral("No");
+
+// The box a code of the lesson window's catalogue shows; an unknown code gives
+// an empty box with only OK.
+toolkit::MessageBoxRequest lessonMessage(MessageCode code);
+// The same for the tasks window's catalogue.
+toolkit::MessageBoxRequest tasksMessage(MessageCode code);
+
+// Shows the box modally over parent and answers "Yes" for the Yes button and
+// "No" for every other way of closing it.
+QString ask(QWidget *parent, const toolkit::MessageBoxRequest &request);
+
+}  // namespace messages

@@ -1,0 +1,252 @@
+#include "tasks_window/urok_n.h"
+
+#include "appearance/appearance_list.h"
+#include "content/numbers.h"
+#include "toolkit/accessible.h"
+#include "toolkit/colour_value.h"
+#include "toolkit/menus.h"
+#include "toolkit/twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <cmath>
+
+namespace tasks_window {
+namespace {
+
+// Design client area of the window, in twips.
+constexpr double kDesignWidth = 11910;
+constexpr double kDesignHeight = 8220;
+
+struct TextBoxDesign {
+    const char *accessibleName;
+    const char *toolTip;
+    QRectF twips;
+};
+
+// Text_Un(0..5): answer, definition, statement, solution, hint, and the hidden transfer box.
+const std::array<TextBoxDesign, 6> kTextBoxes{{
+    {"Отговор", " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  ",
+     {480, 6150, 11050, 1500}},
+    {"Определение", " Определения, дефиниции за използваната терминология  ", {3820, 1000, 7700, 1605}},
+    {"Условие", " Съдържание на въпроси/условия на задачи  ", {1680, 2650, 9850, 1035}},
+    {"Решение", " Решение на задача/обяснения на въпроса  ", {480, 4245, 11055, 1890}},
+    {"Указание", " Указания за текущия въпрос/задача  ", {1680, 3720, 9850, 450}},
+    {"Пренос на текст", "", {0, 0, 1000, 500}},
+}};
+
+}  // namespace
+
+Urok_n::Urok_n(content::Lesson &lesson, LessonHost *host, QWidget *parent)
+    : QMainWindow(parent), lesson_(lesson), host_(host)
+{
+    setObjectName(QStringLiteral("Urok_n"));
+    setWindowTitle(QStringLiteral("Комбиниран урок - задачи + речник"));
+    setAccessibleName(windowTitle());
+    createControls();
+    createMenus();
+    setWindowState(Qt::WindowMaximized);
+    Form_Load();
+}
+
+void Urok_n::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Urok_n_client"));
+    client->setMinimumSize(1, 1);
+    setCentralWidget(client);
+    client->resize(toolkit::twipsToPixels(kDesignWidth), toolkit::twipsToPixels(kDesignHeight));
+
+    for (int i = 0; i < static_cast<int>(Text_Un.size()); ++i) {
+        auto *box = new QPlainTextEdit(client);
+        const TextBoxDesign &design = kTextBoxes[i];
+        toolkit::nameControl(box, QStringLiteral("Text_Un(%1)").arg(i), QString::fromUtf8(design.accessibleName),
+                             QString::fromUtf8(design.toolTip));
+        box->setReadOnly(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        toolkit::setGeometryTwips(box, design.twips);
+        box->installEventFilter(this);
+        Text_Un[i] = box;
+    }
+    Text_Un[5]->hide();
+
+    List_Un[0] = new QListWidget(client);
+    toolkit::nameControl(List_Un[0], QStringLiteral("List_Un(0)"), QStringLiteral("Речник"),
+                         QStringLiteral(" Списък с използваната терминология "));
+    List_Un[0]->setSortingEnabled(true);
+    toolkit::setGeometryTwips(List_Un[0], {3820, 50, 7700, 915});
+
+    List_Un[1] = new QListWidget(client);
+    toolkit::nameControl(List_Un[1], QStringLiteral("List_Un(1)"), QStringLiteral("Задачи"),
+                         QStringLiteral(" Изберете от списъка желан номер въпрос/задача "));
+    toolkit::setGeometryTwips(List_Un[1], {480, 2650, 1125, 915});
+
+    Picture_Un0 = new toolkit::PictureBox(client);
+    toolkit::nameControl(Picture_Un0, QStringLiteral("Picture_Un(0)"), QStringLiteral("Илюстрация"),
+                         QStringLiteral("Илюстрация към съдържанието на термините, условието/решението на задача. "
+                                        "Щракнете с левия клавиш на мишката за мащаб."));
+    toolkit::setGeometryTwips(Picture_Un0, {480, 50, 3300, 2580});
+
+    // The remaining-time label keeps its changing text as its accessible name.
+    Chasownik_Label0 = new QLabel(client);
+    toolkit::nameControl(Chasownik_Label0, QStringLiteral("Chasownik_Label(0)"), QString(),
+                         QStringLiteral(" Оставащо време "));
+    toolkit::setGeometryTwips(Chasownik_Label0, {480, 3750, 1095, 375});
+
+    Timer_n = new QTimer(this);
+    Timer_n->setObjectName(QStringLiteral("Timer_n"));
+    Timer_n->setInterval(100);
+}
+
+void Urok_n::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setAccessibleName(QStringLiteral("Меню"));
+    mnu_IzhodN = toolkit::addCommand(bar, QStringLiteral("mnu_IzhodN"), QStringLiteral("Връщане към урока"));
+    mnu_Tip_Wid = toolkit::addCommand(bar, QStringLiteral("mnu_Tip_Wid"), QStringLiteral("Ниво/Вид на задачи"));
+    mnu_Pylen_Ekran = toolkit::addCommand(bar, QStringLiteral("mnu_Pylen_Ekran"), QStringLiteral("Фокус"));
+    mnu_All_zadachi = toolkit::addCommand(bar, QStringLiteral("mnu_All_zadachi"), QStringLiteral("Допълнително"));
+    zap_resheshenie = toolkit::addMenu(bar, QStringLiteral("zap_resheshenie"), QStringLiteral("Запис"));
+    mnu_ZapReshen[1] = toolkit::addEntry(zap_resheshenie, QStringLiteral("mnu_ZapReshen(1)"),
+                                         QStringLiteral("Запис условие+решение"));
+    mnu_ZapReshen[2] = toolkit::addEntry(zap_resheshenie, QStringLiteral("mnu_ZapReshen(2)"),
+                                         QStringLiteral("Запис само решение"));
+    mnu_ZapReshen[3] = toolkit::addEntry(zap_resheshenie, QStringLiteral("mnu_ZapReshen(3)"),
+                                         QStringLiteral("Решение на автора"));
+    mnu_ZapReshen[1]->setVisible(false);
+    mnu_All_zadachi->setEnabled(false);
+
+    connect(List_Un[0], &QListWidget::currentRowChanged, this, &Urok_n::List_Un0_Click);
+    connect(mnu_IzhodN, &QAction::triggered, this, &Urok_n::mnu_IzhodN_Click);
+    connect(mnu_Tip_Wid, &QAction::triggered, this, [this] {
+        Urok_Glos *window = chooser();
+        window->show();
+        window->raise();
+    });
+}
+
+void Urok_n::Form_Load()
+{
+    if (List_Un[1]->currentRow() < 1) {
+        CurrentTask = 1;
+        RemainingTime = 10;
+        Text_Un[0]->setReadOnly(false);
+    }
+    Text_Un_GotFocus(2);
+    if (lesson_.ReadSwitch(15) == 0)
+        mnu_ZapReshen[1]->setEnabled(false);
+}
+
+void Urok_n::Text_Un_GotFocus(int index)
+{
+    const QColor others = toolkit::toQColor(
+        appearance::readColour(lesson_.AppearanceList, appearance::ColourTarget::TextBoxBackground), palette());
+    for (int i = 0; i <= 4; ++i) {
+        QPalette p = Text_Un[i]->palette();
+        p.setColor(QPalette::Base, i == index ? toolkit::toQColor(kFocusColour) : others);
+        Text_Un[i]->setPalette(p);
+    }
+    FocusedBox = index;
+}
+
+bool Urok_n::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i <= 4; ++i) {
+            if (watched == Text_Un[i])
+                Text_Un_GotFocus(i);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Urok_n::mnu_IzhodN_Click()
+{
+    const int selected = List_Un[1]->currentRow();
+    lesson_.AnswerList.set(selected + 1, Text_Un[0]->toPlainText());
+    lesson_.StateList.set(2, QString::number(selected));
+    Timer_n->stop();
+    if (host_ != nullptr)
+        host_->resumeLesson();
+    lesson_.StateList.set(3, content::formatNumber(RemainingTime));
+    hide();
+}
+
+void Urok_n::List_Un0_Click()
+{
+    const int row = List_Un[0]->currentRow();
+    lesson_.StateList.set(1, QString::number(row));
+    const QString term = row >= 0 ? List_Un[0]->item(row)->text() : QString();
+    for (int k = 0; k < lesson_.glos_All.count(); ++k) {
+        if (row >= 0 && lesson_.glos_All.at(k) == term) {
+            Text_Un[1]->setPlainText(lesson_.Glos.at(k));
+            CurrentTerm = k;
+        }
+    }
+    PictureKind = 0;
+    ShowIllustration(CurrentTerm);
+}
+
+void Urok_n::ShowIllustration(int k)
+{
+    const double p = std::floor(content::ReadNumber(lesson_.Spi_GR[PictureKind].at(k)));
+    if (p >= 1 && p <= content::PictureStore::kHighestIllustration) {
+        const int number = static_cast<int>(p);
+        Picture_Un0->setPicture(lesson_.pictures.loaderFor(content::PictureSource::Illustrations, number),
+                                content::PictureStore::keyOf(content::PictureSource::Illustrations, number));
+    } else {
+        Picture_Un0->clearPicture();
+    }
+}
+
+QString Urok_n::Greska_Otgowor2(messages::MessageCode Ot_kyde)
+{
+    return messages::ask(this, messages::tasksMessage(Ot_kyde));
+}
+
+void Urok_n::setChooserGates(bool levelsEnabled, bool typesEnabled)
+{
+    chooserLevelsEnabled_ = levelsEnabled;
+    chooserTypesEnabled_ = typesEnabled;
+    if (chooser_)
+        applyChooserGates();
+}
+
+Urok_Glos *Urok_n::chooser()
+{
+    if (!chooser_) {
+        chooser_ = new Urok_Glos(this);
+        applyChooserGates();
+    }
+    return chooser_;
+}
+
+void Urok_n::applyChooserGates()
+{
+    chooser_->levelList()->setEnabled(chooserLevelsEnabled_);
+    chooser_->typeList()->setEnabled(chooserTypesEnabled_);
+}
+
+void Urok_n::fillTaskList(const QStringList &labels)
+{
+    List_Un[1]->clear();
+    List_Un[1]->addItems(labels);
+}
+
+void Urok_n::setMoreTasks(const QString &caption, bool enabled)
+{
+    toolkit::setCaption(mnu_All_zadachi, caption);
+    mnu_All_zadachi->setEnabled(enabled);
+}
+
+std::vector<QWidget *> Urok_n::managedControls() const
+{
+    return {Text_Un[0], Text_Un[1], Text_Un[2], Text_Un[3], Text_Un[4], Chasownik_Label0, Picture_Un0,
+            List_Un[0], List_Un[1]};
+}
+
+}  // namespace tasks_window

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// File services of the program: the lesson reads one small record file and
+// writes plain text files into its working folder.
+namespace toolkit {
+
+bool fileExists(const QString &path);
+// Length in bytes, or -1 when the file does not exist.
+qint64 fileLength(const QString &path);
+
+// Reads the whole file as records of recordSize bytes; nothing when the file
+// cannot be opened or read, or its length is not a whole number of records.
+std::optional<std::vector<QByteArray>> readRecords(const QString &path, int recordSize);
+
+struct WriteResult {
+    bool ok = false;
+    QString error;  // the platform's reason when ok is false
+};
+
+// Writes lines in Windows-1251, each ended by CR LF, through a temporary file
+// that replaces the target only once everything is written. Line breaks inside
+// an entry (LF or CR LF) become CR LF too.
+WriteResult writeTextFile(const QString &path, const QStringList &lines);
+
+}  // namespace toolkit

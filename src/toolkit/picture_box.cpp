@@ -1,0 +1,44 @@
+#include "toolkit/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace toolkit {
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+
+void PictureBox::setPicture(Loader loader, int key)
+{
+    loader_ = std::move(loader);
+    key_ = key;
+    update();
+}
+
+void PictureBox::clearPicture()
+{
+    loader_ = nullptr;
+    key_ = 0;
+    update();
+}
+
+const QPixmap &PictureBox::picture() const
+{
+    static const QPixmap none;
+    return loader_ ? loader_() : none;
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (!loader_)
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    emit clicked(event->button());
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace toolkit

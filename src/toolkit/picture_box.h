@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace toolkit {
+
+// A picture box: shows an image at its natural size from the top-left corner,
+// never stretched (a smaller box shows the image's top-left part). It holds a
+// reference to a stored picture and decodes it only when it is painted.
+class PictureBox final : public QWidget {
+    Q_OBJECT
+public:
+    using Loader = std::function<const QPixmap &()>;
+
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // Shows the picture the loader returns; key identifies it for comparisons.
+    void setPicture(Loader loader, int key);
+    // Shows nothing (the blank picture).
+    void clearPicture();
+    int pictureKey() const { return key_; }
+    bool isBlank() const { return !loader_; }
+    // The picture shown, decoding it if it has not been yet.
+    const QPixmap &picture() const;
+
+signals:
+    void clicked(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    Loader loader_;
+    int key_ = 0;
+};
+
+}  // namespace toolkit

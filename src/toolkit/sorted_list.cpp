@@ -1,0 +1,36 @@
+#include "toolkit/sorted_list.h"
+
+#include <QCollator>
+#include <QListWidget>
+
+namespace toolkit {
+namespace {
+
+const QCollator &collator()
+{
+    static const QCollator bulgarian = [] {
+        QCollator c{QLocale(QLocale::Bulgarian, QLocale::Bulgaria)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
+    return bulgarian;
+}
+
+class CollatedItem final : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem &other) const override { return bulgarianLess(text(), other.text()); }
+};
+
+}  // namespace
+
+bool bulgarianLess(const QString &a, const QString &b) { return collator().compare(a, b) < 0; }
+
+void addSortedItem(QListWidget *list, const QString &text)
+{
+    list->addItem(new CollatedItem(text));
+    list->sortItems();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QListWidget;
+
+namespace toolkit {
+
+// Adds an item to a list that keeps itself in Bulgarian alphabetical order
+// (the locale's collation, so capitals and small letters sort together).
+void addSortedItem(QListWidget *list, const QString &text);
+
+// Whether a comes before b in Bulgarian alphabetical order.
+bool bulgarianLess(const QString &a, const QString &b);
+
+}  // namespace toolkit

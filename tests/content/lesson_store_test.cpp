@@ -1,0 +1,141 @@
+#include "content/lesson.h"
+#include "content/numbers.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace content;
+
+class LessonStore : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lesson = new Lesson(loadLesson()); }
+    static void TearDownTestSuite() { delete lesson; }
+    static Lesson *lesson;
+};
+Lesson *LessonStore::lesson = nullptr;
+
+TEST_F(LessonStore, PlanHasTheTopicAndThreeEntries)
+{
+    const RegisterList &plan = lesson->Plan_Urok;
+    ASSERT_EQ(plan.count(), 4);
+    EXPECT_EQ(plan.at(0), QStringLiteral("Булеви функции. Базис"));
+    EXPECT_EQ(plan.at(1), QStringLiteral("001   1. Булеви функции на 2 променливи"));
+    EXPECT_EQ(plan.at(2), QStringLiteral("002   2. Базис"));
+    EXPECT_TRUE(plan.at(3).startsWith(QStringLiteral("003   3. ")));
+}
+
+TEST_F(LessonStore, PointTextsAndTheirPlaceholders)
+{
+    const RegisterList &points = lesson->Podtochki;
+    ASSERT_EQ(points.count(), 24);
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_TRUE(points.at(j).startsWith(QStringLiteral("    ") + lesson->Plan_Urok.at(j).mid(6) + QStringLiteral("\r\n")))
+            << j;
+        EXPECT_FALSE(points.at(j).contains(QRegularExpression(QStringLiteral("[^\r]\n")))) << "bare LF in point " << j;
+    }
+    for (int j = 4; j <= 9; ++j)
+        EXPECT_EQ(points.at(j), QStringLiteral("    \r\n"));
+    EXPECT_EQ(points.at(10), QString());
+    for (int j = 11; j <= 23; ++j)
+        EXPECT_EQ(points.at(j), QStringLiteral("Text1"));
+}
+
+TEST_F(LessonStore, AttributeListsHaveTheirHeadersAndCounts)
+{
+    const auto &w = lesson->Wremena;
+    EXPECT_EQ(w[0].count(), 40);
+    EXPECT_EQ(w[0].at(0), QStringLiteral(" В"));
+    EXPECT_EQ(w[0].at(1), QStringLiteral("5"));
+    EXPECT_EQ(w[0].at(2), QStringLiteral("86"));
+    EXPECT_EQ(w[0].at(39), QStringLiteral("123"));
+    EXPECT_EQ(w[1].count(), 40);
+    EXPECT_EQ(w[1].at(3), QStringLiteral("3100"));
+    EXPECT_EQ(w[1].at(4), QStringLiteral("3200"));
+    EXPECT_EQ(w[1].at(39), QStringLiteral("10200"));
+    EXPECT_EQ(w[2].count(), 24);
+    EXPECT_EQ(w[2].at(0), QStringLiteral(" Време за разглеждане на точка от урока"));
+    EXPECT_EQ(w[2].at(1), QStringLiteral("10"));
+    EXPECT_EQ(w[2].at(23), QStringLiteral("54"));
+    EXPECT_EQ(w[3].entries(), QStringList{QStringLiteral("      Описание ниво сложност на задачи")});
+    EXPECT_EQ(w[4].count(), 30);
+    EXPECT_EQ(w[4].at(0), QStringLiteral("0 564"));
+    EXPECT_EQ(w[5].entries(), QStringList{QStringLiteral("    Описание тип решение  на задачи")});
+    EXPECT_EQ(w[6].count(), 30);
+    EXPECT_EQ(w[6].at(0), QStringLiteral("0-р"));
+    const QStringList kinds{QStringLiteral("булеви функции"), QStringLiteral("логика"), QStringLiteral("работа с числа"),
+                            QStringLiteral("геометрия"),      QStringLiteral("биология"), QStringLiteral("физика")};
+    for (int t = 1; t <= 29; ++t) {
+        EXPECT_TRUE(w[4].at(t) == QStringLiteral("1") || w[4].at(t) == QStringLiteral("2")) << t;
+        EXPECT_TRUE(kinds.contains(w[6].at(t))) << t;
+    }
+}
+
+TEST_F(LessonStore, TaskIndexRowNumbersAndFontSizes)
+{
+    const RegisterList &index = lesson->Uslowie_L[0];
+    ASSERT_EQ(index.count(), 34);
+    EXPECT_EQ(index.at(0), QStringLiteral("15"));
+    EXPECT_EQ(index.at(1), QStringLiteral("01 "));
+    EXPECT_EQ(index.at(2), QStringLiteral("02 "));
+    EXPECT_EQ(index.at(3), QStringLiteral("03"));
+    EXPECT_EQ(index.at(33), QStringLiteral("33"));
+    for (int t = 16; t <= 35; ++t)
+        EXPECT_EQ(lesson->Uslowie_L[t].count(), 0) << t;
+    EXPECT_EQ(lesson->Redowe_L[1].at(7), QStringLiteral("2"));
+    EXPECT_EQ(lesson->Redowe_L[2].at(7), QStringLiteral("11"));
+    EXPECT_EQ(lesson->List_Font.count(), 16);
+    EXPECT_EQ(lesson->List_Font.at(0), QStringLiteral("10"));
+    EXPECT_EQ(lesson->List_Font.at(15), QStringLiteral("40"));
+}
+
+TEST_F(LessonStore, RegistersStartAsTheLessonExpects)
+{
+    EXPECT_EQ(lesson->StateList.count(), 6);
+    EXPECT_EQ(lesson->StateList.at(4), QStringLiteral("12"));
+    EXPECT_EQ(lesson->ServiceList.count(), 15);
+    EXPECT_EQ(lesson->ServiceList.at(0), QStringLiteral("sluvebno - Urok_zad.Uslowie_L(0)"));
+    EXPECT_EQ(lesson->ServiceList.at(1), QStringLiteral("pr"));
+    EXPECT_EQ(lesson->ServiceList.at(3), QStringLiteral("96"));
+    EXPECT_EQ(lesson->ServiceList.at(10), QStringLiteral("2009/10/28"));
+    EXPECT_EQ(lesson->PlanOrderList.count(), 1);
+
+    ASSERT_EQ(lesson->AnswerList.count(), 98);
+    EXPECT_EQ(lesson->AnswerList.at(57), QStringLiteral(" "));
+    EXPECT_EQ(lesson->AnswerList.at(58), QString());
+    EXPECT_EQ(lesson->AnswerList.at(93), QString());
+    EXPECT_EQ(lesson->AnswerList.at(94), QStringLiteral(" "));
+
+    ASSERT_EQ(lesson->AppearanceList.count(), 19);
+    EXPECT_EQ(lesson->AppearanceList.at(1), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(lesson->AppearanceList.at(7), QStringLiteral("32768"));
+    EXPECT_EQ(lesson->AppearanceList.at(15), QStringLiteral("192"));
+}
+
+TEST_F(LessonStore, EverySwitchTheLessonReadsStartsOff)
+{
+    ASSERT_EQ(lesson->SwitchList.count(), 41);
+    for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 31})
+        EXPECT_EQ(lesson->ReadSwitch(n), 0) << n;
+    EXPECT_EQ(lesson->SwitchList.at(30), QStringLiteral("1 - няма"));
+    EXPECT_EQ(lesson->ReadSwitch(30), 1);
+    EXPECT_EQ(lesson->ReadSwitch(41), 0);  // past the end
+}
+
+TEST_F(LessonStore, PictureIndexListsAndStore)
+{
+    ASSERT_EQ(lesson->Spi_GR[0].count(), 36);
+    EXPECT_EQ(lesson->Spi_GR[0].at(0), QStringLiteral(" речник"));
+    EXPECT_EQ(lesson->Spi_GR[0].at(6), QStringLiteral("13"));
+    EXPECT_EQ(lesson->Spi_GR[1].at(0), QStringLiteral("задача"));
+    EXPECT_EQ(lesson->Spi_GR[1].at(33), QStringLiteral("7"));
+    EXPECT_EQ(lesson->identifier(), QStringLiteral("QUARN"));
+    EXPECT_EQ(lesson->Spi_GR[2].at(19), QStringLiteral("6"));
+    ASSERT_EQ(lesson->Spi_GR[3].count(), 21);
+    for (int n = 0; n < 21; ++n)
+        EXPECT_EQ(lesson->Spi_GR[3].at(n), QStringLiteral("0"));
+    const PictureEntry *thirteen = lesson->pictures.entry(PictureSource::Illustrations, 13);
+    ASSERT_NE(thirteen, nullptr);
+    EXPECT_EQ(thirteen->boxTwips, QSize(7935, 5775));
+    EXPECT_EQ(lesson->pictures.entry(PictureSource::Extras, 2)->boxTwips, QSize(2775, 2976));
+    EXPECT_EQ(lesson->pictures.decodedCount(), 0);  // nothing is decoded before it is shown
+}

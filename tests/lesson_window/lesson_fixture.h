@@ -1,0 +1,44 @@
+#pragma once
+
+#include "config/config_record.h"
+#include "lesson_window/urok.h"
+#include "profile.h"
+#include "support/temp_folder.h"
+#include "toolkit/message_box.h"
+
+#include <QFile>
+#include <memory>
+
+// Builds the lesson window in a fresh folder, with an optional configuration
+// file made by the teacher's tool from a profile text.
+class LessonFixture {
+public:
+    // Every switch on but 31, as the demo profile has it.
+    static QString allOnProfile(const QString &extra = QString())
+    {
+        QString profile = QStringLiteral("identifier = QUARN\nversion = 96\ndate = 20091028\ntasks = 33\noffered = 15\n");
+        for (int n = 1; n <= 40; ++n)
+            profile += QStringLiteral("switch %1 = %2\n").arg(n).arg(n == 31 ? 0 : 1);
+        for (int p = 1; p <= 3; ++p)
+            profile += QStringLiteral("point %1 = 1\n").arg(p);
+        return profile + extra;
+    }
+
+    void writeConfig(const QString &profile)
+    {
+        const auto parsed = lesson_config::parseProfile(profile);
+        if (parsed.records)
+            folder.write(QStringLiteral("QUARN.UFG"), lesson_config::toFileBytes(*parsed.records));
+    }
+
+    lesson_window::Urok &open()
+    {
+        window = std::make_unique<lesson_window::Urok>(lesson);
+        return *window;
+    }
+
+    TempFolder folder;
+    toolkit::ScopedScriptedMessageBoxes boxes;
+    content::Lesson lesson = content::loadLesson();
+    std::unique_ptr<lesson_window::Urok> window;
+};

@@ -1,0 +1,222 @@
+#include "lesson_fixture.h"
+#include "content/numbers.h"
+#include "toolkit/menus.h"
+#include "toolkit/sorted_list.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using lesson_window::Urok;
+
+namespace {
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+const QString kShippedCaption = QStringLiteral(
+    "Програмиран урок - урочно съдържание. Булеви функции. Базис  Версия  .96 от 2009/10/28");
+
+}  // namespace
+
+TEST(LessonStartup, WithoutAConfigurationFileEveryGateIsClosed)
+{
+    LessonFixture f;
+    Urok &urok = f.open();
+    tasks_window::Urok_n &tasks = *urok.tasksWindow();
+
+    ASSERT_EQ(f.boxes->shown().size(), 1u);
+    EXPECT_TRUE(f.boxes->shown()[0].text.startsWith(QStringLiteral("1\r\nЛипсва")));
+    EXPECT_EQ(urok.windowTitle(), kShippedCaption);
+
+    EXPECT_EQ(tasks.List_Un[1]->count(), 0);
+    EXPECT_FALSE(tasks.List_Un[1]->isEnabled());
+    EXPECT_TRUE(tasks.Chasownik_Label0->isHidden());
+    EXPECT_FALSE(tasks.List_Un[0]->isEnabled());
+    EXPECT_EQ(tasks.Text_Un[1]->toPlainText(), QStringLiteral("Достъпът до речника е забранен!"));
+    EXPECT_FALSE(urok.List_Ur0->isEnabled());
+    EXPECT_EQ(urok.Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
+    for (QAction *disabled : {urok.mnu_Fokus, tasks.mnu_Pylen_Ekran, urok.mnu_Cwqt, urok.mnu_Wyprosi,
+                              tasks.mnu_ZapReshen[2], tasks.mnu_All_zadachi})
+        EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
+    EXPECT_TRUE(urok.Izhod->isEnabled());
+    EXPECT_FALSE(tasks.mnu_ZapReshen[1]->isVisible());
+    EXPECT_EQ(toolkit::caption(tasks.mnu_All_zadachi), QStringLiteral("Допълнително"));
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(urok.Sydyrv_pla[k]->isEnabled(), k == 2) << k;
+    EXPECT_TRUE(urok.Shape_Lenta[0]->isHidden());
+    EXPECT_TRUE(urok.Shape_Lenta[1]->isHidden());
+    EXPECT_FALSE(tasks.chooser()->levelList()->isEnabled());
+    EXPECT_FALSE(tasks.chooser()->typeList()->isEnabled());
+
+    // The topic, the plan and the opening picture are there all the same.
+    EXPECT_EQ(urok.Text_U[0]->toPlainText(), QStringLiteral("Булеви функции. Базис"));
+    EXPECT_EQ(urok.List_Ur0->count(), 3);
+    EXPECT_EQ(urok.List_Ur0->item(0)->text(), QStringLiteral("  1. Булеви функции на 2 променливи"));
+    EXPECT_LT(urok.ShownPictureNumber, 1);
+    EXPECT_EQ(urok.ShownPictureSource, 0);
+}
+
+TEST(LessonStartup, WithEveryFeatureOnEveryGateIsOpen)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    Urok &urok = f.open();
+    tasks_window::Urok_n &tasks = *urok.tasksWindow();
+
+    EXPECT_TRUE(f.boxes->shown().empty());
+    EXPECT_EQ(urok.windowTitle(), QStringLiteral(
+        "Програмиран урок - урочно съдържание. Булеви функции. Базис  Версия  .96 от  20091028"));
+    EXPECT_EQ(tasks.List_Un[1]->count(), 15);
+    EXPECT_TRUE(tasks.List_Un[1]->isEnabled());
+    EXPECT_EQ(toolkit::caption(tasks.mnu_All_zadachi), QStringLiteral("+ 18 задачи"));
+    EXPECT_TRUE(tasks.mnu_All_zadachi->isEnabled());
+    EXPECT_TRUE(tasks.mnu_ZapReshen[1]->isVisible());
+    EXPECT_TRUE(tasks.mnu_ZapReshen[1]->isEnabled());
+    for (QAction *enabled : {urok.mnu_Fokus, tasks.mnu_Pylen_Ekran, urok.mnu_Cwqt, urok.mnu_Wyprosi,
+                             tasks.mnu_ZapReshen[2]})
+        EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_TRUE(urok.Sydyrv_pla[k]->isEnabled()) << k;
+    EXPECT_TRUE(urok.List_Ur0->isEnabled());
+    EXPECT_FALSE(tasks.Chasownik_Label0->isHidden());
+    EXPECT_TRUE(tasks.chooser()->levelList()->isEnabled());
+
+    // Switch 4 on with StateList 1 at "0": the first term of the sorted list is chosen.
+    ASSERT_EQ(tasks.List_Un[0]->currentRow(), 0);
+    const QString first = tasks.List_Un[0]->item(0)->text();
+    const int k = static_cast<int>(f.lesson.glos_All.entries().indexOf(first));
+    EXPECT_EQ(tasks.Text_Un[1]->toPlainText(), QString(f.lesson.Glos.at(k)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const int picture = f.lesson.Spi_GR[0].at(k).toInt();
+    EXPECT_EQ(tasks.Picture_Un0->pictureKey(),
+              picture > 0 ? content::PictureStore::keyOf(content::PictureSource::Illustrations, picture) : 0);
+    EXPECT_EQ(tasks.CurrentTerm, k);
+}
+
+TEST(LessonStartup, StartupStepsLeaveTheLessonReadyToRead)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    Urok &urok = f.open();
+    EXPECT_EQ(urok.PointCount, 3);
+    EXPECT_EQ(urok.PointSeconds[0], 0);
+    EXPECT_EQ(urok.PointDone[0], 3);
+    // Reading time: two seconds plus one hundredth of a second per character, rounded.
+    const double expected = f.lesson.Podtochki.at(1).size() / 100.0 + 2;
+    EXPECT_EQ(urok.PointSeconds[1], content::ToWhole(expected));
+    EXPECT_TRUE(urok.Timer1->isActive());
+    EXPECT_EQ(urok.Timer1->interval(), 100);
+    EXPECT_FALSE(urok.tasksWindow()->isVisible());
+    EXPECT_EQ(f.lesson.StateList.at(2), QStringLiteral("0"));
+    EXPECT_EQ(f.lesson.PlanOrderList.count(), 4);
+    // The chosen term's picture waits in the hidden tasks window: nothing is decoded yet.
+    EXPECT_EQ(f.lesson.pictures.decodedCount(), 0);
+}
+
+TEST(LessonStartup, DictionaryIsInBulgarianAlphabeticalOrder)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    const QStringList items = itemsOf(f.open().tasksWindow()->List_Un[0]);
+    ASSERT_EQ(items.size(), 12);
+    for (int i = 1; i < items.size(); ++i)
+        EXPECT_TRUE(toolkit::bulgarianLess(items[i - 1], items[i])) << items[i - 1].toStdString();
+}
+
+TEST(LessonStartup, SwitchEdgeCases)
+{
+    struct Case {
+        const char *extra;
+        std::vector<int> disabledItems;
+    };
+    const Case cases[] = {
+        {"switch 19 = 0\n", {3, 5}},
+        {"switch 21 = 0\n", {5, 7}},
+        {"switch 19 = 0\nswitch 21 = 0\n", {3, 5, 7}},
+        {"switch 23 = 0\nswitch 9 = 0\n", {1, 7, 9}},
+    };
+    for (const Case &c : cases) {
+        LessonFixture f;
+        f.writeConfig(LessonFixture::allOnProfile(QString::fromUtf8(c.extra)));
+        Urok &urok = f.open();
+        for (int k = 1; k <= 9; ++k) {
+            const bool disabled = std::find(c.disabledItems.begin(), c.disabledItems.end(), k) != c.disabledItems.end();
+            EXPECT_EQ(urok.Sydyrv_pla[k]->isEnabled(), !disabled) << c.extra << " item " << k;
+        }
+    }
+}
+
+TEST(LessonStartup, AnEmptyInformationTextDisablesItsItem)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    f.lesson.Dopyln_M.set(2, QString());
+    EXPECT_FALSE(f.open().Sydyrv_pla[2]->isEnabled());
+}
+
+TEST(LessonStartup, VersionInTheCaption)
+{
+    for (const auto &[version, text] : {std::pair{105, " 1.05"}, std::pair{200, " 2"}, std::pair{100, " 1"},
+                                        std::pair{-50, "-.5"}}) {
+        LessonFixture f;
+        f.writeConfig(LessonFixture::allOnProfile(QStringLiteral("version = %1\n").arg(version)));
+        EXPECT_TRUE(f.open().windowTitle().endsWith(QStringLiteral("  Версия ") + QString::fromUtf8(text) +
+                                                   QStringLiteral(" от  20091028")))
+            << version;
+    }
+}
+
+TEST(LessonStartup, ShortPlanEntriesAreSkipped)
+{
+    LessonFixture f;
+    f.lesson.Plan_Urok.set(2, QStringLiteral("002   "));
+    Urok &urok = f.open();
+    EXPECT_EQ(urok.PointCount, 3);
+    ASSERT_EQ(urok.List_Ur0->count(), 2);
+    EXPECT_EQ(urok.List_Ur0->item(1)->text(), f.lesson.Plan_Urok.at(3).mid(4));
+}
+
+TEST(LessonStartup, ConfigurationErrorsAreReportedAndStartupGoesOn)
+{
+    LessonFixture f;
+    f.folder.write(QStringLiteral("QUARN.UFG"), QByteArray(599, '\0'));
+    Urok &urok = f.open();
+    ASSERT_EQ(f.boxes->shown().size(), 1u);
+    EXPECT_TRUE(f.boxes->shown()[0].text.startsWith(QStringLiteral("3\r\n")));
+    EXPECT_EQ(urok.windowTitle(), kShippedCaption);
+}
+
+TEST(LessonStartup, MenuBarAndControlsAreNamedForPeopleAndTests)
+{
+    LessonFixture f;
+    Urok &urok = f.open();
+    QStringList menus;
+    for (QAction *action : urok.menuBar()->actions())
+        menus << toolkit::caption(action);
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Изход"), QStringLiteral("Фокус"), QStringLiteral("Цвят/шрифт"),
+                                  QStringLiteral("Задачи/Речник"), QStringLiteral("Информация за урока"),
+                                  QStringLiteral("Автори")}));
+    EXPECT_EQ(toolkit::caption(urok.Sydyrv_pla[2]), QStringLiteral("Използвана литература & Internet site"));
+    EXPECT_EQ(toolkit::caption(urok.awtori[3]), QStringLiteral("За програмата"));
+    for (QAction *action : urok.menuBar()->actions())
+        EXPECT_TRUE(action->text().contains(QLatin1Char('&'))) << "no keyboard mnemonic";
+    EXPECT_EQ(urok.List_Ur0->toolTip(), QStringLiteral("План на урока - точка/подточка "));
+    EXPECT_EQ(urok.List_Ur0->accessibleDescription(), urok.List_Ur0->toolTip());
+    EXPECT_EQ(urok.Text_U[1]->toolTip(), QStringLiteral(
+        " Имате ограничено време да запишете темата и плана на урока! Използвайте бутон \"Фокус\""));
+    EXPECT_EQ(urok.findChild<QPlainTextEdit *>(QStringLiteral("Text_U(1)")), urok.Text_U[1]);
+    for (QWidget *control : urok.managedControls())
+        EXPECT_FALSE(control->objectName().isEmpty());
+    EXPECT_EQ(urok.accessibleName(), urok.windowTitle());
+}

@@ -1,0 +1,114 @@
+#include "tasks_window/urok_n.h"
+#include "toolkit/colour_value.h"
+#include "toolkit/menus.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace tasks_window;
+
+namespace {
+
+struct HostSpy final : LessonHost {
+    int resumed = 0;
+    void resumeLesson() override { ++resumed; }
+};
+
+QColor baseOf(const QPlainTextEdit *box) { return box->palette().color(QPalette::Base); }
+
+class TasksWindow : public ::testing::Test {
+protected:
+    content::Lesson lesson = content::loadLesson();
+    HostSpy host;
+    Urok_n window{lesson, &host};
+};
+
+}  // namespace
+
+TEST_F(TasksWindow, StartsWithItsDesignStateAndMenus)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Комбиниран урок - задачи + речник"));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.Timer_n->isActive());
+    EXPECT_EQ(window.Timer_n->interval(), 100);
+    EXPECT_EQ(window.CurrentTask, 1);
+    EXPECT_EQ(window.RemainingTime, 10);
+    EXPECT_FALSE(window.Text_Un[0]->isReadOnly());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(window.Text_Un[i]->isReadOnly()) << i;
+    EXPECT_FALSE(window.mnu_ZapReshen[1]->isVisible());
+    EXPECT_FALSE(window.mnu_ZapReshen[1]->isEnabled());  // switch 15 is off at creation
+    EXPECT_FALSE(window.mnu_All_zadachi->isEnabled());
+    EXPECT_EQ(toolkit::caption(window.mnu_All_zadachi), QStringLiteral("Допълнително"));
+    EXPECT_EQ(toolkit::caption(window.mnu_ZapReshen[3]), QStringLiteral("Решение на автора"));
+    EXPECT_FALSE(window.chooserCreated());
+}
+
+TEST_F(TasksWindow, ControlsCarryTheirNamesTooltipsAndDescriptions)
+{
+    EXPECT_EQ(window.findChild<QListWidget *>(QStringLiteral("List_Un(1)")), window.List_Un[1]);
+    EXPECT_EQ(window.List_Un[0]->toolTip(), QStringLiteral(" Списък с използваната терминология "));
+    EXPECT_EQ(window.List_Un[0]->accessibleDescription(), window.List_Un[0]->toolTip());
+    EXPECT_FALSE(window.List_Un[0]->accessibleName().isEmpty());
+    EXPECT_EQ(window.Text_Un[4]->toolTip(), QStringLiteral(" Указания за текущия въпрос/задача  "));
+    EXPECT_EQ(window.Chasownik_Label0->toolTip(), QStringLiteral(" Оставащо време "));
+    EXPECT_TRUE(window.Chasownik_Label0->accessibleName().isEmpty());  // a screen reader reads its value
+}
+
+TEST_F(TasksWindow, TheFocusedBoxIsPaintedAndTheOthersTakeTheTextBoxColour)
+{
+    EXPECT_EQ(window.FocusedBox, 2);
+    window.Text_Un_GotFocus(4);
+    EXPECT_EQ(window.FocusedBox, 4);
+    EXPECT_EQ(baseOf(window.Text_Un[4]), QColor(125, 110, 105));
+    for (int i : {0, 1, 2, 3})
+        EXPECT_EQ(baseOf(window.Text_Un[i]), QColor(0, 128, 0)) << i;
+}
+
+TEST_F(TasksWindow, ReturningToTheLessonKeepsTheAnswerAndTheTime)
+{
+    window.Timer_n->start();
+    window.Text_Un[0]->setPlainText(QStringLiteral("моят отговор"));
+    window.RemainingTime = 42.5;
+    window.mnu_IzhodN_Click();
+    EXPECT_EQ(lesson.AnswerList.at(0), QStringLiteral("моят отговор"));  // nothing selected: entry 0
+    EXPECT_EQ(lesson.StateList.at(2), QStringLiteral("-1"));
+    EXPECT_EQ(lesson.StateList.at(3), QStringLiteral("42.5"));
+    EXPECT_FALSE(window.Timer_n->isActive());
+    EXPECT_EQ(host.resumed, 1);
+    EXPECT_FALSE(window.isVisible());
+
+    window.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 ")});
+    window.List_Un[1]->setCurrentRow(1);
+    window.Text_Un[0]->setPlainText(QStringLiteral("втори"));
+    window.mnu_IzhodN_Click();
+    EXPECT_EQ(lesson.AnswerList.at(2), QStringLiteral("втори"));
+    EXPECT_EQ(lesson.StateList.at(2), QStringLiteral("1"));
+}
+
+TEST_F(TasksWindow, TheChooserIsCreatedOnFirstUseWithTheGatesKept)
+{
+    window.setChooserGates(false, true);
+    EXPECT_FALSE(window.chooserCreated());
+    Urok_Glos *chooser = window.chooser();
+    EXPECT_FALSE(chooser->levelList()->isEnabled());
+    EXPECT_TRUE(chooser->typeList()->isEnabled());
+    EXPECT_EQ(chooser->levelList()->objectName(), QStringLiteral("Wremena(3)"));
+    EXPECT_EQ(window.chooser(), chooser);
+    window.setChooserGates(true, false);
+    EXPECT_TRUE(chooser->levelList()->isEnabled());
+    EXPECT_FALSE(chooser->typeList()->isEnabled());
+}
+
+TEST_F(TasksWindow, GreskaOtgowor2UsesTheTasksCatalogue)
+{
+    toolkit::ScopedScriptedMessageBoxes boxes;
+    boxes->queueAnswer(QMessageBox::Yes);
+    EXPECT_EQ(window.Greska_Otgowor2(2), QStringLiteral("Yes"));
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->shown()[0].text, QStringLiteral("Да премина ли към друга задача?"));
+}

@@ -1,0 +1,129 @@
+#include "support/temp_folder.h"
+#include "toolkit/colour_value.h"
+#include "toolkit/cp1251.h"
+#include "toolkit/files.h"
+#include "toolkit/menus.h"
+#include "toolkit/message_box.h"
+#include "toolkit/sorted_list.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+using namespace toolkit;
+
+TEST(Twips, ConvertAtTheScreensLogicalDpi)
+{
+    EXPECT_EQ(twipsToPixels(1440, 96), 96);
+    EXPECT_EQ(twipsToPixels(11880, 96), 792);
+    EXPECT_EQ(twipsToPixels(1440, 120), 120);
+    EXPECT_DOUBLE_EQ(pixelsToTwips(96, 96), 1440.0);
+}
+
+TEST(ColourValue, PlainColoursSplitIntoTheirThreeLowBytes)
+{
+    EXPECT_EQ(rgbValue(125, 110, 105), 6909565);
+    const ColourParts parts = splitColour(6909565);
+    EXPECT_EQ(parts.red, 125);
+    EXPECT_EQ(parts.green, 110);
+    EXPECT_EQ(parts.blue, 105);
+    EXPECT_EQ(toQColor(32768), QColor(0, 128, 0));
+}
+
+TEST(ColourValue, SystemReferencesResolveThroughThePaletteAndStayNegative)
+{
+    const ColourValue buttonFace = systemColour(kSysButtonFace);
+    EXPECT_TRUE(isSystemColour(buttonFace));
+    EXPECT_LT(buttonFace, 0);
+    EXPECT_EQ(buttonFace & 0xFF, 15);
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(1, 2, 3));
+    EXPECT_EQ(toQColor(buttonFace, palette), QColor(1, 2, 3));
+    EXPECT_EQ(splitColour(buttonFace).red, 15);  // components come from the low bytes alike
+}
+
+TEST(Cp1251, CyrillicEncodesAndUnknownCharactersBecomeQuestionMarks)
+{
+    EXPECT_EQ(toCp1251(QStringLiteral("Да")), QByteArray("\xC4\xE0"));
+    EXPECT_EQ(toCp1251(QStringLiteral("x ∧ y")), QByteArray("x ? y"));
+    EXPECT_EQ(fromCp1251(QByteArray("\xC4\xE0")), QStringLiteral("Да"));
+    EXPECT_TRUE(encodesInCp1251(QStringLiteral("И, ИЛИ, НЕ, ¬, №")));
+    EXPECT_FALSE(encodesInCp1251(QStringLiteral("⊕")));
+}
+
+TEST(TextFile, WritesWindows1251WithCrLfAndReplacesTheOldFileWhole)
+{
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("out.txt"));
+    folder.write(QStringLiteral("out.txt"), "old contents that must go");
+    const WriteResult result = writeTextFile(path, {QStringLiteral("Ред 1"), QStringLiteral("a\nb ⊕")});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\xD0\xE5\xE4 1\r\na\r\nb ?\r\n"));
+}
+
+TEST(TextFile, AFailedWriteReportsTheReasonAndLeavesNoFile)
+{
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("no-such-folder/out.txt"));
+    const WriteResult result = writeTextFile(path, {QStringLiteral("x")});
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(Records, WholeRecordsOnlyAndLengthOfMissingFile)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("r.bin"), QByteArray(200, 'a'));
+    folder.write(QStringLiteral("odd.bin"), QByteArray(201, 'a'));
+    const auto records = readRecords(folder.path(QStringLiteral("r.bin")), 100);
+    ASSERT_TRUE(records.has_value());
+    EXPECT_EQ(records->size(), 2u);
+    EXPECT_FALSE(readRecords(folder.path(QStringLiteral("odd.bin")), 100).has_value());
+    EXPECT_FALSE(readRecords(folder.path(QStringLiteral("none.bin")), 100).has_value());
+    EXPECT_EQ(fileLength(folder.path(QStringLiteral("none.bin"))), -1);
+    EXPECT_EQ(fileLength(folder.path(QStringLiteral("odd.bin"))), 201);
+    EXPECT_FALSE(fileExists(folder.path(QStringLiteral("none.bin"))));
+}
+
+TEST(MessageBoxSeam, ScriptedAnswersAreReturnedInOrderAndRequestsRecorded)
+{
+    ScopedScriptedMessageBoxes boxes;
+    boxes->queueAnswer(QMessageBox::Yes);
+    const MessageBoxRequest request{QStringLiteral("T"), QStringLiteral("text"), QMessageBox::Critical,
+                                    QMessageBox::Ok, QMessageBox::Ok};
+    EXPECT_EQ(messageBoxes().show(nullptr, request), QMessageBox::Yes);
+    EXPECT_EQ(messageBoxes().show(nullptr, request), QMessageBox::NoButton);  // unscripted: closed
+    ASSERT_EQ(boxes->shown().size(), 2u);
+    EXPECT_EQ(boxes->shown()[0].text, QStringLiteral("text"));
+    EXPECT_EQ(boxes->shown()[0].icon, QMessageBox::Critical);
+}
+
+TEST(SortedList, FollowsBulgarianAlphabeticalOrderNotCharacterCodes)
+{
+    QListWidget list;
+    for (const char *word : {"Цвят", "булева", "Аристотел", "ябълка", "Базис", "шрифт"})
+        addSortedItem(&list, QString::fromUtf8(word));
+    QStringList order;
+    for (int i = 0; i < list.count(); ++i)
+        order << list.item(i)->text();
+    EXPECT_EQ(order.join(QLatin1Char(',')), QStringLiteral("Аристотел,Базис,булева,Цвят,шрифт,ябълка"));
+}
+
+TEST(Menus, CaptionsKeepTheirTextAndGainAKeyboardMnemonic)
+{
+    QMenuBar bar;
+    QAction *exit = addCommand(&bar, QStringLiteral("Izhod"), QStringLiteral("Изход"));
+    EXPECT_EQ(exit->text(), QStringLiteral("&Изход"));
+    EXPECT_EQ(caption(exit), QStringLiteral("Изход"));
+    QAction *literature = addCommand(&bar, QStringLiteral("x"), QStringLiteral("Използвана литература & Internet site"));
+    EXPECT_EQ(caption(literature), QStringLiteral("Използвана литература & Internet site"));
+    setCaption(exit, QStringLiteral("+ 18 задачи"));
+    EXPECT_EQ(caption(exit), QStringLiteral("+ 18 задачи"));
+}

@@ -1,0 +1,65 @@
+// lesson-config: the teacher's tool for the lesson's configuration file.
+//   lesson-config write PROFILE FILE.UFG   make a configuration file from a readable profile
+//   lesson-config print FILE.UFG           print a configuration file as a readable profile
+
+#include "profile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "lesson-config: " << message << Qt::endl;
+    return 1;
+}
+
+int usage()
+{
+    QTextStream(stderr) << "usage: lesson-config write PROFILE FILE.UFG\n"
+                           "       lesson-config print FILE.UFG\n";
+    return 2;
+}
+
+int writeFile(const QString &profilePath, const QString &outputPath)
+{
+    QFile profile(profilePath);
+    if (!profile.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(profilePath, profile.errorString()));
+    const lesson_config::ParseResult parsed = lesson_config::parseProfile(QString::fromUtf8(profile.readAll()));
+    if (!parsed.records)
+        return fail(profilePath + QLatin1Char(':') + parsed.error.mid(QStringLiteral("line ").size()));
+    QSaveFile out(outputPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(lesson_config::toFileBytes(*parsed.records)) < 0 || !out.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(outputPath, out.errorString()));
+    return 0;
+}
+
+int printFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    const auto records = lesson_config::fromFileBytes(file.readAll());
+    if (!records)
+        return fail(QStringLiteral("%1 is not a lesson configuration file (it must be exactly 600 bytes)").arg(path));
+    QTextStream(stdout) << lesson_config::printProfile(*records);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 3 && args[0] == QLatin1String("write"))
+        return writeFile(args[1], args[2]);
+    if (args.size() == 2 && args[0] == QLatin1String("print"))
+        return printFile(args[1]);
+    return usage();
+}

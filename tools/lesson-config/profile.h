@@ -1,0 +1,36 @@
+#pragma once
+
+#include "config/config_record.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+
+// The teacher's readable profile of a lesson configuration and its translation
+// to and from the six records of a .UFG file.
+namespace lesson_config {
+
+using Records = std::array<config::ConfigRecord, config::kRecordCount>;
+
+struct ParseResult {
+    std::optional<Records> records;
+    QString error;  // "line N: ..." when records is empty
+};
+
+// Reads a profile. Lines are "key = value" with '#' starting a comment:
+//   identifier = QUARN      version = 96      date = 20091028
+//   tasks = 33              offered = 15
+//   switch N = 0|1          (N = 1..40)
+//   task N = level L, hint H, time T   (N = 1..40)
+//   point N = F             (N = 1..40, hundredths of a second per character)
+ParseResult parseProfile(const QString &text);
+
+// Writes the records back as a profile, switches with their meaning as comments.
+QString printProfile(const Records &records);
+
+QByteArray toFileBytes(const Records &records);
+// Nothing when the bytes are not a whole configuration file.
+std::optional<Records> fromFileBytes(const QByteArray &bytes);
+
+}  // namespace lesson_config
