@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -13,6 +14,9 @@ int main(int argc, char *argv[])
 
     content::Lesson lesson = content::loadLesson();
     lesson_window::Urok window(lesson);
+    // Fill the screen even where no window manager maximises the window.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }
