@@ -2,6 +2,8 @@
 
 #include "content/numbers.h"
 
+#include <algorithm>
+
 namespace lesson_window {
 
 void ResetPointRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientHeight, int budget)
@@ -22,6 +24,49 @@ void PreparePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, doubl
     ribbons.PlanStepsDone = 0;
     ribbons.PlanRibbonStep =
         pointCount > 0 ? static_cast<float>(content::ToWhole(ribbons.PlanRemainingWidth) / pointCount) : 0.0f;
+}
+
+}  // namespace lesson_window
+
+namespace lesson_window {
+
+void stepPointRibbon(RibbonGeometry &ribbons)
+{
+    ribbons.PointElapsedTop -= ribbons.PointRibbonStep;
+    ribbons.PointRemainingHeight -= ribbons.PointRibbonStep;
+    if (ribbons.PointRemainingHeight < 1)
+        ribbons.PointRemainingHeight = 0;
+    ribbons.PointElapsedHeight += ribbons.PointRibbonStep;
+}
+
+bool stepPlanRibbon(RibbonGeometry &ribbons, int pointCount)
+{
+    if (ribbons.PlanStepsDone > pointCount - 1)
+        return false;
+    ribbons.PlanStepsDone += 1;
+    ribbons.PlanRemainingLeft += ribbons.PlanRibbonStep;
+    ribbons.PlanRemainingWidth -= ribbons.PlanRibbonStep;
+    if (ribbons.PlanRemainingWidth < 10)
+        ribbons.PlanRemainingWidth = 0;
+    ribbons.PlanDoneWidth += ribbons.PlanRibbonStep;
+    return true;
+}
+
+void rescalePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientWidth, int pointCount)
+{
+    const int steps = static_cast<int>(ribbons.PlanStepsDone);
+    PreparePlanRibbon(ribbons, layout, clientWidth, pointCount);
+    for (int i = 0; i < steps; ++i)
+        stepPlanRibbon(ribbons, pointCount);
+}
+
+void rescalePointRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientHeight, int budget,
+                        int secondsLeft)
+{
+    ResetPointRibbon(ribbons, layout, clientHeight, budget);
+    const int used = budget - std::max(secondsLeft, 0);
+    for (int i = 0; i < used; ++i)
+        stepPointRibbon(ribbons);
 }
 
 }  // namespace lesson_window

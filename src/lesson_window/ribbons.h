@@ -26,3 +26,20 @@ void ResetPointRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double
 void PreparePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientWidth, int pointCount);
 
 }  // namespace lesson_window
+
+namespace lesson_window {
+
+// One second of the point ribbon: the remaining part shrinks, the elapsed part grows under it.
+void stepPointRibbon(RibbonGeometry &ribbons);
+
+// One step of the plan ribbon from red to green; false once it has taken all
+// pointCount steps.
+bool stepPlanRibbon(RibbonGeometry &ribbons, int pointCount);
+
+// The ribbons computed afresh for a new client size, with the steps already
+// taken: the plan's done steps, the point's seconds used of its budget.
+void rescalePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientWidth, int pointCount);
+void rescalePointRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientHeight, int budget,
+                        int secondsLeft);
+
+}  // namespace lesson_window

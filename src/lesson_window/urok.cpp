@@ -116,6 +116,9 @@ void Urok::createControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &Urok::Timer1_Timer);
+    connect(List_Ur0, &QListWidget::currentRowChanged, this, &Urok::ShowPlanPoint);
+    connect(Picture_Ur0, &toolkit::PictureBox::clicked, this, &Urok::Picture_Ur_Click);
 }
 
 void Urok::createMenus()
@@ -225,6 +228,7 @@ void Urok::layoutFor(QSizeF client)
     const std::vector<QWidget *> controls = managedControls();
     for (int k = 0; k < static_cast<int>(controls.size()); ++k)
         toolkit::setGeometryTwips(controls[k], layout_.place(k, client));
+    rescaleRibbons(client);
 }
 
 bool Urok::eventFilter(QObject *watched, QEvent *event)

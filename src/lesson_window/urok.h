@@ -4,12 +4,14 @@
 #include "content/lesson.h"
 #include "lesson_window/layout_table.h"
 #include "lesson_window/ribbons.h"
+#include "lesson_window/urok_gra.h"
 #include "messages/messages.h"
 #include "tasks_window/lesson_host.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/picture_box.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -47,6 +49,20 @@ public:
 
     // tasks_window::LessonHost
     void resumeLesson() override;
+
+    // The plan list's choice: shows the point and starts or continues its reading time.
+    void ShowPlanPoint();
+    // Lesson timer tick (every 100 ms); TimeStep runs once in ten ticks.
+    void Timer1_Timer();
+    void TimeStep();
+    void StopPointRibbon();
+    void AdvancePlanRibbon();
+    // A click on the preview box, with either mouse button.
+    void Picture_Ur_Click();
+    // The full-size view, once it has been opened.
+    Urok_Gra *fullSizeWindow() const { return fullSize_; }
+
+    static const QString kPlanRibbonHint;
 
     tasks_window::Urok_n *tasksWindow() const { return tasks_.get(); }
     const config::ConfigOutcome &configOutcome() const { return configOutcome_; }
@@ -97,12 +113,19 @@ private:
     void buildCaption();
     // Shows the picture of item n of index list k in the preview, recording it.
     void showListPicture(int k, int n);
+    // A point's time has run out: it is done and the plan ribbon moves on.
+    void finishPoint(int p);
+    void drawPointRibbon();
+    void drawPlanRibbon();
+    // The ribbons computed afresh for the client size the window has now.
+    void rescaleRibbons(QSizeF client);
 
     content::Lesson &lesson_;
     QWidget *client_ = nullptr;
     std::unique_ptr<tasks_window::Urok_n> tasks_;
     LayoutTable layout_;
     config::ConfigOutcome configOutcome_;
+    QPointer<Urok_Gra> fullSize_;
 };
 
 }  // namespace lesson_window

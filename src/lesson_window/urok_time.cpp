@@ -1,0 +1,182 @@
+// The lesson window at work: choosing plan points, the reading-time countdown
+// with its two ribbons, and the full-size view of the preview picture.
+
+#include "content/numbers.h"
+#include "lesson_window/urok.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace lesson_window {
+namespace {
+
+// Moves a bar to a new left and width (or top and height), keeping the rest of its rectangle.
+void setHorizontal(QWidget *bar, double left, double width)
+{
+    const QRectF r = toolkit::geometryTwips(bar);
+    toolkit::setGeometryTwips(bar, {left, r.top(), width, r.height()});
+}
+
+void setVertical(QWidget *bar, double top, double height)
+{
+    const QRectF r = toolkit::geometryTwips(bar);
+    toolkit::setGeometryTwips(bar, {r.left(), top, r.width(), height});
+}
+
+}  // namespace
+
+const QString Urok::kPlanRibbonHint = QStringLiteral(
+    " Лявата (зелената) част представя какъв материал от плана е преминат, а дясната (червената) оставащият ");
+
+void Urok::ShowPlanPoint()
+{
+    if (lesson_.ReadSwitch(10) == 0)
+        return;
+    const int row = List_Ur0->currentRow();
+    if (row < 0)
+        return;
+    const int n = lesson_.Plan_Urok.count() - 1;
+    const int k = std::min(row + 1, kMaxPoints);
+    PointSeconds[0] = k;
+
+    const QString chosen = List_Ur0->item(row)->text();
+    int matched = 0;
+    for (int j = 0; j <= n; ++j) {
+        if (lesson_.Plan_Urok.at(j).right(chosen.size()) == chosen) {
+            matched = j;
+            Text_U[1]->setPlainText(lesson_.Podtochki.at(j));
+        }
+    }
+    showListPicture(3, matched);
+
+    if (PointDone[k] == 0) {
+        const int budget = lesson_.ReadSwitch(18) == 0
+                               ? static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.Wremena[2].at(k))))
+                               : PointSeconds[k];
+        PointSeconds[k] = budget;
+        PointBudget = budget;
+        ResetPointRibbon(ribbons, layout_, clientTwips().height(), PointBudget);
+    }
+    if (lesson_.ReadSwitch(17) == 0)
+        List_Ur0->setEnabled(false);
+}
+
+void Urok::Timer1_Timer()
+{
+    ++TickCount;
+    if (TickCount % 10 == 0)
+        TimeStep();
+}
+
+void Urok::TimeStep()
+{
+    if (PointSeconds[0] == 0)
+        return;
+    const int p = List_Ur0->currentRow() + 1;
+    if (p < 1 || p > kMaxPoints)
+        return;
+    if (PointSeconds[p] <= 0) {
+        // A point chosen without reading time is done at the next second, once,
+        // instead of blocking the plan for ever.
+        if (PointDone[p] == 0)
+            finishPoint(p);
+        StopPointRibbon();
+        return;
+    }
+    if (lesson_.ReadSwitch(13) == 1) {
+        Shape_Lenta[0]->setVisible(true);
+        Shape_Lenta[1]->setVisible(true);
+        mnu_Wyprosi->setEnabled(false);
+    }
+    PointSeconds[p] -= 1;
+    stepPointRibbon(ribbons);
+    drawPointRibbon();
+    if (PointSeconds[p] == 0)
+        finishPoint(p);
+}
+
+void Urok::finishPoint(int p)
+{
+    PointSeconds[p] = 0;
+    PointDone[p] = 1;
+    PointDone[0] -= 1;
+    if (PointDone[0] == 0)
+        mnu_Wyprosi->setEnabled(true);
+    if (lesson_.ReadSwitch(16) == 1)
+        mnu_Wyprosi->setEnabled(true);
+    AdvancePlanRibbon();
+}
+
+void Urok::StopPointRibbon()
+{
+    Shape_Lenta[0]->setVisible(false);
+    Shape_Lenta[1]->setVisible(false);
+    List_Ur0->setEnabled(true);
+}
+
+void Urok::AdvancePlanRibbon()
+{
+    if (lesson_.ReadSwitch(19) == 0) {
+        Shape_Lenta[2]->setVisible(false);
+        Shape_Lenta[3]->setVisible(false);
+        return;
+    }
+    Shape_Lenta[2]->setVisible(true);
+    Shape_Lenta[3]->setVisible(true);
+    Label_U[1]->setToolTip(kPlanRibbonHint);
+    Label_U[1]->setAccessibleDescription(kPlanRibbonHint);
+    if (!stepPlanRibbon(ribbons, PointCount))
+        return;
+    if (ribbons.PlanRemainingWidth == 0)
+        Shape_Lenta[2]->setVisible(false);
+    drawPlanRibbon();
+}
+
+void Urok::drawPointRibbon()
+{
+    const QRectF remaining = toolkit::geometryTwips(Shape_Lenta[0]);
+    setVertical(Shape_Lenta[0], remaining.top(), ribbons.PointRemainingHeight);
+    setVertical(Shape_Lenta[1], ribbons.PointElapsedTop, ribbons.PointElapsedHeight);
+}
+
+void Urok::drawPlanRibbon()
+{
+    setHorizontal(Shape_Lenta[2], ribbons.PlanRemainingLeft, ribbons.PlanRemainingWidth);
+    const QRectF done = toolkit::geometryTwips(Shape_Lenta[3]);
+    setHorizontal(Shape_Lenta[3], done.left(), ribbons.PlanDoneWidth);
+}
+
+void Urok::rescaleRibbons(QSizeF client)
+{
+    // The ribbons always span their labels: after a resize they are computed
+    // for the new size from the progress made so far, and drawn at once.
+    rescalePlanRibbon(ribbons, layout_, client.width(), PointCount);
+    drawPlanRibbon();
+    const int chosen = PointSeconds[0];
+    if (chosen >= 1 && chosen <= kMaxPoints) {
+        rescalePointRibbon(ribbons, layout_, client.height(), PointBudget, PointSeconds[chosen]);
+        drawPointRibbon();
+    }
+}
+
+void Urok::Picture_Ur_Click()
+{
+    if (ShownPictureNumber < 1 || ShownPictureSource == 0)
+        return;
+    if (!fullSize_)
+        fullSize_ = new Urok_Gra(this);
+    FullSizeRequest request;
+    request.store = &lesson_.pictures;
+    request.source =
+        ShownPictureSource == 1 ? content::PictureSource::Illustrations : content::PictureSource::Extras;
+    request.number = static_cast<int>(ShownPictureNumber);
+    request.previewTwips = toolkit::geometryTwips(Picture_Ur0).size();
+    request.heightMargin = 100;
+    ShowFullSize(*fullSize_, request);
+}
+
+}  // namespace lesson_window

@@ -1,0 +1,96 @@
+#include "lesson_fixture.h"
+#include "lesson_window/urok_gra.h"
+#include "toolkit/twips.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using namespace lesson_window;
+
+namespace {
+
+FullSizeRequest request(const content::Lesson &lesson, content::PictureSource source, int number, QSizeF preview,
+                        double margin = 100, bool round = true)
+{
+    FullSizeRequest r;
+    r.store = &lesson.pictures;
+    r.source = source;
+    r.number = number;
+    r.previewTwips = preview;
+    r.heightMargin = margin;
+    r.roundWidth = round;
+    return r;
+}
+
+}  // namespace
+
+TEST(FullSize, WindowSizesFollowThePictureBoxAndTheCallersMargin)
+{
+    const content::Lesson lesson = content::loadLesson();
+    Urok_Gra window;
+    ASSERT_TRUE(ShowFullSize(window, request(lesson, content::PictureSource::Illustrations, 13, {1545, 2160})));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Пълен размер на графиката"));
+    EXPECT_EQ(toolkit::geometryTwips(window.Grafika_G0), QRectF(20, 20, 7935, 5775));
+    EXPECT_EQ(window.outerTwips(), QSizeF(8035, 5875));
+    EXPECT_TRUE(window.isVisible());
+
+    // From the tasks window: a wider height margin. The same window is reused.
+    ASSERT_TRUE(ShowFullSize(window, request(lesson, content::PictureSource::Illustrations, 13, {3300, 2580}, 150, false)));
+    EXPECT_EQ(window.outerTwips(), QSizeF(8035, 5925));
+
+    ASSERT_TRUE(ShowFullSize(window, request(lesson, content::PictureSource::Extras, 2, {1545, 2160})));
+    EXPECT_EQ(window.outerTwips(), QSizeF(2875, 3076));
+    EXPECT_EQ(window.Grafika_G0->pictureKey(), content::PictureStore::keyOf(content::PictureSource::Extras, 2));
+}
+
+TEST(FullSize, APreviewThatShowsThePictureWholeOpensNothing)
+{
+    const content::Lesson lesson = content::loadLesson();
+    Urok_Gra window;
+    // Illustration 11's box is 1455 x 1695.
+    EXPECT_FALSE(ShowFullSize(window, request(lesson, content::PictureSource::Illustrations, 11, {1456, 1696})));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(ShowFullSize(window, request(lesson, content::PictureSource::Illustrations, 11, {1455, 5000})));
+    EXPECT_FALSE(ShowFullSize(window, request(lesson, content::PictureSource::Illustrations, 99, {10, 10})));
+}
+
+TEST(FullSize, TheBlankPreviewHasNothingToEnlarge)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    Urok &urok = f.open();
+    urok.Picture_Ur_Click();
+    EXPECT_EQ(urok.fullSizeWindow(), nullptr);
+}
+
+TEST(FullSize, APictureNumberAboveFifteenShowsTheBlankPicture)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    f.lesson.Spi_GR[3].set(1, QStringLiteral("16"));
+    f.lesson.Spi_GR[3].set(2, QStringLiteral("9"));
+    Urok &urok = f.open();
+    urok.List_Ur0->setCurrentRow(1);
+    EXPECT_EQ(urok.ShownPictureNumber, 9);
+    EXPECT_EQ(urok.ShownPictureSource, 1);
+    EXPECT_FALSE(urok.Picture_Ur0->isBlank());
+    urok.List_Ur0->setCurrentRow(0);
+    EXPECT_LT(urok.ShownPictureNumber, 1);
+    EXPECT_TRUE(urok.Picture_Ur0->isBlank());
+    urok.Picture_Ur_Click();
+    EXPECT_EQ(urok.fullSizeWindow(), nullptr);
+}
+
+TEST(FullSize, AClickOnThePreviewOpensThePlanPointsPicture)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    f.lesson.Spi_GR[3].set(1, QStringLiteral("13"));
+    Urok &urok = f.open();
+    urok.List_Ur0->setCurrentRow(0);
+    EXPECT_EQ(f.lesson.pictures.decodedCount(), 0);  // decoded when painted, not when chosen
+    EXPECT_EQ(urok.Picture_Ur0->picture().size(), QSize(526, 379));
+    emit urok.Picture_Ur0->clicked(Qt::RightButton);
+    ASSERT_NE(urok.fullSizeWindow(), nullptr);
+    EXPECT_EQ(urok.fullSizeWindow()->outerTwips(), QSizeF(8035, 5875));
+}

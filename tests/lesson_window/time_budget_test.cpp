@@ -1,0 +1,230 @@
+#include "lesson_fixture.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+using lesson_window::Urok;
+
+namespace {
+
+QString switches(int s13, int s16, int s17, int s18, int s19 = 1)
+{
+    return QStringLiteral("switch 13 = %1\nswitch 16 = %2\nswitch 17 = %3\nswitch 18 = %4\nswitch 19 = %5\n")
+        .arg(s13).arg(s16).arg(s17).arg(s18).arg(s19);
+}
+
+// Opens the lesson with the given switches, then gives the plan points these
+// reading times as if the configuration had set them.
+Urok &openWith(LessonFixture &f, const QString &extra, const QStringList &seconds)
+{
+    f.writeConfig(LessonFixture::allOnProfile(extra));
+    Urok &urok = f.open();
+    for (int p = 0; p < seconds.size(); ++p) {
+        f.lesson.Wremena[2].set(p + 1, seconds[p]);
+        urok.PointSeconds[p + 1] = seconds[p].toInt();
+    }
+    return urok;
+}
+
+void seconds(Urok &urok, int count)
+{
+    for (int i = 0; i < 10 * count; ++i)
+        urok.Timer1_Timer();
+}
+
+QRectF rectOf(const QWidget *w) { return toolkit::geometryTwips(w); }
+
+}  // namespace
+
+TEST(TimeBudget, BeforeAnyChoiceTicksOnlyCount)
+{
+    LessonFixture f;
+    Urok &urok = openWith(f, switches(1, 0, 0, 0), {QStringLiteral("10")});
+    const auto before = urok.PointSeconds;
+    seconds(urok, 5);
+    EXPECT_EQ(urok.TickCount, 50);
+    EXPECT_EQ(urok.PointSeconds, before);
+    EXPECT_EQ(urok.ribbons.PlanStepsDone, 0);
+}
+
+TEST(TimeBudget, ATenSecondPointRunsToItsEnd)
+{
+    LessonFixture f;
+    Urok &urok = openWith(f, switches(1, 0, 0, 0), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")});
+    urok.List_Ur0->setCurrentRow(0);
+    EXPECT_EQ(urok.PointSeconds[0], 1);
+    EXPECT_EQ(urok.PointBudget, 10);
+    EXPECT_FLOAT_EQ(urok.ribbons.PointRibbonStep, 500);
+    EXPECT_FALSE(urok.List_Ur0->isEnabled());  // switch 17 off locks the plan
+
+    seconds(urok, 9);
+    EXPECT_EQ(urok.PointSeconds[1], 1);
+    EXPECT_FALSE(urok.Shape_Lenta[0]->isHidden());
+    EXPECT_FALSE(urok.mnu_Wyprosi->isEnabled());
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[0]).height(), 500, 0.01);
+    seconds(urok, 1);
+    EXPECT_EQ(urok.PointSeconds[1], 0);
+    EXPECT_EQ(urok.PointDone[1], 1);
+    EXPECT_EQ(urok.PointDone[0], 2);
+    EXPECT_EQ(urok.ribbons.PlanStepsDone, 1);
+    EXPECT_EQ(urok.ribbons.PointRemainingHeight, 0);
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[1]).top(), 500, 0.01);
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[1]).height(), 5015, 0.01);
+    EXPECT_EQ(urok.Label_U[1]->toolTip(), Urok::kPlanRibbonHint);
+    EXPECT_FALSE(urok.List_Ur0->isEnabled());
+
+    seconds(urok, 1);  // one second later the point's bars go and the plan is free
+    EXPECT_TRUE(urok.Shape_Lenta[0]->isHidden());
+    EXPECT_TRUE(urok.Shape_Lenta[1]->isHidden());
+    EXPECT_TRUE(urok.List_Ur0->isEnabled());
+    EXPECT_EQ(urok.ribbons.PlanStepsDone, 1);
+}
+
+TEST(TimeBudget, ThreePointsOverAnElevenThousandTwipRibbon)
+{
+    LessonFixture f;
+    Urok &urok = openWith(f, switches(1, 0, 1, 0), {});
+    EXPECT_FLOAT_EQ(urok.ribbons.PlanRemainingWidth, 11000);
+    EXPECT_FLOAT_EQ(urok.ribbons.PlanRibbonStep, 3666);
+    urok.AdvancePlanRibbon();
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[2]).left(), 360 + 3666, 0.01);
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[2]).width(), 11000 - 3666, 0.01);
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[3]).width(), 15 + 3666, 0.01);
+    urok.AdvancePlanRibbon();
+    EXPECT_FALSE(urok.Shape_Lenta[2]->isHidden());
+    urok.AdvancePlanRibbon();
+    EXPECT_EQ(urok.ribbons.PlanRemainingWidth, 0);  // 2 twips left, below 10
+    EXPECT_TRUE(urok.Shape_Lenta[2]->isHidden());
+    urok.AdvancePlanRibbon();
+    EXPECT_EQ(urok.ribbons.PlanStepsDone, 3);  // at most one step per point
+}
+
+TEST(TimeBudget, SwitchNineteenOffHidesThePlanRibbonAtTheFirstRunOut)
+{
+    LessonFixture f;
+    Urok &urok = openWith(f, switches(1, 0, 1, 0, 0), {QStringLiteral("1")});
+    EXPECT_FALSE(urok.Shape_Lenta[2]->isHidden());
+    urok.List_Ur0->setCurrentRow(0);
+    seconds(urok, 1);
+    EXPECT_TRUE(urok.Shape_Lenta[2]->isHidden());
+    EXPECT_TRUE(urok.Shape_Lenta[3]->isHidden());
+    EXPECT_EQ(urok.ribbons.PlanStepsDone, 0);
+}
+
+TEST(TimeBudget, SwitchEighteenRestartsOrContinuesAnUnfinishedPoint)
+{
+    for (const int s18 : {0, 1}) {
+        LessonFixture f;
+        Urok &urok = openWith(f, switches(1, 0, 1, s18), {QStringLiteral("10"), QStringLiteral("8")});
+        urok.List_Ur0->setCurrentRow(0);
+        seconds(urok, 3);
+        urok.List_Ur0->setCurrentRow(1);
+        seconds(urok, 1);
+        EXPECT_EQ(urok.PointSeconds[1], 7);  // the first point keeps its seconds
+        EXPECT_EQ(urok.PointSeconds[2], 7);
+        urok.List_Ur0->setCurrentRow(0);
+        EXPECT_EQ(urok.PointSeconds[1], s18 == 0 ? 10 : 7) << "switch 18 = " << s18;
+        EXPECT_EQ(urok.PointBudget, s18 == 0 ? 10 : 7);
+    }
+}
+
+TEST(TimeBudget, ChoosingAPointShowsTheTextOfItsPlanEntry)
+{
+    LessonFixture f;
+    Urok &urok = openWith(f, switches(1, 1, 1, 0), {});
+    urok.List_Ur0->setCurrentRow(1);
+    EXPECT_EQ(urok.Text_U[1]->toPlainText(),
+              QString(f.lesson.Podtochki.at(2)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(urok.List_Ur0->isEnabled());  // switch 17 on leaves the plan free
+    EXPECT_LT(urok.ShownPictureNumber, 1);
+}
+
+TEST(TimeBudget, WithTheMaterialClosedAChoiceDoesNothing)
+{
+    LessonFixture f;
+    Urok &urok = openWith(f, QStringLiteral("switch 10 = 0\n"), {});
+    urok.List_Ur0->setCurrentRow(0);
+    EXPECT_EQ(urok.PointSeconds[0], 0);
+    EXPECT_EQ(urok.Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
+}
+
+TEST(TimeBudget, APointWithoutReadingTimeIsDoneAtTheNextSecondOnce)
+{
+    for (const char *time : {"0", "-5"}) {
+        LessonFixture f;
+        Urok &urok = openWith(f, switches(1, 0, 0, 0), {QString::fromLatin1(time)});
+        urok.List_Ur0->setCurrentRow(0);
+        EXPECT_FLOAT_EQ(urok.ribbons.PointRibbonStep, 0);
+        seconds(urok, 1);
+        EXPECT_EQ(urok.PointDone[1], 1) << time;
+        EXPECT_EQ(urok.PointDone[0], 2);
+        EXPECT_EQ(urok.ribbons.PlanStepsDone, 1);
+        EXPECT_TRUE(urok.Shape_Lenta[0]->isHidden());
+        EXPECT_TRUE(urok.List_Ur0->isEnabled());
+        seconds(urok, 3);
+        EXPECT_EQ(urok.ribbons.PlanStepsDone, 1);
+        EXPECT_EQ(urok.PointDone[0], 2);
+    }
+}
+
+TEST(TimeBudget, AccessToTasksFollowsSwitchesThirteenAndSixteen)
+{
+    struct Row {
+        int s13, s16;
+        bool atStart, whileRunning, afterOnePoint, afterAll;
+    };
+    const Row rows[] = {
+        {0, 0, false, false, false, true},
+        {0, 1, true, true, true, true},
+        {1, 0, false, false, false, true},
+        {1, 1, true, false, true, true},
+    };
+    for (const Row &r : rows) {
+        LessonFixture f;
+        Urok &urok = openWith(f, switches(r.s13, r.s16, 1, 0),
+                              {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")});
+        const std::string row = "switch 13 = " + std::to_string(r.s13) + ", 16 = " + std::to_string(r.s16);
+        EXPECT_EQ(urok.mnu_Wyprosi->isEnabled(), r.atStart) << row;
+        urok.List_Ur0->setCurrentRow(0);
+        seconds(urok, 1);
+        EXPECT_EQ(urok.mnu_Wyprosi->isEnabled(), r.whileRunning) << row;
+        EXPECT_EQ(urok.Shape_Lenta[0]->isHidden(), r.s13 == 0) << row;
+        seconds(urok, 1);
+        EXPECT_EQ(urok.mnu_Wyprosi->isEnabled(), r.afterOnePoint) << row;
+        for (int p : {1, 2}) {
+            urok.List_Ur0->setCurrentRow(p);
+            seconds(urok, 2);
+        }
+        EXPECT_EQ(urok.PointDone[0], 0);
+        EXPECT_EQ(urok.mnu_Wyprosi->isEnabled(), r.afterAll) << row;
+    }
+}
+
+TEST(TimeBudget, RibbonsSpanTheirLabelsAfterAResize)
+{
+    LessonFixture f;
+    Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("10")});
+    urok.List_Ur0->setCurrentRow(0);
+    seconds(urok, 4);
+    urok.AdvancePlanRibbon();
+
+    urok.layoutFor({23760, 8190});  // twice as wide
+    EXPECT_FLOAT_EQ(urok.ribbons.PlanRibbonStep, 7333);
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[2]).left(), 720 + 7333, 0.01);
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[2]).width(), 22000 - 7333, 0.01);
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[3]).width(), 30 + 7333, 0.01);
+    EXPECT_NEAR(rectOf(urok.Shape_Lenta[0]).height(), 3000, 0.01);  // 6 of 10 seconds left
+
+    urok.layoutFor({11880, 8190});  // back at the design size every figure is as before
+    EXPECT_FLOAT_EQ(urok.ribbons.PlanRemainingLeft, 360 + 3666);
+    EXPECT_FLOAT_EQ(urok.ribbons.PlanRemainingWidth, 11000 - 3666);
+    EXPECT_FLOAT_EQ(urok.ribbons.PointRemainingHeight, 3000);
+    EXPECT_FLOAT_EQ(urok.ribbons.PointElapsedTop, 5500 - 2000);
+    seconds(urok, 1);
+    EXPECT_FLOAT_EQ(urok.ribbons.PointRemainingHeight, 2500);
+}

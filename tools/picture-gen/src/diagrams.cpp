@@ -1,0 +1,242 @@
+// The circuit for task 33 (saved as GIF87a) and the sponsor's emblem.
+
+#include "pictures.h"
+
+#include "canvas.h"
+
+#include <cmath>
+
+namespace pg {
+
+namespace {
+
+const QColor kWire(25, 40, 80);
+const QColor kLever(200, 40, 40);
+const QColor kLamp(255, 210, 40);
+const QColor kGreen(30, 120, 60);
+
+// A switch between x1 and x2 on a horizontal wire at y: two terminals and an
+// open lever, with its letter above.
+void switchSymbol(QPainter &p, qreal x1, qreal x2, qreal y, const QString &letter)
+{
+    p.setPen(QPen(kLever, 5, Qt::SolidLine, Qt::RoundCap));
+    const qreal len = (x2 - x1) * 1.02;
+    const qreal a = qDegreesToRadians(-28.0);
+    p.drawLine(QPointF(x1, y), QPointF(x1 + len * std::cos(a), y + len * std::sin(a)));
+    p.setPen(QPen(kWire, 3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(x1, y), 7, 7);
+    p.drawEllipse(QPointF(x2, y), 7, 7);
+    p.setFont(sansFont(34, true));
+    p.setPen(kLever);
+    p.drawText(QRectF(x1, y - 86, x2 - x1, 40), Qt::AlignCenter, letter);
+}
+
+} // namespace
+
+QImage drawCircuit()
+{
+    const int W = 737, H = 459;
+    QImage img(W, H, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    p.setFont(serifFont(28, true));
+    p.setPen(kWire);
+    p.drawText(QRectF(0, 8, W, 40), Qt::AlignCenter, QStringLiteral("Електрическа верига"));
+
+    const qreal left = 110, right = 630, top = 150, bottom = 372, nodeL = 220, nodeR = 500, lower = 250;
+    const qreal batteryY = 262, lampY = 262;
+    // Wires.
+    p.setPen(QPen(kWire, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath wire;
+    wire.moveTo(left, batteryY - 14);
+    wire.lineTo(left, top);
+    wire.lineTo(258, top);
+    wire.moveTo(302, top);
+    wire.lineTo(382, top);
+    wire.moveTo(426, top);
+    wire.lineTo(right, top);
+    wire.lineTo(right, lampY - 34);
+    wire.moveTo(right, lampY + 34);
+    wire.lineTo(right, bottom);
+    wire.lineTo(left, bottom);
+    wire.lineTo(left, batteryY + 14);
+    wire.moveTo(nodeL, top);
+    wire.lineTo(nodeL, lower);
+    wire.lineTo(322, lower);
+    wire.moveTo(366, lower);
+    wire.lineTo(nodeR, lower);
+    wire.lineTo(nodeR, top);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wire);
+    // The joints of the two branches.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWire);
+    p.drawEllipse(QPointF(nodeL, top), 7, 7);
+    p.drawEllipse(QPointF(nodeR, top), 7, 7);
+
+    // Switches A and B in series, C in parallel with them.
+    switchSymbol(p, 258, 302, top, "A");
+    switchSymbol(p, 382, 426, top, "B");
+    switchSymbol(p, 322, 366, lower, "C");
+
+    // The battery: long plate +, short plate −.
+    p.setPen(QPen(kWire, 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(left - 30, batteryY - 14), QPointF(left + 30, batteryY - 14));
+    p.setPen(QPen(kWire, 9, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(left - 16, batteryY + 14), QPointF(left + 16, batteryY + 14));
+    p.setFont(sansFont(24, true));
+    p.setPen(kWire);
+    p.drawText(QRectF(left + 30, batteryY - 44, 30, 30), Qt::AlignCenter, "+");
+    p.drawText(QRectF(left + 22, batteryY + 12, 30, 30), Qt::AlignCenter, QString(QChar(0x2212)));
+    p.setFont(sansFont(20));
+    p.drawText(QRectF(left - 105, batteryY - 15, 80, 30), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Батерия"));
+
+    // The lamp: a circle with a cross (drawn unlit, since every switch is open).
+    p.setPen(QPen(kWire, 4));
+    p.setBrush(mix(Qt::white, kLamp, 0.3));
+    p.drawEllipse(QPointF(right, lampY), 34, 34);
+    const qreal d = 34 * M_SQRT1_2;
+    p.drawLine(QPointF(right - d, lampY - d), QPointF(right + d, lampY + d));
+    p.drawLine(QPointF(right - d, lampY + d), QPointF(right + d, lampY - d));
+    p.setFont(sansFont(20));
+    p.setPen(kWire);
+    p.drawText(QRectF(right + 44, lampY - 15, 90, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Лампа"));
+
+    // What the states mean.
+    p.setFont(sansFont(19));
+    p.setPen(kWire);
+    p.drawText(QRectF(20, 396, W - 40, 28), Qt::AlignCenter,
+               QStringLiteral("Ключ: затворен = 1 (истина), отворен = 0 (лъжа)"));
+    p.drawText(QRectF(20, 424, W - 40, 28), Qt::AlignCenter,
+               QStringLiteral("Лампа: свети = 1, не свети = 0"));
+    return img;
+}
+
+QVector<QRgb> circuitPalette()
+{
+    // A 6 x 6 x 6 colour cube, and for each ink of the drawing ten steps from
+    // white to the ink itself, so that smoothed edges keep their shades.
+    QVector<QRgb> palette;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                palette.append(qRgb(r * 51, g * 51, b * 51));
+    for (const QColor &ink : {kWire, kLever, kLamp, kGreen}) {
+        for (int k = 1; k <= 10; ++k)
+            palette.append(mix(Qt::white, ink, k / 10.0).rgb());
+    }
+    return palette;
+}
+
+QImage drawSponsor()
+{
+    const int W = 181, H = 194;
+    return supersampled(W, H, 3, Qt::white, [&](QPainter &p) {
+        const QColor blue(36, 72, 136);
+        // A light card.
+        QPainterPath card;
+        card.addRoundedRect(QRectF(3, 3, W - 6, H - 6), 12, 12);
+        QLinearGradient bg(0, 0, 0, H);
+        bg.setColorAt(0, QColor(240, 246, 253));
+        bg.setColorAt(1, QColor(210, 226, 246));
+        p.fillPath(card, bg);
+        p.setPen(QPen(QColor(120, 150, 200), 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(card);
+
+        // The bulb above the book, with its rays.
+        const QPointF c(W / 2.0, 56);
+        QRadialGradient halo(c, 52);
+        halo.setColorAt(0, QColor(255, 236, 140, 200));
+        halo.setColorAt(1, QColor(255, 236, 140, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(halo);
+        p.drawEllipse(c, 52, 52);
+        p.setPen(QPen(QColor(240, 160, 30), 2.4, Qt::SolidLine, Qt::RoundCap));
+        for (int k = 0; k < 9; ++k) {
+            const qreal a = qDegreesToRadians(-180.0 + k * 22.5);
+            const QPointF u(std::cos(a), std::sin(a));
+            p.drawLine(c + u * 31, c + u * 41);
+        }
+        QPainterPath glass;
+        glass.addEllipse(c, 23, 23);
+        glass.addRect(QRectF(c.x() - 10, c.y() + 12, 20, 16));
+        glass = glass.simplified();
+        QRadialGradient gg(c + QPointF(-7, -8), 34);
+        gg.setColorAt(0, QColor(255, 253, 225));
+        gg.setColorAt(0.6, QColor(255, 222, 90));
+        gg.setColorAt(1, QColor(240, 170, 30));
+        p.fillPath(glass, gg);
+        p.setPen(QPen(QColor(200, 130, 20), 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(glass);
+        // The glowing filament and the screw base.
+        QPainterPath fil(c + QPointF(-6, 18));
+        fil.lineTo(c + QPointF(-6, 4));
+        fil.cubicTo(c + QPointF(-3, -4), c + QPointF(3, 4), c + QPointF(6, -4));
+        fil.lineTo(c + QPointF(6, 18));
+        p.setPen(QPen(QColor(220, 100, 20), 1.4));
+        p.drawPath(fil);
+        for (int i = 0; i < 3; ++i) {
+            QLinearGradient metal(c.x() - 10, 0, c.x() + 10, 0);
+            metal.setColorAt(0, QColor(200, 204, 212));
+            metal.setColorAt(1, QColor(110, 116, 128));
+            p.setPen(Qt::NoPen);
+            p.setBrush(metal);
+            p.drawRoundedRect(QRectF(c.x() - 10, c.y() + 28 + i * 4.5, 20, 4), 1.5, 1.5);
+        }
+        p.setBrush(QColor(70, 74, 84));
+        p.drawRoundedRect(QRectF(c.x() - 5, c.y() + 41, 10, 4), 2, 2);
+
+        // The open book.
+        const qreal mid = W / 2.0, topY = 108, depth = 30;
+        for (int side : {-1, 1}) {
+            QPainterPath cover;
+            cover.moveTo(mid, topY + depth + 4);
+            cover.cubicTo(mid + side * 25, topY + depth - 4, mid + side * 52, topY + depth, mid + side * 66,
+                          topY + depth + 4);
+            cover.lineTo(mid + side * 66, topY + depth + 9);
+            cover.cubicTo(mid + side * 52, topY + depth + 5, mid + side * 25, topY + depth + 1, mid,
+                          topY + depth + 9);
+            cover.closeSubpath();
+            p.fillPath(cover, blue);
+            QPainterPath page;
+            page.moveTo(mid, topY + 6);
+            page.cubicTo(mid + side * 22, topY - 6, mid + side * 46, topY - 2, mid + side * 62, topY + 2);
+            page.lineTo(mid + side * 62, topY + depth + 2);
+            page.cubicTo(mid + side * 46, topY + depth - 2, mid + side * 22, topY + depth - 6, mid,
+                         topY + depth + 4);
+            page.closeSubpath();
+            QLinearGradient pg(mid, 0, mid + side * 62, 0);
+            pg.setColorAt(0, QColor(214, 214, 208));
+            pg.setColorAt(0.25, QColor(255, 255, 252));
+            pg.setColorAt(1, QColor(240, 238, 230));
+            p.fillPath(page, pg);
+            p.setPen(QPen(QColor(150, 156, 170), 0.9));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(page);
+            p.setPen(QPen(QColor(150, 160, 185), 1.1, Qt::SolidLine, Qt::RoundCap));
+            for (int i = 0; i < 5; ++i) {
+                const qreal y = topY + 6 + i * 4.6;
+                QPainterPath text;
+                text.moveTo(mid + side * 9, y + 1);
+                text.quadTo(mid + side * 30, y - 5, mid + side * (i == 4 ? 40 : 54), y - 2);
+                p.drawPath(text);
+            }
+        }
+        p.setPen(QPen(QColor(150, 156, 170), 1.0));
+        p.drawLine(QPointF(mid, topY + 6), QPointF(mid, topY + depth + 4));
+
+        // The caption.
+        QFont f = sansFont(15, true);
+        p.setFont(f);
+        p.setPen(blue);
+        p.drawText(QRectF(6, 150, W - 12, 38), Qt::AlignCenter, QStringLiteral("Място за рекламата\nна спонсора"));
+    });
+}
+
+} // namespace pg
