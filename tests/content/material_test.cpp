@@ -1,0 +1,151 @@
+#include "content/lesson.h"
+#include "content/numbers.h"
+#include "toolkit/cp1251.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace content;
+
+namespace {
+
+const Lesson &lesson()
+{
+    static const Lesson loaded = loadLesson();
+    return loaded;
+}
+
+constexpr int kTasksWithText = 15;
+
+}  // namespace
+
+TEST(Material, EveryTaskFollowsTheRowLayout)
+{
+    for (int t = 1; t <= kTasksWithText; ++t) {
+        const RegisterList &rows = lesson().Uslowie_L[t];
+        SCOPED_TRACE("task " + std::to_string(t));
+        ASSERT_GE(rows.count(), 11);
+        EXPECT_FALSE(rows.at(0).trimmed().isEmpty()) << "hint";
+        EXPECT_TRUE(rows.at(1).isEmpty()) << "row 1 is for scrambled lessons";
+        EXPECT_FALSE(rows.at(2).trimmed().isEmpty()) << "question";
+        // Options 1, 2 and 3 follow the question on consecutive rows, each exactly once; empty rows pad to row 10.
+        int first = -1;
+        for (int r = 2; r <= 10; ++r) {
+            if (rows.at(r).startsWith(QStringLiteral("1. ")))
+                first = r;
+        }
+        ASSERT_GT(first, 2);
+        EXPECT_TRUE(rows.at(first + 1).startsWith(QStringLiteral("2. ")));
+        EXPECT_TRUE(rows.at(first + 2).startsWith(QStringLiteral("3. ")));
+        for (int r = first + 3; r <= 10; ++r)
+            EXPECT_TRUE(rows.at(r).isEmpty()) << "row " << r;
+        if (t > 1)
+            EXPECT_EQ(rows.count(), 11) << "only task 1 carries a solution";
+    }
+}
+
+TEST(Material, TaskOneHasTheGivenTextsAndASolutionNamingARealOption)
+{
+    const RegisterList &rows = lesson().Uslowie_L[1];
+    ASSERT_EQ(rows.count(), 21);
+    EXPECT_EQ(rows.at(0), QStringLiteral("Разпишете на отделен лист последователността от булеви функции с 2 променливи."));
+    EXPECT_EQ(rows.at(2), QStringLiteral("Коя е логическата функция f(x,y), която за f(1,1) е 0. "));
+    EXPECT_EQ(rows.at(11), QStringLiteral("       Верният отговор е:= 1;"));
+    const QRegularExpression answer(QStringLiteral("Верният отговор е:= (\\d+);"));
+    const int option = answer.match(rows.at(11)).captured(1).toInt();
+    bool found = false;
+    for (int r = 3; r <= 10; ++r)
+        found = found || rows.at(r).startsWith(QString::number(option) + QStringLiteral(". "));
+    EXPECT_TRUE(found) << "the solution names option " << option;
+}
+
+TEST(Material, EveryTaskRowHasACodeInTheTaskFilesCodePage)
+{
+    for (int t = 1; t < static_cast<int>(lesson().Uslowie_L.size()); ++t) {
+        for (const QString &row : lesson().Uslowie_L[t].entries())
+            EXPECT_TRUE(toolkit::encodesInCp1251(row)) << "task " << t << ": " << row.toStdString();
+    }
+}
+
+TEST(Material, KindsAndLevelsAgreeWithTheTasks)
+{
+    EXPECT_EQ(lesson().Wremena[6].at(13), QStringLiteral("логика"));
+    EXPECT_EQ(lesson().Wremena[4].at(3), QStringLiteral("1"));
+    EXPECT_EQ(lesson().Wremena[4].at(5), QStringLiteral("2"));
+}
+
+TEST(Material, TextsAreWrittenInFull)
+{
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_GT(lesson().Podtochki.at(j).size(), 3000) << "point " << j;
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_GT(lesson().Dopyln_M.at(k).trimmed().size(), 40) << "information " << k;
+    EXPECT_GE(lesson().Dopyln_M.at(2).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 5)
+        << "one book per line";
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_GT(lesson().AuthorsTexts[k].trimmed().size(), 100) << "authors " << k;
+    for (const char *tip : {"Фокус", "Цвят/шрифт"})
+        EXPECT_TRUE(lesson().AuthorsTexts[3].contains(QString::fromUtf8(tip))) << tip;
+
+    ASSERT_EQ(lesson().glos_All.count(), 13);
+    QStringList names = lesson().glos_All.entries().mid(1);
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 12);
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_GT(lesson().Glos.at(k).size(), 200) << "term " << k;
+    for (int k = 13; k <= 23; ++k)
+        EXPECT_EQ(lesson().Glos.at(k), QStringLiteral("Text1"));
+}
+
+TEST(Material, NoWorkingTextIsLeft)
+{
+    const QString working = QStringLiteral("Работен текст");
+    QStringList texts = lesson().Podtochki.entries() + lesson().Dopyln_M.entries() + lesson().Glos.entries();
+    for (int k = 1; k <= 3; ++k)
+        texts << lesson().AuthorsTexts[k];
+    for (int t = 1; t <= kTasksWithText; ++t)
+        texts += lesson().Uslowie_L[t].entries();
+    for (const QString &text : texts)
+        EXPECT_FALSE(text.contains(working)) << text.left(60).toStdString();
+}
+
+TEST(Material, EveryPictureDecodesInItsFormatAtItsSize)
+{
+    const PictureStore &store = lesson().pictures;
+    for (const auto source : {PictureSource::Illustrations, PictureSource::Extras}) {
+        for (int n = 1; n <= 15; ++n) {
+            const PictureEntry *entry = store.entry(source, n);
+            if (entry == nullptr || entry->resource.isEmpty())
+                continue;
+            SCOPED_TRACE(entry->resource.toStdString());
+            QImageReader reader(entry->resource);
+            EXPECT_EQ(reader.format(), entry->resource.endsWith(QStringLiteral(".gif")) ? "gif" : "jpeg");
+            const QImage image = reader.read();
+            ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+            EXPECT_EQ(image.size(), entry->pixels);
+        }
+    }
+    QFile gif(store.entry(PictureSource::Illustrations, 7)->resource);
+    ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gif.read(6), QByteArray("GIF87a"));
+    QFile jpeg(store.entry(PictureSource::Illustrations, 1)->resource);
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(jpeg.read(11).contains("JFIF"));
+}
+
+TEST(Material, EveryPictureNumberNamesAStoredPicture)
+{
+    for (int k = 0; k < 4; ++k) {
+        const RegisterList &list = lesson().Spi_GR[k];
+        for (int n = k == 2 ? 1 : 0; n < list.count(); ++n) {
+            const int p = static_cast<int>(ReadNumber(list.at(n)));
+            if (p < 1)
+                continue;
+            const PictureEntry *entry = lesson().pictures.entry(PictureSource::Illustrations, p);
+            ASSERT_NE(entry, nullptr) << "list " << k << " item " << n;
+            EXPECT_FALSE(entry->resource.isEmpty()) << "list " << k << " item " << n;
+        }
+    }
+}
