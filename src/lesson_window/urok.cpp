@@ -140,13 +140,17 @@ void Urok::createMenus()
                                                QStringLiteral("Вътрешно предметни връзки"),
                                                QStringLiteral("Необходими пособия"),
                                                QStringLiteral("Ход на урока")};
-    for (int k = 1; k <= 9; ++k)
+    for (int k = 1; k <= 9; ++k) {
         Sydyrv_pla[k] = toolkit::addEntry(mnu_Sydyrv_plan, QStringLiteral("Sydyrv_pla(%1)").arg(k), infoCaptions[k]);
+        connect(Sydyrv_pla[k], &QAction::triggered, this, [this, k] { Sydyrv_pla_Click(k); });
+    }
     awtor0 = toolkit::addMenu(bar, QStringLiteral("awtor0"), QStringLiteral("Автори"));
     const std::array<QString, 4> authorCaptions{QString(), QStringLiteral("Спонсор"), QStringLiteral("Автор на урока"),
                                                 QStringLiteral("За програмата")};
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= 3; ++k) {
         awtori[k] = toolkit::addEntry(awtor0, QStringLiteral("awtori(%1)").arg(k), authorCaptions[k]);
+        connect(awtori[k], &QAction::triggered, this, [this, k] { awtori_Click(k); });
+    }
 }
 
 void Urok::Form_Load()

@@ -57,6 +57,9 @@ public:
     void TimeStep();
     void StopPointRibbon();
     void AdvancePlanRibbon();
+    // "Информация за урока" entry k (1..9) and "Автори" entry k (1..3).
+    void Sydyrv_pla_Click(int k);
+    void awtori_Click(int k);
     // A click on the preview box, with either mouse button.
     void Picture_Ur_Click();
     // The full-size view, once it has been opened.

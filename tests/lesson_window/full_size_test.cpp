@@ -3,6 +3,7 @@
 #include "toolkit/twips.h"
 
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace lesson_window;
@@ -93,4 +94,27 @@ TEST(FullSize, AClickOnThePreviewOpensThePlanPointsPicture)
     emit urok.Picture_Ur0->clicked(Qt::RightButton);
     ASSERT_NE(urok.fullSizeWindow(), nullptr);
     EXPECT_EQ(urok.fullSizeWindow()->outerTwips(), QSizeF(8035, 5875));
+}
+
+TEST(FullSize, TheSponsorsPictureStaysUntilAPlanPointReplacesIt)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    Urok &urok = f.open();
+    urok.awtori_Click(1);
+    EXPECT_EQ(urok.ShownPictureNumber, 2);
+    EXPECT_EQ(urok.ShownPictureSource, 2);
+    EXPECT_TRUE(urok.Text_U[1]->toPlainText().startsWith(
+        QString(f.lesson.AuthorsTexts[1]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).left(20)));
+    urok.awtori_Click(2);
+    urok.Sydyrv_pla_Click(9);
+    EXPECT_EQ(urok.ShownPictureNumber, 2);  // neither the author's note nor the information changes it
+    urok.Picture_Ur_Click();
+    ASSERT_NE(urok.fullSizeWindow(), nullptr);
+    EXPECT_EQ(urok.fullSizeWindow()->outerTwips(), QSizeF(2875, 3076));
+
+    urok.List_Ur0->setCurrentRow(0);  // no plan point has a picture
+    EXPECT_TRUE(urok.Picture_Ur0->isBlank());
+    EXPECT_LT(urok.ShownPictureNumber, 1);
+    EXPECT_EQ(urok.Text_U[1]->toPlainText().left(10), QStringLiteral("    1. Бул"));
 }
