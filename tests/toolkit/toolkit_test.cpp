@@ -5,9 +5,11 @@
 #include "toolkit/menus.h"
 #include "toolkit/message_box.h"
 #include "toolkit/sorted_list.h"
+#include "toolkit/translation.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -126,4 +128,11 @@ TEST(Menus, CaptionsKeepTheirTextAndGainAKeyboardMnemonic)
     EXPECT_EQ(caption(literature), QStringLiteral("Използвана литература & Internet site"));
     setCaption(exit, QStringLiteral("+ 18 задачи"));
     EXPECT_EQ(caption(exit), QStringLiteral("+ 18 задачи"));
+}
+
+TEST(Translation, QtsOwnButtonsSpeakBulgarian)
+{
+    ASSERT_TRUE(installBulgarianTranslation());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").remove(QLatin1Char('&')), QStringLiteral("Да"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No").remove(QLatin1Char('&')), QStringLiteral("Не"));
 }
