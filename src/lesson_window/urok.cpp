@@ -155,12 +155,12 @@ void Urok::createMenus()
 
 void Urok::Form_Load()
 {
-    // 1. Counters.
+    // Counters.
     TickCount = 0;
     PointCount = std::min(lesson_.Plan_Urok.count() - 1, kMaxPoints);
-    // 2. Layout; this creates the tasks window, whose own start-up sees every switch off.
+    // Layout; this creates the tasks window, whose own start-up sees every switch off.
     CaptureLayout();
-    // 3. The teacher's configuration.
+    // The teacher's configuration.
     configOutcome_ = config::ReadLessonConfig(lesson_);
     if (configOutcome_.messageCode != 0)
         Greska_Otgowor1(static_cast<messages::MessageCode>(configOutcome_.messageCode));
@@ -168,27 +168,26 @@ void Urok::Form_Load()
         tasks_->fillTaskList(configOutcome_.offeredTasks);
         tasks_->setMoreTasks(configOutcome_.moreTasksCaption, configOutcome_.moreTasksEnabled);
     }
-    // 4. Switches.
+    // Lesson switches on both windows.
     ApplyLessonSwitches();
-    // 5. Point timers.
+    // Reading times of the plan points.
     PointSeconds[0] = 0;
     for (int p = 1; p <= PointCount; ++p) {
         PointDone[p] = 0;
         PointSeconds[p] = static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.Wremena[2].at(p))));
     }
     PointDone[0] = PointCount;
-    // 6.
+    // Tasks wait for the plan unless the teacher opened them.
     if (lesson_.ReadSwitch(16) == 0)
         mnu_Wyprosi->setEnabled(false);
-    // 7.
+    // Caption: topic, version and date.
     buildCaption();
-    // 8.
+    // Ribbons; the point ribbon is set up when a point is first chosen.
     PreparePlanRibbon(ribbons, layout_, clientTwips().width(), PointCount);
-    // 9.
+    // Opening picture and the plan.
     ShownPictureSource = 0;
-    // 10.
     FillPlanList();
-    // 11.
+    // No task has been opened yet.
     lesson_.StateList.set(2, QStringLiteral("0"));
     Timer1->start();
 }
@@ -311,8 +310,7 @@ void Urok::FillPlanList()
             ++appended;
         }
     }
-    const int first = lesson_.PlanOrderList.count() - appended;
-    for (int i = first; i < lesson_.PlanOrderList.count(); ++i)
+    for (int i = 1; i <= appended; ++i)
         List_Ur0->addItem(lesson_.PlanOrderList.at(i).mid(4));
     Text_U[0]->setPlainText(lesson_.Plan_Urok.at(0));
     showListPicture(3, 0);
