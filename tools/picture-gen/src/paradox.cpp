@@ -152,6 +152,17 @@ void agedPaper(QPainter &p, const QRectF &r, quint32 seed)
     p.fillRect(r, edge);
 }
 
+// The shop's boarded wall and its floor, hatched at floorAngle, in a print of w x h.
+void wallAndFloor(QPainter &p, Print &pr, qreal w, qreal h, qreal floorAngle)
+{
+    hatch(p, poly({{0, 0}, {w, 0}, {w, h * 0.86}, {0, h * 0.86}}), 90, 7, 0.35, kSepia);
+    p.fillPath(poly({{0, h * 0.86}, {w, h * 0.86}, {w, h}, {0, h}}), kPaper);
+    hatch(p, poly({{0, h * 0.86}, {w, h * 0.86}, {w, h}, {0, h}}), floorAngle, 2.2, 0.5, kSepia);
+    QPainterPath floorLine({0, h * 0.86});
+    floorLine.lineTo(w, h * 0.86);
+    pr.stroke(floorLine, 1.2);
+}
+
 // Left print: the barber shaves a customer under his sign.
 void barberAtWork(QPainter &p, const QRectF &r)
 {
@@ -159,13 +170,7 @@ void barberAtWork(QPainter &p, const QRectF &r)
     p.save();
     p.translate(r.topLeft());
     const qreal w = r.width(), h = r.height();
-    // Boards of the wall, the floor.
-    hatch(p, poly({{0, 0}, {w, 0}, {w, h * 0.86}, {0, h * 0.86}}), 90, 7, 0.35, kSepia);
-    p.fillPath(poly({{0, h * 0.86}, {w, h * 0.86}, {w, h}, {0, h}}), kPaper);
-    hatch(p, poly({{0, h * 0.86}, {w, h * 0.86}, {w, h}, {0, h}}), 20, 2.2, 0.5, kSepia);
-    QPainterPath floorLine({0, h * 0.86});
-    floorLine.lineTo(w, h * 0.86);
-    pr.stroke(floorLine, 1.2);
+    wallAndFloor(p, pr, w, h, 20);
 
     // The sign.
     const QRectF sign(w * 0.08, h * 0.05, w * 0.84, h * 0.25);
@@ -233,12 +238,7 @@ void barberAtMirror(QPainter &p, const QRectF &r)
     p.save();
     p.translate(r.topLeft());
     const qreal w = r.width(), h = r.height();
-    hatch(p, poly({{0, 0}, {w, 0}, {w, h * 0.86}, {0, h * 0.86}}), 90, 7, 0.35, kSepia);
-    p.fillPath(poly({{0, h * 0.86}, {w, h * 0.86}, {w, h}, {0, h}}), kPaper);
-    hatch(p, poly({{0, h * 0.86}, {w, h * 0.86}, {w, h}, {0, h}}), 160, 2.2, 0.5, kSepia);
-    QPainterPath floorLine({0, h * 0.86});
-    floorLine.lineTo(w, h * 0.86);
-    pr.stroke(floorLine, 1.2);
+    wallAndFloor(p, pr, w, h, 160);
 
     const qreal s = h / 33.0;
     auto at = [&](qreal x, qreal y) { return QPointF(x * s, h * 0.86 - y * s); };
