@@ -3,6 +3,7 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <random>
 #include <gtest/gtest.h>
 
 using namespace config;
@@ -223,4 +224,32 @@ TEST_F(ConfigReading, ReportFileStatusTellsWhetherTheFileExists)
     EXPECT_EQ(ReportFileStatus(QStringLiteral("QUARN.UFG")), 0);
     folder.write(QStringLiteral("QUARN.UFG"), "x");
     EXPECT_EQ(ReportFileStatus(QStringLiteral("QUARN.UFG")), 1);
+}
+
+TEST_F(ConfigReading, GarbledFilesOfTheRightSizeNeverBreakTheLists)
+{
+    std::mt19937 random(20091028);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 200; ++round) {
+        lesson = content::loadLesson();
+        QByteArray bytes(kFileSize, '\0');
+        for (char &b : bytes)
+            b = static_cast<char>(byte(random));
+        // Half the files carry the lesson's own identifier, so their garbage is applied.
+        if (round % 2 == 0) {
+            ConfigRecord identity = parseRecord(bytes.mid(3 * kRecordSize, kRecordSize));
+            scrambleConfigText(QStringLiteral("QUARN"), identity);
+            bytes.replace(3 * kRecordSize, kRecordSize, serializeRecord(identity));
+        }
+        const ConfigOutcome outcome = read(bytes);
+        ASSERT_EQ(outcome.status, round % 2 == 0 ? ConfigStatus::Applied : ConfigStatus::Foreign) << round;
+        for (int n = 1; n <= 40; ++n)
+            ASSERT_TRUE(lesson.ReadSwitch(n) == 0 || lesson.ReadSwitch(n) == 1) << n;
+        if (outcome.status == ConfigStatus::Foreign)
+            ASSERT_EQ(lesson.SwitchList, pristine.SwitchList);
+        ASSERT_GE(lesson.Uslowie_L[0].count(), 1);
+        ASSERT_LE(lesson.Uslowie_L[0].count(), 34);
+        ASSERT_LE(outcome.offeredTasks.size(), lesson.Uslowie_L[0].count() - 1);
+        ASSERT_EQ(lesson.Wremena[2].count(), 24);
+    }
 }
