@@ -39,9 +39,5 @@ std::function<const QPixmap &()> PictureStore::loaderFor(PictureSource source, i
     return [this, source, number]() -> const QPixmap & { return picture(source, number); };
 }
 
-bool PictureStore::isDecoded(PictureSource source, int number) const
-{
-    return cache_.count(std::make_pair(static_cast<int>(source), number)) != 0;
-}
 
 }  // namespace content

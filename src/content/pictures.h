@@ -30,7 +30,6 @@ public:
     const PictureEntry *entry(PictureSource source, int number) const;
     // The picture of entry number; a null pixmap for an empty box or an unknown number.
     const QPixmap &picture(PictureSource source, int number) const;
-    bool isDecoded(PictureSource source, int number) const;
     // A deferred reference to a picture: it decodes only when called.
     std::function<const QPixmap &()> loaderFor(PictureSource source, int number) const;
     // A number that tells pictures of both arrays apart.

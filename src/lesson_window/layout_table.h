@@ -37,26 +37,12 @@ private:
     int filled_ = 0;
 };
 
-// Entries of the managed controls, in table order.
+// Entries of the ribbon bars in the table, from which the ribbons take their geometry.
 enum LayoutSlot {
-    kTopicBox = 0,
-    kContentBox = 1,
-    kAnswerBox = 2,
-    kPlanLabel = 7,
-    kPlanRibbonLabel = 8,
-    kPointRibbonLabel = 9,
-    kTopicLabel = 10,
-    kRemainingTimeLabel = 11,
-    kLessonPreview = 12,
-    kTasksPreview = 13,
-    kPlanList = 14,
-    kTermList = 15,
-    kTaskList = 16,
     kPointRemaining = 17,
     kPointElapsed = 18,
     kPlanRemaining = 19,
     kPlanDone = 20,
-    kManagedCount = 21,
 };
 
 }  // namespace lesson_window

@@ -1,6 +1,7 @@
 #include "lesson_window/urok.h"
 
 #include "content/numbers.h"
+#include "content/picture_view.h"
 #include "toolkit/accessible.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/menus.h"
@@ -14,7 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <cmath>
+#include <algorithm>
 
 namespace lesson_window {
 namespace {
@@ -326,19 +327,12 @@ void Urok::buildCaption()
 
 void Urok::showListPicture(int k, int n)
 {
-    const double p = std::floor(content::ReadNumber(lesson_.Spi_GR[k].at(n)));
-    const bool known = p >= 1 && p <= content::PictureStore::kHighestIllustration;
-    if (known) {
-        const int number = static_cast<int>(p);
-        Picture_Ur0->setPicture(lesson_.pictures.loaderFor(content::PictureSource::Illustrations, number),
-                                content::PictureStore::keyOf(content::PictureSource::Illustrations, number));
-        ShownPictureNumber = p;
+    // No picture, or a number that names no box, shows the blank picture: nothing to enlarge.
+    const int p = content::LookUpPicture(lesson_.Spi_GR[k], n);
+    content::showPicture(*Picture_Ur0, lesson_.pictures, content::PictureSource::Illustrations, p);
+    ShownPictureNumber = p;
+    if (p >= 1)
         ShownPictureSource = 1;
-    } else {
-        // No picture, or a number that names no box: the blank picture, nothing to enlarge.
-        Picture_Ur0->clearPicture();
-        ShownPictureNumber = std::min(p, 0.0);
-    }
 }
 
 QString Urok::Greska_Otgowor1(messages::MessageCode Ot_kyde)

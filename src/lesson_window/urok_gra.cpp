@@ -1,6 +1,7 @@
 #include "lesson_window/urok_gra.h"
 
 #include "content/numbers.h"
+#include "content/picture_view.h"
 #include "toolkit/accessible.h"
 #include "toolkit/twips.h"
 
@@ -15,9 +16,10 @@ Urok_Gra::Urok_Gra(QWidget *parent) : QWidget(parent, Qt::Window), Grafika_G0(ne
     toolkit::setGeometryTwips(Grafika_G0, {20, 20, 3495, 3495});
 }
 
-void Urok_Gra::showPicture(toolkit::PictureBox::Loader loader, int key, double w, double h, double heightMargin)
+void Urok_Gra::showPicture(const content::PictureStore &store, content::PictureSource source, int number, double w,
+                           double h, double heightMargin)
 {
-    Grafika_G0->setPicture(std::move(loader), key);
+    content::showPicture(*Grafika_G0, store, source, number);
     toolkit::setGeometryTwips(Grafika_G0, {20, 20, w, h});
     outer_ = {w + 2 * kMargin, h + heightMargin};
     resize(toolkit::twipsToPixels(outer_.width()), toolkit::twipsToPixels(outer_.height()));
@@ -37,8 +39,7 @@ bool ShowFullSize(Urok_Gra &window, const FullSizeRequest &request)
     const double h = entry->boxTwips.height();
     if (request.previewTwips.width() > w && request.previewTwips.height() > h)
         return false;
-    window.showPicture(request.store->loaderFor(request.source, request.number),
-                       content::PictureStore::keyOf(request.source, request.number), w, h, request.heightMargin);
+    window.showPicture(*request.store, request.source, request.number, w, h, request.heightMargin);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The lesson-information and authors menus: their texts go into the content box.
 
+#include "content/picture_view.h"
 #include "lesson_window/urok.h"
 
 #include <QPlainTextEdit>
@@ -13,8 +14,7 @@ void Urok::Sydyrv_pla_Click(int k)
     // The information picture replaces the preview only when the lesson has one.
     const content::PictureSource extras = content::PictureSource::Extras;
     if (!lesson_.pictures.entry(extras, content::PictureStore::kInfo)->resource.isEmpty()) {
-        Picture_Ur0->setPicture(lesson_.pictures.loaderFor(extras, content::PictureStore::kInfo),
-                                content::PictureStore::keyOf(extras, content::PictureStore::kInfo));
+        content::showPicture(*Picture_Ur0, lesson_.pictures, extras, content::PictureStore::kInfo);
         ShownPictureNumber = content::PictureStore::kInfo;
         ShownPictureSource = 2;
     }
@@ -24,9 +24,8 @@ void Urok::awtori_Click(int k)
 {
     Text_U[1]->setPlainText(k >= 1 && k <= 3 ? lesson_.AuthorsTexts[k] : QString());
     if (k == 1) {
-        const content::PictureSource extras = content::PictureSource::Extras;
-        Picture_Ur0->setPicture(lesson_.pictures.loaderFor(extras, content::PictureStore::kSponsor),
-                                content::PictureStore::keyOf(extras, content::PictureStore::kSponsor));
+        content::showPicture(*Picture_Ur0, lesson_.pictures, content::PictureSource::Extras,
+                             content::PictureStore::kSponsor);
         ShownPictureNumber = content::PictureStore::kSponsor;
         ShownPictureSource = 2;
     }

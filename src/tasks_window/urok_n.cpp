@@ -2,6 +2,7 @@
 
 #include "appearance/appearance_list.h"
 #include "content/numbers.h"
+#include "content/picture_view.h"
 #include "toolkit/accessible.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/menus.h"
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <cmath>
 
 namespace tasks_window {
 namespace {
@@ -193,14 +193,8 @@ void Urok_n::List_Un0_Click()
 
 void Urok_n::ShowIllustration(int k)
 {
-    const double p = std::floor(content::ReadNumber(lesson_.Spi_GR[PictureKind].at(k)));
-    if (p >= 1 && p <= content::PictureStore::kHighestIllustration) {
-        const int number = static_cast<int>(p);
-        Picture_Un0->setPicture(lesson_.pictures.loaderFor(content::PictureSource::Illustrations, number),
-                                content::PictureStore::keyOf(content::PictureSource::Illustrations, number));
-    } else {
-        Picture_Un0->clearPicture();
-    }
+    content::showPicture(*Picture_Un0, lesson_.pictures, content::PictureSource::Illustrations,
+                         content::LookUpPicture(lesson_.Spi_GR[PictureKind], k));
 }
 
 QString Urok_n::Greska_Otgowor2(messages::MessageCode Ot_kyde)

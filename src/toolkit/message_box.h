@@ -40,7 +40,6 @@ class ScriptedMessageBoxService final : public MessageBoxService {
 public:
     void queueAnswer(QMessageBox::StandardButton answer) { answers_.push_back(answer); }
     const std::vector<MessageBoxRequest> &shown() const { return shown_; }
-    void clear() { shown_.clear(); answers_.clear(); }
     QMessageBox::StandardButton show(QWidget *parent, const MessageBoxRequest &request) override;
 
 private:

@@ -105,7 +105,7 @@ TEST(FullSize, TheSponsorsPictureStaysUntilAPlanPointReplacesIt)
     EXPECT_EQ(urok.ShownPictureNumber, 2);
     EXPECT_EQ(urok.ShownPictureSource, 2);
     EXPECT_TRUE(urok.Text_U[1]->toPlainText().startsWith(
-        QString(f.lesson.AuthorsTexts[1]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).left(20)));
+        asShown(f.lesson.AuthorsTexts[1]).left(20)));
     urok.awtori_Click(2);
     urok.Sydyrv_pla_Click(9);
     EXPECT_EQ(urok.ShownPictureNumber, 2);  // neither the author's note nor the information changes it

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <memory>
 
+// A stored text as a text box gives it back: CR LF line breaks read as LF.
+inline QString asShown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
 // Builds the lesson window in a fresh folder, with an optional configuration
 // file made by the teacher's tool from a profile text.
 class LessonFixture {

@@ -97,7 +97,7 @@ TEST(LessonStartup, WithEveryFeatureOnEveryGateIsOpen)
     ASSERT_EQ(tasks.List_Un[0]->currentRow(), 0);
     const QString first = tasks.List_Un[0]->item(0)->text();
     const int k = static_cast<int>(f.lesson.glos_All.entries().indexOf(first));
-    EXPECT_EQ(tasks.Text_Un[1]->toPlainText(), QString(f.lesson.Glos.at(k)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(tasks.Text_Un[1]->toPlainText(), asShown(f.lesson.Glos.at(k)));
     const int picture = f.lesson.Spi_GR[0].at(k).toInt();
     EXPECT_EQ(tasks.Picture_Un0->pictureKey(),
               picture > 0 ? content::PictureStore::keyOf(content::PictureSource::Illustrations, picture) : 0);

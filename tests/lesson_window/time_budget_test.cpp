@@ -139,7 +139,7 @@ TEST(TimeBudget, ChoosingAPointShowsTheTextOfItsPlanEntry)
     Urok &urok = openWith(f, switches(1, 1, 1, 0), {});
     urok.List_Ur0->setCurrentRow(1);
     EXPECT_EQ(urok.Text_U[1]->toPlainText(),
-              QString(f.lesson.Podtochki.at(2)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+              asShown(f.lesson.Podtochki.at(2)));
     EXPECT_TRUE(urok.List_Ur0->isEnabled());  // switch 17 on leaves the plan free
     EXPECT_LT(urok.ShownPictureNumber, 1);
 }

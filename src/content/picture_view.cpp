@@ -1,0 +1,25 @@
+#include "content/picture_view.h"
+
+#include "content/numbers.h"
+
+#include <cmath>
+
+namespace content {
+
+int LookUpPicture(const RegisterList &indexList, int n)
+{
+    const double p = std::floor(ReadNumber(indexList.at(n)));
+    return p >= 1 && p <= PictureStore::kHighestIllustration ? static_cast<int>(p) : 0;
+}
+
+void showPicture(toolkit::PictureBox &box, const PictureStore &store, PictureSource source, int number)
+{
+    const PictureEntry *entry = store.entry(source, number);
+    if (entry == nullptr || entry->resource.isEmpty()) {
+        box.clearPicture();
+        return;
+    }
+    box.setPicture(store.loaderFor(source, number), PictureStore::keyOf(source, number));
+}
+
+}  // namespace content
