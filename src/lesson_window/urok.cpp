@@ -105,7 +105,7 @@ void Urok::createControls()
                          QStringLiteral(" Щракнете с десен бутон, за да видите изображението в пълен размер "));
     toolkit::setGeometryTwips(Picture_Ur0, {150, 2520, 1545, 2160});
 
-    List_Ur0 = new QListWidget(client_);
+    List_Ur0 = new toolkit::ChoiceList(client_);
     toolkit::nameControl(List_Ur0, QStringLiteral("List_Ur(0)"), QStringLiteral("План на урока"),
                          QStringLiteral("План на урока - точка/подточка "));
     toolkit::setGeometryTwips(List_Ur0, {1150, 1200, 10000, 1200});
@@ -118,7 +118,7 @@ void Urok::createControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &Urok::Timer1_Timer);
-    connect(List_Ur0, &QListWidget::currentRowChanged, this, &Urok::ShowPlanPoint);
+    connect(List_Ur0, &toolkit::ChoiceList::chosen, this, &Urok::ShowPlanPoint);
     connect(Picture_Ur0, &toolkit::PictureBox::clicked, this, &Urok::Picture_Ur_Click);
 }
 
@@ -130,6 +130,7 @@ void Urok::createMenus()
     mnu_Fokus = toolkit::addCommand(bar, QStringLiteral("mnu_Fokus"), QStringLiteral("Фокус"));
     mnu_Cwqt = toolkit::addCommand(bar, QStringLiteral("mnu_Cwqt"), QStringLiteral("Цвят/шрифт"));
     mnu_Wyprosi = toolkit::addCommand(bar, QStringLiteral("mnu_Wyprosi"), QStringLiteral("Задачи/Речник"));
+    connect(mnu_Wyprosi, &QAction::triggered, this, &Urok::mnu_Wyprosi_Click);
     mnu_Sydyrv_plan = toolkit::addMenu(bar, QStringLiteral("mnu_Sydyrv_plan"), QStringLiteral("Информация за урока"));
     const std::array<QString, 10> infoCaptions{QString(),
                                                QStringLiteral("Допълнителен материал"),
@@ -255,7 +256,7 @@ void Urok::ApplyLessonSwitches()
         tasks.List_Un[0]->setEnabled(false);
         tasks.Text_Un[1]->setPlainText(kDictionaryClosed);
     } else {
-        tasks.List_Un[0]->setCurrentRow(
+        tasks.List_Un[0]->choose(
             static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(1)))));
     }
     if (off(7))
@@ -346,6 +347,14 @@ void Urok::resumeLesson()
 {
     Timer1->start();
     show();
+}
+
+void Urok::mnu_Wyprosi_Click()
+{
+    // The lesson timer stops before the window hides, so no lesson tick runs behind the tasks.
+    Timer1->stop();
+    hide();
+    tasks_->openFromLesson();
 }
 
 }  // namespace lesson_window

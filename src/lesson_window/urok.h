@@ -8,6 +8,7 @@
 #include "messages/messages.h"
 #include "tasks_window/lesson_host.h"
 #include "tasks_window/urok_n.h"
+#include "toolkit/choice_list.h"
 #include "toolkit/picture_box.h"
 
 #include <QMainWindow>
@@ -18,7 +19,6 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
@@ -49,6 +49,10 @@ public:
 
     // tasks_window::LessonHost
     void resumeLesson() override;
+    void showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override;
+
+    // "Задачи/Речник": the lesson stands still and the tasks window takes the screen.
+    void mnu_Wyprosi_Click();
 
     // The plan list's choice: shows the point and starts or continues its reading time.
     void ShowPlanPoint();
@@ -81,7 +85,7 @@ public:
     std::array<QPlainTextEdit *, 3> Text_U{};
     std::array<QLabel *, 4> Label_U{};
     toolkit::PictureBox *Picture_Ur0 = nullptr;  // Picture_Ur(0)
-    QListWidget *List_Ur0 = nullptr;  // List_Ur(0), the plan list
+    toolkit::ChoiceList *List_Ur0 = nullptr;  // List_Ur(0), the plan list
     std::array<QFrame *, 4> Shape_Lenta{};
     QTimer *Timer1 = nullptr;
 
@@ -116,6 +120,9 @@ private:
     void buildCaption();
     // Shows the picture of item n of index list k in the preview, recording it.
     void showListPicture(int k, int n);
+    // The full-size view, created on first use.
+    void openFullSize(content::PictureSource source, int number, QSizeF previewTwips, double heightMargin,
+                      bool roundWidth);
     // A point's time has run out: it is done and the plan ribbon moves on.
     void finishPoint(int p);
     void drawPointRibbon();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "content/pictures.h"
+
+#include <QSizeF>
+
 namespace tasks_window {
 
 // What the tasks window asks of the lesson window; the lesson window implements it.
@@ -8,6 +12,9 @@ public:
     virtual ~LessonHost() = default;
     // Starts the lesson timer again and shows the lesson window.
     virtual void resumeLesson() = 0;
+    // Opens the full-size view of a picture of the tasks window unless its
+    // preview box, of previewTwips, already shows it whole.
+    virtual void showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) = 0;
 };
 
 }  // namespace tasks_window

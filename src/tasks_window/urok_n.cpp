@@ -8,9 +8,9 @@
 #include "toolkit/menus.h"
 #include "toolkit/twips.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -74,13 +74,13 @@ void Urok_n::createControls()
     }
     Text_Un[5]->hide();
 
-    List_Un[0] = new QListWidget(client);
+    List_Un[0] = new toolkit::ChoiceList(client);
     toolkit::nameControl(List_Un[0], QStringLiteral("List_Un(0)"), QStringLiteral("Речник"),
                          QStringLiteral(" Списък с използваната терминология "));
     List_Un[0]->setSortingEnabled(true);
     toolkit::setGeometryTwips(List_Un[0], {3820, 50, 7700, 915});
 
-    List_Un[1] = new QListWidget(client);
+    List_Un[1] = new toolkit::ChoiceList(client);
     toolkit::nameControl(List_Un[1], QStringLiteral("List_Un(1)"), QStringLiteral("Задачи"),
                          QStringLiteral(" Изберете от списъка желан номер въпрос/задача "));
     toolkit::setGeometryTwips(List_Un[1], {480, 2650, 1125, 915});
@@ -100,6 +100,7 @@ void Urok_n::createControls()
     Timer_n = new QTimer(this);
     Timer_n->setObjectName(QStringLiteral("Timer_n"));
     Timer_n->setInterval(100);
+    connect(Timer_n, &QTimer::timeout, this, &Urok_n::Timer_n_Timer);
 }
 
 void Urok_n::createMenus()
@@ -120,7 +121,8 @@ void Urok_n::createMenus()
     mnu_ZapReshen[1]->setVisible(false);
     mnu_All_zadachi->setEnabled(false);
 
-    connect(List_Un[0], &QListWidget::currentRowChanged, this, &Urok_n::List_Un0_Click);
+    connect(List_Un[0], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un0_Click);
+    connect(List_Un[1], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un1_Click);
     connect(mnu_IzhodN, &QAction::triggered, this, &Urok_n::mnu_IzhodN_Click);
     connect(mnu_Tip_Wid, &QAction::triggered, this, [this] {
         Urok_Glos *window = chooser();
@@ -176,25 +178,24 @@ void Urok_n::mnu_IzhodN_Click()
     hide();
 }
 
-void Urok_n::List_Un0_Click()
+void Urok_n::closeEvent(QCloseEvent *event)
 {
-    const int row = List_Un[0]->currentRow();
-    lesson_.StateList.set(1, QString::number(row));
-    const QString term = row >= 0 ? List_Un[0]->item(row)->text() : QString();
-    for (int k = 0; k < lesson_.glos_All.count(); ++k) {
-        if (row >= 0 && lesson_.glos_All.at(k) == term) {
-            Text_Un[1]->setPlainText(lesson_.Glos.at(k));
-            CurrentTerm = k;
-        }
-    }
-    PictureKind = 0;
-    ShowIllustration(CurrentTerm);
+    // Closing the frame would leave the pupil with no window and the answer unstored.
+    event->ignore();
+    if (isVisible())
+        mnu_IzhodN_Click();
 }
 
-void Urok_n::ShowIllustration(int k)
+void Urok_n::openFromLesson()
 {
-    content::showPicture(*Picture_Un0, lesson_.pictures, content::PictureSource::Illustrations,
-                         content::LookUpPicture(lesson_.Spi_GR[PictureKind], k));
+    Timer_n->start();
+    if (List_Un[1]->currentRow() < 0 && List_Un[1]->count() > 0) {
+        List_Un[1]->choose(0);
+        lesson_.StateList.set(2, QString::number(List_Un[1]->currentRow()));
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 QString Urok_n::Greska_Otgowor2(messages::MessageCode Ot_kyde)

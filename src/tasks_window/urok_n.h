@@ -4,6 +4,7 @@
 #include "messages/messages.h"
 #include "tasks_window/lesson_host.h"
 #include "tasks_window/urok_glos.h"
+#include "toolkit/choice_list.h"
 #include "toolkit/picture_box.h"
 
 #include <QMainWindow>
@@ -13,7 +14,6 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
@@ -34,10 +34,31 @@ public:
     void Text_Un_GotFocus(int index);
     // "Връщане към урока".
     void mnu_IzhodN_Click();
+    // The lesson window hands the screen over: the clock starts, the first task
+    // is chosen when none is, and the window shows.
+    void openFromLesson();
+
     // A term was chosen in the term list: its definition and picture are shown.
     void List_Un0_Click();
+    // A task was chosen in the task list: asks, warns, and shows it.
+    void List_Un1_Click();
+    // Asks before leaving the task on show: 1 to leave, else the current task's row (kept chosen).
+    int ConfirmTaskChange();
+    // Shows the chosen task: statement, picture, the answer typed for it, and its countdown.
+    void ShowTask();
     // Shows the picture of item k of the index list that PictureKind selects.
     void ShowIllustration(int k);
+    // One stored task row as it is shown: descrambled when the lesson stores its rows scrambled.
+    QString Fn_Decrypt(const QString &text) const;
+
+    // The task clock: every 100 ms while the window is the working window.
+    void Timer_n_Timer();
+    // Mode 1 sets RemainingTime, mode 2 HintDelay, for the chosen task.
+    void SetTaskTimes(int mode);
+    void ShowHint();
+    void ShowSolution();
+    // The chosen task's time is up: the answer is locked and the task closed for the run.
+    void CloseTask();
 
     // Applies the switch gates of the chooser now, or when it is first created.
     void setChooserGates(bool levelsEnabled, bool typesEnabled);
@@ -51,7 +72,7 @@ public:
     void setMoreTasks(const QString &caption, bool enabled);
 
     // Controls, by their lesson names; List_Un(2) and (3) are registers of the lesson.
-    std::array<QListWidget *, 2> List_Un{};
+    std::array<toolkit::ChoiceList *, 2> List_Un{};
     std::array<QPlainTextEdit *, 6> Text_Un{};
     toolkit::PictureBox *Picture_Un0 = nullptr;  // Picture_Un(0)
     QLabel *Chasownik_Label0 = nullptr;  // Chasownik_Label(0)
@@ -78,15 +99,24 @@ public:
 
     // The focus colour of a text box: red 125, green 110, blue 105.
     static constexpr int kFocusColour = 6909565;
+    static const QString kHintHeading;
+    static const QString kNoSolutionAccess;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The frame's close box returns to the lesson, as "Връщане към урока" does.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
     void Form_Load();
     void applyChooserGates();
+    // Asks a question of this window's catalogue with the task clock paused.
+    QString askWithClockPaused(messages::MessageCode code);
+    // Number (from 1) of the task chosen in the task list; 0 when none is.
+    int chosenTask() const;
+    const content::RegisterList &taskRows(int n) const;
 
     content::Lesson &lesson_;
     LessonHost *host_;

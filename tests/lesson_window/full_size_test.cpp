@@ -71,11 +71,11 @@ TEST(FullSize, APictureNumberAboveFifteenShowsTheBlankPicture)
     f.lesson.Spi_GR[3].set(1, QStringLiteral("16"));
     f.lesson.Spi_GR[3].set(2, QStringLiteral("9"));
     Urok &urok = f.open();
-    urok.List_Ur0->setCurrentRow(1);
+    urok.List_Ur0->choose(1);
     EXPECT_EQ(urok.ShownPictureNumber, 9);
     EXPECT_EQ(urok.ShownPictureSource, 1);
     EXPECT_FALSE(urok.Picture_Ur0->isBlank());
-    urok.List_Ur0->setCurrentRow(0);
+    urok.List_Ur0->choose(0);
     EXPECT_LT(urok.ShownPictureNumber, 1);
     EXPECT_TRUE(urok.Picture_Ur0->isBlank());
     urok.Picture_Ur_Click();
@@ -88,7 +88,7 @@ TEST(FullSize, AClickOnThePreviewOpensThePlanPointsPicture)
     f.writeConfig(LessonFixture::allOnProfile());
     f.lesson.Spi_GR[3].set(1, QStringLiteral("13"));
     Urok &urok = f.open();
-    urok.List_Ur0->setCurrentRow(0);
+    urok.List_Ur0->choose(0);
     EXPECT_EQ(f.lesson.pictures.decodedCount(), 0);  // decoded when painted, not when chosen
     EXPECT_EQ(urok.Picture_Ur0->picture().size(), QSize(526, 379));
     emit urok.Picture_Ur0->clicked(Qt::RightButton);
@@ -113,7 +113,7 @@ TEST(FullSize, TheSponsorsPictureStaysUntilAPlanPointReplacesIt)
     ASSERT_NE(urok.fullSizeWindow(), nullptr);
     EXPECT_EQ(urok.fullSizeWindow()->outerTwips(), QSizeF(2875, 3076));
 
-    urok.List_Ur0->setCurrentRow(0);  // no plan point has a picture
+    urok.List_Ur0->choose(0);  // no plan point has a picture
     EXPECT_TRUE(urok.Picture_Ur0->isBlank());
     EXPECT_LT(urok.ShownPictureNumber, 1);
     EXPECT_EQ(urok.Text_U[1]->toPlainText().left(10), QStringLiteral("    1. Бул"));

@@ -56,7 +56,7 @@ TEST(TimeBudget, ATenSecondPointRunsToItsEnd)
 {
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 0, 0), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")});
-    urok.List_Ur0->setCurrentRow(0);
+    urok.List_Ur0->choose(0);
     EXPECT_EQ(urok.PointSeconds[0], 1);
     EXPECT_EQ(urok.PointBudget, 10);
     EXPECT_FLOAT_EQ(urok.ribbons.PointRibbonStep, 500);
@@ -109,7 +109,7 @@ TEST(TimeBudget, SwitchNineteenOffHidesThePlanRibbonAtTheFirstRunOut)
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 1, 0, 0), {QStringLiteral("1")});
     EXPECT_FALSE(urok.Shape_Lenta[2]->isHidden());
-    urok.List_Ur0->setCurrentRow(0);
+    urok.List_Ur0->choose(0);
     seconds(urok, 1);
     EXPECT_TRUE(urok.Shape_Lenta[2]->isHidden());
     EXPECT_TRUE(urok.Shape_Lenta[3]->isHidden());
@@ -121,13 +121,13 @@ TEST(TimeBudget, SwitchEighteenRestartsOrContinuesAnUnfinishedPoint)
     for (const int s18 : {0, 1}) {
         LessonFixture f;
         Urok &urok = openWith(f, switches(1, 0, 1, s18), {QStringLiteral("10"), QStringLiteral("8")});
-        urok.List_Ur0->setCurrentRow(0);
+        urok.List_Ur0->choose(0);
         seconds(urok, 3);
-        urok.List_Ur0->setCurrentRow(1);
+        urok.List_Ur0->choose(1);
         seconds(urok, 1);
         EXPECT_EQ(urok.PointSeconds[1], 7);  // the first point keeps its seconds
         EXPECT_EQ(urok.PointSeconds[2], 7);
-        urok.List_Ur0->setCurrentRow(0);
+        urok.List_Ur0->choose(0);
         EXPECT_EQ(urok.PointSeconds[1], s18 == 0 ? 10 : 7) << "switch 18 = " << s18;
         EXPECT_EQ(urok.PointBudget, s18 == 0 ? 10 : 7);
     }
@@ -137,7 +137,7 @@ TEST(TimeBudget, ChoosingAPointShowsTheTextOfItsPlanEntry)
 {
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 1, 1, 0), {});
-    urok.List_Ur0->setCurrentRow(1);
+    urok.List_Ur0->choose(1);
     EXPECT_EQ(urok.Text_U[1]->toPlainText(),
               asShown(f.lesson.Podtochki.at(2)));
     EXPECT_TRUE(urok.List_Ur0->isEnabled());  // switch 17 on leaves the plan free
@@ -148,7 +148,7 @@ TEST(TimeBudget, WithTheMaterialClosedAChoiceDoesNothing)
 {
     LessonFixture f;
     Urok &urok = openWith(f, QStringLiteral("switch 10 = 0\n"), {});
-    urok.List_Ur0->setCurrentRow(0);
+    urok.List_Ur0->choose(0);
     EXPECT_EQ(urok.PointSeconds[0], 0);
     EXPECT_EQ(urok.Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
 }
@@ -158,7 +158,7 @@ TEST(TimeBudget, APointWithoutReadingTimeIsDoneAtTheNextSecondOnce)
     for (const char *time : {"0", "-5"}) {
         LessonFixture f;
         Urok &urok = openWith(f, switches(1, 0, 0, 0), {QString::fromLatin1(time)});
-        urok.List_Ur0->setCurrentRow(0);
+        urok.List_Ur0->choose(0);
         EXPECT_FLOAT_EQ(urok.ribbons.PointRibbonStep, 0);
         seconds(urok, 1);
         EXPECT_EQ(urok.PointDone[1], 1) << time;
@@ -190,14 +190,14 @@ TEST(TimeBudget, AccessToTasksFollowsSwitchesThirteenAndSixteen)
                               {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")});
         const std::string row = "switch 13 = " + std::to_string(r.s13) + ", 16 = " + std::to_string(r.s16);
         EXPECT_EQ(urok.mnu_Wyprosi->isEnabled(), r.atStart) << row;
-        urok.List_Ur0->setCurrentRow(0);
+        urok.List_Ur0->choose(0);
         seconds(urok, 1);
         EXPECT_EQ(urok.mnu_Wyprosi->isEnabled(), r.whileRunning) << row;
         EXPECT_EQ(urok.Shape_Lenta[0]->isHidden(), r.s13 == 0) << row;
         seconds(urok, 1);
         EXPECT_EQ(urok.mnu_Wyprosi->isEnabled(), r.afterOnePoint) << row;
         for (int p : {1, 2}) {
-            urok.List_Ur0->setCurrentRow(p);
+            urok.List_Ur0->choose(p);
             seconds(urok, 2);
         }
         EXPECT_EQ(urok.PointDone[0], 0);
@@ -209,7 +209,7 @@ TEST(TimeBudget, RibbonsSpanTheirLabelsAfterAResize)
 {
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("10")});
-    urok.List_Ur0->setCurrentRow(0);
+    urok.List_Ur0->choose(0);
     seconds(urok, 4);
     urok.AdvancePlanRibbon();
 

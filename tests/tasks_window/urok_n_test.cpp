@@ -16,6 +16,7 @@ namespace {
 struct HostSpy final : LessonHost {
     int resumed = 0;
     void resumeLesson() override { ++resumed; }
+    void showTaskPicture(content::PictureSource, int, QSizeF) override {}
 };
 
 QColor baseOf(const QPlainTextEdit *box) { return box->palette().color(QPalette::Base); }

@@ -1,0 +1,22 @@
+#include "content/task_cipher.h"
+
+#include "toolkit/cp1251.h"
+
+#include <algorithm>
+
+namespace content {
+
+QString descrambleTaskRow(const QString &stored)
+{
+    if (stored.isEmpty())
+        return {};
+    QString scrambled = stored;
+    std::reverse(scrambled.begin(), scrambled.end());
+    scrambled.chop(1);  // the filler
+    QByteArray bytes = toolkit::toCp1251(scrambled);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ cipherKey(i + 1));
+    return toolkit::fromCp1251(bytes);
+}
+
+}  // namespace content

@@ -1,0 +1,203 @@
+// The tasks window at work: choosing terms and tasks, the task clock, hints
+// and the author's solution.
+
+#include "content/numbers.h"
+#include "content/picture_view.h"
+#include "content/task_cipher.h"
+#include "tasks_window/task_times.h"
+#include "tasks_window/urok_n.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <cmath>
+
+namespace tasks_window {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+double numberAt(const content::RegisterList &list, int n) { return content::ReadNumber(list.at(n)); }
+
+// Rows first..last-1 of a task, each after a line break.
+QString joinRows(const Urok_n &window, const content::RegisterList &rows, int first, int end)
+{
+    QString text;
+    for (int r = std::max(first, 0); r < end; ++r)
+        text += kLineBreak + window.Fn_Decrypt(rows.at(r));
+    return text;
+}
+
+}  // namespace
+
+const QString Urok_n::kHintHeading = QStringLiteral("Имате достъп до допълнително упътване за въпроса");
+const QString Urok_n::kNoSolutionAccess = QStringLiteral("Нямате достъп за раглеждане на решението!");
+
+int Urok_n::chosenTask() const { return List_Un[1]->currentRow() + 1; }
+
+const content::RegisterList &Urok_n::taskRows(int n) const
+{
+    static const content::RegisterList none;
+    return n >= 1 && n < static_cast<int>(lesson_.Uslowie_L.size()) ? lesson_.Uslowie_L[n] : none;
+}
+
+void Urok_n::List_Un0_Click()
+{
+    const int row = List_Un[0]->currentRow();
+    if (row < 0)
+        return;
+    lesson_.StateList.set(1, QString::number(row));
+    const QString term = List_Un[0]->item(row)->text();
+    for (int k = 0; k < lesson_.glos_All.count(); ++k) {
+        if (lesson_.glos_All.at(k) == term) {
+            Text_Un[1]->setPlainText(lesson_.Glos.at(k));
+            CurrentTerm = k;
+        }
+    }
+    PictureKind = 0;
+    ShowIllustration(CurrentTerm);
+}
+
+void Urok_n::List_Un1_Click()
+{
+    const int c = List_Un[1]->currentRow();
+    if (c < 0)
+        return;
+    const bool accepted = c + 1 == CurrentTask || ConfirmTaskChange() >= 1;
+    if (!accepted) {
+        List_Un[1]->choose(0);
+        CurrentTask = 1;
+        lesson_.StateList.set(2, QStringLiteral("1"));
+    }
+    // The choice may have moved while the pupil was asked.
+    if (numberAt(lesson_.Wremena[1], chosenTask()) > 0)
+        Text_Un[0]->setReadOnly(false);
+    ShowTask();
+}
+
+int Urok_n::ConfirmTaskChange()
+{
+    int d = 1;
+    if (askWithClockPaused(2) == messages::kNo) {
+        d = CurrentTask < 1 ? 0 : CurrentTask - 1;
+        List_Un[1]->choose(d);
+    }
+    return d;
+}
+
+QString Urok_n::askWithClockPaused(messages::MessageCode code)
+{
+    // No tick may count down or close a task while the pupil is deciding.
+    const bool running = Timer_n->isActive();
+    Timer_n->stop();
+    const QString answer = Greska_Otgowor2(code);
+    if (running)
+        Timer_n->start();
+    return answer;
+}
+
+void Urok_n::ShowTask()
+{
+    const int n = chosenTask();
+    if (numberAt(lesson_.Wremena[4], n) > 1 && lesson_.ReadSwitch(25) == 1 &&
+        askWithClockPaused(3) != messages::kYes) {
+        List_Un[1]->choose(CurrentTask - 1);
+        return;
+    }
+    lesson_.AnswerList.set(CurrentTask, Text_Un[0]->toPlainText());
+    if (content::ReadNumber(lesson_.StateList.at(2)) != n) {
+        Chasownik_Label0->clear();
+        SetTaskTimes(1);
+    }
+    CurrentTask = n;
+    lesson_.StateList.set(2, QString::number(n));
+    Text_Un[2]->clear();
+    Text_Un[3]->clear();
+    Text_Un[4]->clear();
+    PictureKind = 1;
+    ShowIllustration(n);
+    const int first = static_cast<int>(numberAt(lesson_.Redowe_L[1], n));
+    const int solution = static_cast<int>(numberAt(lesson_.Redowe_L[2], n));
+    Text_Un[2]->setPlainText(joinRows(*this, taskRows(n), first, solution));
+    Text_Un[0]->setPlainText(lesson_.AnswerList.at(n));
+}
+
+void Urok_n::ShowIllustration(int k)
+{
+    content::showPicture(*Picture_Un0, lesson_.pictures, content::PictureSource::Illustrations,
+                         content::LookUpPicture(lesson_.Spi_GR[PictureKind], k));
+}
+
+QString Urok_n::Fn_Decrypt(const QString &text) const
+{
+    return lesson_.ReadSwitch(31) == 0 ? text : content::descrambleTaskRow(text);
+}
+
+void Urok_n::Timer_n_Timer()
+{
+    const int n = chosenTask();
+    if (n < 1 || !Text_Un[3]->toPlainText().isEmpty())
+        return;
+    if (Text_Un[0]->isReadOnly()) {
+        RemainingTime = 0;
+        Chasownik_Label0->clear();
+        ShowHint();
+        ShowSolution();
+    } else if (RemainingTime > 0) {
+        RemainingTime -= 0.1;
+        Chasownik_Label0->setText(QString::number(static_cast<long long>(std::floor(RemainingTime))));
+        SetTaskTimes(2);
+        const double elapsed = numberAt(lesson_.Wremena[1], n) - RemainingTime;
+        if (lesson_.ReadSwitch(5) == 1 && elapsed - HintDelay > -1) {
+            ShowHint();
+            lesson_.Wremena[0].set(n, QStringLiteral("0"));
+        }
+    } else {
+        CloseTask();
+    }
+}
+
+void Urok_n::SetTaskTimes(int mode)
+{
+    const int n = chosenTask();
+    const double factor = levelFactor(numberAt(lesson_.Wremena[4], n));
+    if (mode == 1)
+        RemainingTime = factor * numberAt(lesson_.Wremena[1], n);
+    else if (mode == 2)
+        HintDelay = factor * numberAt(lesson_.Wremena[0], n);
+}
+
+void Urok_n::ShowHint()
+{
+    if (!Text_Un[4]->toPlainText().isEmpty())
+        return;
+    const int row = lesson_.ReadSwitch(31) == 1 ? 1 : 0;
+    Text_Un[4]->setPlainText(kHintHeading + kLineBreak + kLineBreak + Fn_Decrypt(taskRows(chosenTask()).at(row)));
+}
+
+void Urok_n::ShowSolution()
+{
+    if (!Text_Un[0]->isReadOnly())
+        return;
+    const int n = chosenTask();
+    // A teacher who closed the solutions keeps them closed, however the task is reached again.
+    if (lesson_.ReadSwitch(6) == 0 && n > 1) {
+        Text_Un[3]->setPlainText(kNoSolutionAccess);
+        return;
+    }
+    const content::RegisterList &rows = taskRows(n);
+    Text_Un[3]->setPlainText(joinRows(*this, rows, static_cast<int>(numberAt(lesson_.Redowe_L[2], n)), rows.count()));
+    PictureKind = 2;
+    ShowIllustration(n);
+}
+
+void Urok_n::CloseTask()
+{
+    const int n = chosenTask();
+    Text_Un[0]->setReadOnly(true);
+    lesson_.Wremena[1].set(n, QStringLiteral("0"));
+    lesson_.Wremena[0].set(n, QStringLiteral("0"));
+    ShowSolution();
+}
+
+}  // namespace tasks_window

@@ -1,0 +1,92 @@
+#include "toolkit/choice_list.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace toolkit {
+
+ChoiceList::ChoiceList(QWidget *parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows are chosen, never dragged about.
+    setDragEnabled(false);
+}
+
+void ChoiceList::choose(int row)
+{
+    if (row < -1 || row >= count())
+        return;
+    if (row == currentRow())
+        return;
+    if (row < 0) {
+        // Taking the choice away chooses nothing.
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(row);
+    emit chosen(row);
+}
+
+void ChoiceList::chooseByUser(int row)
+{
+    if (row < 0 || row >= count() || !(item(row)->flags() & Qt::ItemIsEnabled))
+        return;
+    if (row != currentRow())
+        setCurrentRow(row);
+    else if (!item(row)->isSelected())
+        item(row)->setSelected(true);
+    emit chosen(row);
+}
+
+int ChoiceList::rowAt(const QPoint &position) const { return indexAt(position).row(); }
+
+// A click is a press and a release on the same row; the choice is made on the
+// release, so nothing changes while the button is held down.
+void ChoiceList::mousePressEvent(QMouseEvent *event)
+{
+    pressedRow_ = event->button() == Qt::LeftButton ? rowAt(event->position().toPoint()) : -1;
+    event->accept();
+}
+
+void ChoiceList::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int pressed = pressedRow_;
+    pressedRow_ = -1;
+    event->accept();
+    if (event->button() == Qt::LeftButton && pressed >= 0 && rowAt(event->position().toPoint()) == pressed)
+        chooseByUser(pressed);
+}
+
+void ChoiceList::mouseDoubleClickEvent(QMouseEvent *event) { mousePressEvent(event); }
+
+void ChoiceList::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
+
+void ChoiceList::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && currentRow() >= 0) {
+        event->accept();
+        chooseByUser(currentRow());
+        return;
+    }
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    const int after = currentRow();
+    if (after != before && after >= 0) {
+        // The keyboard moves the current row; the choice goes with it.
+        if (!item(after)->isSelected())
+            item(after)->setSelected(true);
+        emit chosen(after);
+    }
+}
+
+void ChoiceList::focusInEvent(QFocusEvent *event)
+{
+    const QPersistentModelIndex before = currentIndex();
+    QListWidget::focusInEvent(event);
+    if (currentIndex() != before)
+        selectionModel()->setCurrentIndex(before, QItemSelectionModel::NoUpdate);
+}
+
+}  // namespace toolkit
