@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace tasks_window {
@@ -49,7 +51,6 @@ Urok_n::Urok_n(content::Lesson &lesson, LessonHost *host, QWidget *parent)
     setAccessibleName(windowTitle());
     createControls();
     createMenus();
-    setWindowState(Qt::WindowMaximized);
     Form_Load();
 }
 
@@ -192,6 +193,13 @@ void Urok_n::openFromLesson()
     if (List_Un[1]->currentRow() < 0 && List_Un[1]->count() > 0) {
         List_Un[1]->choose(0);
         lesson_.StateList.set(2, QString::number(List_Un[1]->currentRow()));
+    }
+    if (!openedBefore_) {
+        // The window opens maximised; where no window manager maximises it, it still fills the screen.
+        openedBefore_ = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
     }
     show();
     raise();

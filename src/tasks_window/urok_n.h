@@ -123,6 +123,7 @@ private:
     QPointer<Urok_Glos> chooser_;
     bool chooserLevelsEnabled_ = false;
     bool chooserTypesEnabled_ = false;
+    bool openedBefore_ = false;
 };
 
 }  // namespace tasks_window
