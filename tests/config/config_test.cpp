@@ -178,7 +178,7 @@ TEST_F(ConfigReading, LevelsAreTheValueModuloTenKeepingTheSign)
     read(file.bytes());
     EXPECT_EQ(lesson.Wremena[4].at(1), QStringLiteral("2"));
     EXPECT_EQ(lesson.Wremena[4].at(2), QStringLiteral("-3"));
-    EXPECT_EQ(lesson.Wremena[4].at(33), QStringLiteral("7"));  // appended past the built-in 29
+    EXPECT_EQ(lesson.Wremena[4].at(33), QStringLiteral("7"));  // the last of the 33 tasks
     EXPECT_EQ(lesson.Wremena[4].count(), 34);
 }
 

@@ -57,14 +57,14 @@ TEST_F(LessonStore, AttributeListsHaveTheirHeadersAndCounts)
     EXPECT_EQ(w[2].at(1), QStringLiteral("10"));
     EXPECT_EQ(w[2].at(23), QStringLiteral("54"));
     EXPECT_EQ(w[3].entries(), QStringList{QStringLiteral("      Описание ниво сложност на задачи")});
-    EXPECT_EQ(w[4].count(), 30);
+    EXPECT_EQ(w[4].count(), 34);
     EXPECT_EQ(w[4].at(0), QStringLiteral("0 564"));
     EXPECT_EQ(w[5].entries(), QStringList{QStringLiteral("    Описание тип решение  на задачи")});
-    EXPECT_EQ(w[6].count(), 30);
+    EXPECT_EQ(w[6].count(), 34);
     EXPECT_EQ(w[6].at(0), QStringLiteral("0-р"));
     const QStringList kinds{QStringLiteral("булеви функции"), QStringLiteral("логика"), QStringLiteral("работа с числа"),
                             QStringLiteral("геометрия"),      QStringLiteral("биология"), QStringLiteral("физика")};
-    for (int t = 1; t <= 29; ++t) {
+    for (int t = 1; t <= 33; ++t) {
         EXPECT_TRUE(w[4].at(t) == QStringLiteral("1") || w[4].at(t) == QStringLiteral("2")) << t;
         EXPECT_TRUE(kinds.contains(w[6].at(t))) << t;
     }
@@ -79,7 +79,9 @@ TEST_F(LessonStore, TaskIndexRowNumbersAndFontSizes)
     EXPECT_EQ(index.at(2), QStringLiteral("02 "));
     EXPECT_EQ(index.at(3), QStringLiteral("03"));
     EXPECT_EQ(index.at(33), QStringLiteral("33"));
-    for (int t = 16; t <= 35; ++t)
+    for (int t = 1; t <= 33; ++t)
+        EXPECT_GT(lesson->Uslowie_L[t].count(), 11) << t;
+    for (int t = 34; t <= 35; ++t)
         EXPECT_EQ(lesson->Uslowie_L[t].count(), 0) << t;
     EXPECT_EQ(lesson->Redowe_L[1].at(7), QStringLiteral("2"));
     EXPECT_EQ(lesson->Redowe_L[2].at(7), QStringLiteral("11"));

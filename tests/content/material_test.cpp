@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace content;
 
@@ -17,32 +20,85 @@ const Lesson &lesson()
     return loaded;
 }
 
-constexpr int kTasksWithText = 15;
+// Number of tasks the lesson numbers: the entries of the task index after its count.
+int taskCount()
+{
+    return lesson().Uslowie_L[0].count() - 1;
+}
+
+QStringList allTaskRows()
+{
+    QStringList rows;
+    for (int t = 1; t < static_cast<int>(lesson().Uslowie_L.size()); ++t)
+        rows += lesson().Uslowie_L[t].entries();
+    return rows;
+}
+
+const QRegularExpression &answerLine()
+{
+    static const QRegularExpression line(QStringLiteral("^       Верният отговор е:= (\\d+);$"));
+    return line;
+}
 
 }  // namespace
 
-TEST(Material, EveryTaskFollowsTheRowLayout)
+TEST(Material, EveryTaskFollowsTheRowLayoutAndNamesItsRightOption)
 {
-    for (int t = 1; t <= kTasksWithText; ++t) {
+    ASSERT_EQ(taskCount(), 33);
+    std::map<int, int> rightOptions;
+    for (int t = 1; t <= taskCount(); ++t) {
         const RegisterList &rows = lesson().Uslowie_L[t];
         SCOPED_TRACE("task " + std::to_string(t));
-        ASSERT_GE(rows.count(), 11);
+        const int first = static_cast<int>(ReadNumber(lesson().Redowe_L[1].at(t)));
+        const int solution = static_cast<int>(ReadNumber(lesson().Redowe_L[2].at(t)));
+        ASSERT_EQ(first, 2);
+        ASSERT_GT(solution, first + 3);
+        ASSERT_GT(rows.count(), solution + 1) << "a right-answer line and at least one row of solution";
         EXPECT_FALSE(rows.at(0).trimmed().isEmpty()) << "hint";
         EXPECT_TRUE(rows.at(1).isEmpty()) << "row 1 is for scrambled lessons";
-        EXPECT_FALSE(rows.at(2).trimmed().isEmpty()) << "question";
-        // Options 1, 2 and 3 follow the question on consecutive rows, each exactly once; empty rows pad to row 10.
-        int first = -1;
-        for (int r = 2; r <= 10; ++r) {
+        EXPECT_FALSE(rows.at(first).trimmed().isEmpty()) << "question";
+
+        // Options 1, 2 and 3 follow the question on consecutive rows; empty rows pad to the solution.
+        int option1 = -1;
+        for (int r = first + 1; r < solution; ++r) {
             if (rows.at(r).startsWith(QStringLiteral("1. ")))
-                first = r;
+                option1 = r;
         }
-        ASSERT_GT(first, 2);
-        EXPECT_TRUE(rows.at(first + 1).startsWith(QStringLiteral("2. ")));
-        EXPECT_TRUE(rows.at(first + 2).startsWith(QStringLiteral("3. ")));
-        for (int r = first + 3; r <= 10; ++r)
+        ASSERT_GT(option1, first);
+        ASSERT_LE(option1 + 2, solution - 1);
+        EXPECT_TRUE(rows.at(option1 + 1).startsWith(QStringLiteral("2. ")));
+        EXPECT_TRUE(rows.at(option1 + 2).startsWith(QStringLiteral("3. ")));
+        for (int r = option1 + 3; r < solution; ++r)
             EXPECT_TRUE(rows.at(r).isEmpty()) << "row " << r;
-        if (t > 1)
-            EXPECT_EQ(rows.count(), 11) << "only task 1 carries a solution";
+
+        // The solution opens with the one right-answer line, and it names one of the three options.
+        const QRegularExpressionMatch answer = answerLine().match(rows.at(solution));
+        ASSERT_TRUE(answer.hasMatch()) << rows.at(solution).toStdString();
+        const int option = answer.captured(1).toInt();
+        EXPECT_TRUE(option >= 1 && option <= 3) << option;
+        ++rightOptions[option];
+        int answerLines = 0;
+        for (const QString &row : rows.entries())
+            answerLines += row.contains(QStringLiteral("Верният отговор")) ? 1 : 0;
+        EXPECT_EQ(answerLines, 1);
+        QString worked;
+        for (int r = solution + 1; r < rows.count(); ++r)
+            worked += rows.at(r).trimmed();
+        EXPECT_GT(worked.size(), 80) << "a worked solution, not a bare answer";
+    }
+    // A pupil who guesses the same number every time gains nothing.
+    for (int option = 1; option <= 3; ++option)
+        EXPECT_GE(rightOptions[option], taskCount() / 4) << "option " << option;
+}
+
+TEST(Material, EveryOfferedTaskHasText)
+{
+    const RegisterList &index = lesson().Uslowie_L[0];
+    for (int i = 1; i < index.count(); ++i) {
+        const int t = index.at(i).trimmed().toInt();
+        ASSERT_GE(t, 1) << index.at(i).toStdString();
+        ASSERT_LT(t, static_cast<int>(lesson().Uslowie_L.size()));
+        EXPECT_GT(lesson().Uslowie_L[t].count(), 0) << "task " << t;
     }
 }
 
@@ -69,8 +125,35 @@ TEST(Material, EveryTaskRowHasACodeInTheTaskFilesCodePage)
     }
 }
 
-TEST(Material, KindsAndLevelsAgreeWithTheTasks)
+TEST(Material, TaskTextsUseTheLessonsTermsAndTypography)
 {
+    for (const QString &row : allTaskRows()) {
+        SCOPED_TRACE(row.toStdString());
+        // The stroke is Sheffer's (NAND), the arrow Peirce's (NOR).
+        EXPECT_FALSE(row.contains(QStringLiteral("стрелка"), Qt::CaseInsensitive)
+                     && row.contains(QStringLiteral("Шефер")));
+        EXPECT_FALSE(row.contains(QLatin1Char('"'))) << "quotes are „…“";
+        EXPECT_FALSE(row.contains(QStringLiteral(" - "))) << "a dash is –";
+        EXPECT_FALSE(row.contains(QStringLiteral("Упрост")));
+    }
+    QStringList texts = lesson().Podtochki.entries() + lesson().Dopyln_M.entries() + lesson().Glos.entries();
+    for (const QString &text : texts)
+        EXPECT_FALSE(text.contains(QStringLiteral("стрелка на Шефер")) || text.contains(QStringLiteral("стрелката на Шефер")));
+}
+
+TEST(Material, EveryTaskHasAKindAndALevel)
+{
+    const QStringList kinds{QStringLiteral("булеви функции"), QStringLiteral("логика"), QStringLiteral("работа с числа"),
+                            QStringLiteral("геометрия"),      QStringLiteral("биология"), QStringLiteral("физика")};
+    QSet<QString> used;
+    for (int t = 1; t <= taskCount(); ++t) {
+        const QString kind = lesson().Wremena[6].at(t);
+        EXPECT_TRUE(kinds.contains(kind)) << "task " << t << ": '" << kind.toStdString() << "'";
+        used.insert(kind);
+        const QString level = lesson().Wremena[4].at(t);
+        EXPECT_TRUE(level == QStringLiteral("1") || level == QStringLiteral("2")) << "task " << t;
+    }
+    EXPECT_EQ(used.size(), kinds.size()) << "the tasks mix all six kinds";
     EXPECT_EQ(lesson().Wremena[6].at(13), QStringLiteral("логика"));
     EXPECT_EQ(lesson().Wremena[4].at(3), QStringLiteral("1"));
     EXPECT_EQ(lesson().Wremena[4].at(5), QStringLiteral("2"));
@@ -105,8 +188,7 @@ TEST(Material, NoWorkingTextIsLeft)
     QStringList texts = lesson().Podtochki.entries() + lesson().Dopyln_M.entries() + lesson().Glos.entries();
     for (int k = 1; k <= 3; ++k)
         texts << lesson().AuthorsTexts[k];
-    for (int t = 1; t <= kTasksWithText; ++t)
-        texts += lesson().Uslowie_L[t].entries();
+    texts += allTaskRows();
     for (const QString &text : texts)
         EXPECT_FALSE(text.contains(working)) << text.left(60).toStdString();
 }

@@ -41,6 +41,19 @@ TEST(LessonConfigTool, TheDemoFileIsAcceptedByTheLessonWithEveryFeatureButThirty
     EXPECT_EQ(lesson.ServiceList.at(3), QStringLiteral(" 96"));
 }
 
+TEST(LessonConfigTool, TheDemoFileSetsTheLessonsOwnLevelForEveryTask)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("QUARN.UFG"), toFileBytes(*parseProfile(demoProfile()).records));
+    const content::Lesson packaged = content::loadLesson();
+    content::Lesson lesson = content::loadLesson();
+    ASSERT_EQ(config::ReadLessonConfig(lesson).status, config::ConfigStatus::Applied);
+    const int tasks = packaged.Uslowie_L[0].count() - 1;
+    ASSERT_EQ(tasks, 33);
+    for (int t = 1; t <= tasks; ++t)
+        EXPECT_EQ(lesson.Wremena[4].at(t), packaged.Wremena[4].at(t)) << "task " << t;
+}
+
 TEST(LessonConfigTool, PrintedProfilesExplainEachSwitch)
 {
     const QString printed = printProfile(*parseProfile(QStringLiteral("identifier = QUARN\nswitch 12 = 1\n")).records);

@@ -108,7 +108,8 @@ QImage drawLogicTable()
     const int titleH = 32, rowH = 26, margin = 6;
     title(p, QRect(0, 0, W, titleH), QStringLiteral("Логически операции"), 20);
 
-    const QStringList heads{"A", "B", "A And B", "A Or B", "Not A"};
+    const QStringList heads{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A И B"), QStringLiteral("A ИЛИ B"),
+                            QStringLiteral("НЕ A")};
     const bool rows[4][2] = {{false, false}, {false, true}, {true, false}, {true, true}};
     const std::vector<int> xs = edges(margin, std::vector<int>(5, (W - 2 * margin) / 5));
     const std::vector<int> ys = edges(titleH + 3, std::vector<int>(5, rowH));
@@ -127,7 +128,8 @@ QImage drawLogicTable()
         const bool values[5] = {a, b, a && b, a || b, !a};
         for (int c = 0; c < 5; ++c) {
             const QRect cell(xs[size_t(c)], ys[size_t(r) + 1], xs[size_t(c) + 1] - xs[size_t(c)], rowH);
-            centredText(p, cell, values[c] ? "True" : "False", cellFont, values[c] ? kTrue : kFalse);
+            centredText(p, cell, values[c] ? QStringLiteral("Истина") : QStringLiteral("Лъжа"), cellFont,
+                        values[c] ? kTrue : kFalse);
         }
     }
     rules(p, xs, ys, kRule);
