@@ -245,8 +245,9 @@ TEST_F(ConfigReading, GarbledFilesOfTheRightSizeNeverBreakTheLists)
         ASSERT_EQ(outcome.status, round % 2 == 0 ? ConfigStatus::Applied : ConfigStatus::Foreign) << round;
         for (int n = 1; n <= 40; ++n)
             ASSERT_TRUE(lesson.ReadSwitch(n) == 0 || lesson.ReadSwitch(n) == 1) << n;
-        if (outcome.status == ConfigStatus::Foreign)
+        if (outcome.status == ConfigStatus::Foreign) {
             ASSERT_EQ(lesson.SwitchList, pristine.SwitchList);
+        }
         ASSERT_GE(lesson.Uslowie_L[0].count(), 1);
         ASSERT_LE(lesson.Uslowie_L[0].count(), 34);
         ASSERT_LE(outcome.offeredTasks.size(), lesson.Uslowie_L[0].count() - 1);
