@@ -118,3 +118,15 @@ TEST(FullSize, TheSponsorsPictureStaysUntilAPlanPointReplacesIt)
     EXPECT_LT(urok.ShownPictureNumber, 1);
     EXPECT_EQ(urok.Text_U[1]->toPlainText().left(10), QStringLiteral("    1. Бул"));
 }
+
+TEST(FullSize, TheTasksWindowReachesTheViewThroughItsHost)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    Urok &urok = f.open();
+    tasks_window::LessonHost &host = urok;
+    host.showTaskPicture(content::PictureSource::Illustrations, 13, {3300, 2580});
+    ASSERT_NE(urok.fullSizeWindow(), nullptr);
+    EXPECT_TRUE(urok.fullSizeWindow()->isVisible());
+    EXPECT_EQ(urok.fullSizeWindow()->outerTwips(), QSizeF(8035, 5925));  // the tasks window's margin of 150
+}
