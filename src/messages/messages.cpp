@@ -50,6 +50,24 @@ toolkit::MessageBoxRequest tasksMessage(MessageCode code)
     }
 }
 
+toolkit::MessageBoxRequest taskFileNotWritten(const QString &fileName, const QString &reason)
+{
+    return critical(QStringLiteral("Файлът „") + fileName + QStringLiteral("“ не можа да бъде записан.") + kBreak +
+                    QStringLiteral("Причина: ") + reason + kBreak +
+                    QStringLiteral("Задачата и въведеният отговор остават в урока."));
+}
+
+toolkit::MessageBoxRequest answersFileNotWritten(const QString &fileName, const QString &reason)
+{
+    toolkit::MessageBoxRequest request =
+        question(QStringLiteral("Отговорите не можаха да бъдат записани във файла „") + fileName + QStringLiteral("“.") +
+                 kBreak + QStringLiteral("Причина: ") + reason + kBreak +
+                 QStringLiteral("Отговорите остават в урока и можете да опитате отново.") + kBreak +
+                 QStringLiteral("Желаете ли изход от урока без запис на отговорите?"));
+    request.icon = QMessageBox::Warning;
+    return request;
+}
+
 QString ask(QWidget *parent, const toolkit::MessageBoxRequest &request)
 {
     return toolkit::messageBoxes().show(parent, request) == QMessageBox::Yes ? kYes : kNo;

@@ -23,6 +23,11 @@ toolkit::MessageBoxRequest lessonMessage(MessageCode code);
 // The same for the tasks window's catalogue.
 toolkit::MessageBoxRequest tasksMessage(MessageCode code);
 
+// A task file that could not be written: what, why, and that nothing was lost.
+toolkit::MessageBoxRequest taskFileNotWritten(const QString &fileName, const QString &reason);
+// The answers file could not be written on leaving: asks whether to leave without it (No by default).
+toolkit::MessageBoxRequest answersFileNotWritten(const QString &fileName, const QString &reason);
+
 // Shows the box modally over parent and answers "Yes" for the Yes button and
 // "No" for every other way of closing it.
 QString ask(QWidget *parent, const toolkit::MessageBoxRequest &request);

@@ -3,21 +3,48 @@
 #include "toolkit/accessible.h"
 
 #include <QHBoxLayout>
-#include <QListWidget>
 
 namespace tasks_window {
 
-Urok_Glos::Urok_Glos(QWidget *parent)
-    : QWidget(parent, Qt::Window), levelList_(new QListWidget(this)), typeList_(new QListWidget(this))
+Urok_Glos::Urok_Glos(const QString &levelHeading, const QString &typeHeading, QWidget *parent)
+    : QWidget(parent, Qt::Window), levelList_(new toolkit::ChoiceList(this)), typeList_(new toolkit::ChoiceList(this))
 {
     setObjectName(QStringLiteral("Urok_Glos"));
-    setWindowTitle(QStringLiteral("Ниво/Вид на задачи"));
+    setWindowTitle(QStringLiteral("Тип и сложност на задачи"));
     setAccessibleName(windowTitle());
-    toolkit::nameControl(levelList_, QStringLiteral("Wremena(3)"), QStringLiteral("Ниво на задачите"));
-    toolkit::nameControl(typeList_, QStringLiteral("Wremena(5)"), QStringLiteral("Вид на задачите"));
+    toolkit::nameControl(levelList_, QStringLiteral("Wremena(3)"), QStringLiteral("Сложност на задачите"),
+                         QStringLiteral(" Описва във възходящ ред сложността на задачите "));
+    toolkit::nameControl(typeList_, QStringLiteral("Wremena(5)"), QStringLiteral("Вид на задачите"),
+                         QStringLiteral("  Описва във във взъходящ ред типа решение  на задачите "));
+    levelList_->addItem(levelHeading);
+    typeList_->addItem(typeHeading);
+    // A pick closes the window, so the keys move through the lines and Enter picks.
+    for (toolkit::ChoiceList *list : {levelList_, typeList_})
+        list->setKeyMovesChoose(false);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(levelList_);
     layout->addWidget(typeList_);
+    connect(levelList_, &toolkit::ChoiceList::chosen, this, [this] { Wremena_Click(3); });
+    connect(typeList_, &toolkit::ChoiceList::chosen, this, [this] { Wremena_Click(5); });
+}
+
+void Urok_Glos::fill(const QStringList &levelLines, const QStringList &typeLines)
+{
+    levelList_->clear();
+    typeList_->clear();
+    levelList_->addItems(levelLines);
+    typeList_->addItems(typeLines);
+}
+
+void Urok_Glos::Wremena_Click(int index)
+{
+    toolkit::ChoiceList *picked = index == 3 ? levelList_ : typeList_;
+    toolkit::ChoiceList *other = index == 3 ? typeList_ : levelList_;
+    if (picked->currentRow() < 0)
+        return;
+    const QString text = picked->currentItem()->text();
+    other->choose(-1);
+    emit linePicked(text);
 }
 
 }  // namespace tasks_window

@@ -125,11 +125,10 @@ void Urok_n::createMenus()
     connect(List_Un[0], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un0_Click);
     connect(List_Un[1], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un1_Click);
     connect(mnu_IzhodN, &QAction::triggered, this, &Urok_n::mnu_IzhodN_Click);
-    connect(mnu_Tip_Wid, &QAction::triggered, this, [this] {
-        Urok_Glos *window = chooser();
-        window->show();
-        window->raise();
-    });
+    connect(mnu_Tip_Wid, &QAction::triggered, this, &Urok_n::mnu_Tip_Wid_Click);
+    connect(mnu_All_zadachi, &QAction::triggered, this, &Urok_n::mnu_All_zadachi_Click);
+    for (int index = 1; index <= 3; ++index)
+        connect(mnu_ZapReshen[index], &QAction::triggered, this, [this, index] { mnu_ZapReshen_Click(index); });
 }
 
 void Urok_n::Form_Load()
@@ -170,7 +169,7 @@ bool Urok_n::eventFilter(QObject *watched, QEvent *event)
 void Urok_n::mnu_IzhodN_Click()
 {
     const int selected = List_Un[1]->currentRow();
-    lesson_.AnswerList.set(selected + 1, Text_Un[0]->toPlainText());
+    storeTypedAnswer();
     lesson_.StateList.set(2, QString::number(selected));
     Timer_n->stop();
     if (host_ != nullptr)
@@ -222,7 +221,8 @@ void Urok_n::setChooserGates(bool levelsEnabled, bool typesEnabled)
 Urok_Glos *Urok_n::chooser()
 {
     if (!chooser_) {
-        chooser_ = new Urok_Glos(this);
+        chooser_ = new Urok_Glos(lesson_.Wremena[3].at(0), lesson_.Wremena[5].at(0), this);
+        connect(chooser_, &Urok_Glos::linePicked, this, &Urok_n::chooserLinePicked);
         applyChooserGates();
     }
     return chooser_;

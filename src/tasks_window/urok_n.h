@@ -34,6 +34,21 @@ public:
     void Text_Un_GotFocus(int index);
     // "Връщане към урока".
     void mnu_IzhodN_Click();
+    // Stores the answer box's text under the chosen task, as leaving the task does.
+    void storeTypedAnswer();
+
+    // "Ниво/Вид на задачи": fills and shows the chooser.
+    void mnu_Tip_Wid_Click();
+    // A line picked in the chooser chooses its task.
+    void chooserLinePicked(const QString &text);
+    // "Допълнително": lists every task of the lesson, keeping the chosen one.
+    void mnu_All_zadachi_Click();
+    // "Запис" entry index (1..3).
+    void mnu_ZapReshen_Click(int index);
+    void MakeTaskFileName();
+    // Writes the task file in mode 1..3; false (after telling the pupil) when it could not be written.
+    bool WriteTaskFile(int mode);
+
     // The lesson window hands the screen over: the clock starts, the first task
     // is chosen when none is, and the window shows.
     void openFromLesson();
@@ -112,8 +127,11 @@ private:
     void createMenus();
     void Form_Load();
     void applyChooserGates();
+    // The answers file follows every stored answer when the lesson keeps answers.
+    void answerStored();
     // Asks a question of this window's catalogue with the task clock paused.
     QString askWithClockPaused(messages::MessageCode code);
+    QString askWithClockPaused(const toolkit::MessageBoxRequest &request);
     // Number (from 1) of the task chosen in the task list; 0 when none is.
     int chosenTask() const;
     const content::RegisterList &taskRows(int n) const;

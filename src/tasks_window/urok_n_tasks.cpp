@@ -87,10 +87,15 @@ int Urok_n::ConfirmTaskChange()
 
 QString Urok_n::askWithClockPaused(messages::MessageCode code)
 {
+    return askWithClockPaused(messages::tasksMessage(code));
+}
+
+QString Urok_n::askWithClockPaused(const toolkit::MessageBoxRequest &request)
+{
     // No tick may count down or close a task while the pupil is deciding.
     const bool running = Timer_n->isActive();
     Timer_n->stop();
-    const QString answer = Greska_Otgowor2(code);
+    const QString answer = messages::ask(this, request);
     if (running)
         Timer_n->start();
     return answer;
@@ -105,6 +110,7 @@ void Urok_n::ShowTask()
         return;
     }
     lesson_.AnswerList.set(CurrentTask, Text_Un[0]->toPlainText());
+    answerStored();
     if (content::ReadNumber(lesson_.StateList.at(2)) != n) {
         Chasownik_Label0->clear();
         SetTaskTimes(1);

@@ -73,7 +73,7 @@ void ChoiceList::keyPressEvent(QKeyEvent *event)
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     const int after = currentRow();
-    if (after != before && after >= 0) {
+    if (after != before && after >= 0 && keyMovesChoose_) {
         // The keyboard moves the current row; the choice goes with it.
         if (!item(after)->isSelected())
             item(after)->setSelected(true);

@@ -19,6 +19,10 @@ public:
     // handler that sets the row it is handling does not run again. -1 takes the
     // choice away without raising anything.
     void choose(int row);
+    // Whether moving with the keys chooses at once (the default). A list whose
+    // choice closes its window turns it off: the keys then only move, and
+    // Space or Enter chooses.
+    void setKeyMovesChoose(bool on) { keyMovesChoose_ = on; }
 
 signals:
     // The row just chosen; the list's current row is already that row.
@@ -38,6 +42,7 @@ private:
     int rowAt(const QPoint &position) const;
 
     int pressedRow_ = -1;
+    bool keyMovesChoose_ = true;
 };
 
 }  // namespace toolkit

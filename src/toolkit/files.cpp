@@ -34,16 +34,17 @@ std::optional<std::vector<QByteArray>> readRecords(const QString &path, int reco
     return records;
 }
 
-WriteResult writeTextFile(const QString &path, const QStringList &lines)
+namespace {
+
+QByteArray withCrLf(QString text)
 {
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        QString text = line;
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-        bytes += toCp1251(text);
-        bytes += "\r\n";
-    }
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return toCp1251(text);
+}
+
+WriteResult writeBytes(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
@@ -56,5 +57,17 @@ WriteResult writeTextFile(const QString &path, const QStringList &lines)
         return {false, file.errorString()};
     return {true, {}};
 }
+
+}  // namespace
+
+WriteResult writeTextFile(const QString &path, const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += withCrLf(line) + "\r\n";
+    return writeBytes(path, bytes);
+}
+
+WriteResult writeText(const QString &path, const QString &text) { return writeBytes(path, withCrLf(text)); }
 
 }  // namespace toolkit

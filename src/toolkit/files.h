@@ -28,4 +28,8 @@ struct WriteResult {
 // an entry (LF or CR LF) become CR LF too.
 WriteResult writeTextFile(const QString &path, const QStringList &lines);
 
+// Writes text as it stands, in Windows-1251 with its line breaks as CR LF and
+// no line end added, the same safe way.
+WriteResult writeText(const QString &path, const QString &text);
+
 }  // namespace toolkit

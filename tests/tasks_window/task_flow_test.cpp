@@ -145,21 +145,27 @@ void check(TaskFixture &f, const Expect &e)
         EXPECT_EQ(w.List_Un[1]->currentRow(), e.task - 1);
         EXPECT_TRUE(w.Text_Un[2]->toPlainText().contains(shown(f.question(e.task)))) << "statement of task " << e.task;
     }
-    if (e.marker)
+    if (e.marker) {
         EXPECT_EQ(f.lesson.StateList.at(2), QString::fromUtf8(e.marker));
+    }
     EXPECT_EQ(f.asked(), e.asked);
-    if (e.label)
+    if (e.label) {
         EXPECT_EQ(w.Chasownik_Label0->text(), QString::fromUtf8(e.label));
-    if (e.remaining)
+    }
+    if (e.remaining) {
         EXPECT_NEAR(w.RemainingTime, *e.remaining, 1e-6);
-    if (e.answer)
+    }
+    if (e.answer) {
         EXPECT_EQ(w.Text_Un[0]->toPlainText(), QString::fromUtf8(e.answer));
+    }
     for (const auto &[task, text] : e.stored)
         EXPECT_EQ(f.lesson.AnswerList.at(task), QString::fromUtf8(text)) << "answer of task " << task;
-    if (e.locked)
+    if (e.locked) {
         EXPECT_EQ(w.Text_Un[0]->isReadOnly(), *e.locked);
-    if (e.hint)
+    }
+    if (e.hint) {
         EXPECT_EQ(w.Text_Un[4]->toPlainText().startsWith(Urok_n::kHintHeading), *e.hint);
+    }
     if (e.solution) {
         const QString text = w.Text_Un[3]->toPlainText();
         const Solution actual = text.isEmpty()                      ? Solution::Empty
@@ -297,8 +303,9 @@ TEST(TaskChoice, ConfirmTaskChangeAnswersOneForYesAndTheCurrentRowForNo)
         f.boxes->queueAnswer(r.answer);
         EXPECT_EQ(f.window->ConfirmTaskChange(), r.expected) << "task " << r.current;
         EXPECT_TRUE(f.window->Timer_n->isActive()) << "the clock runs again after the question";
-        if (r.answer == No)
+        if (r.answer == No) {
             EXPECT_EQ(f.window->List_Un[1]->currentRow(), r.expected);
+        }
     }
 }
 

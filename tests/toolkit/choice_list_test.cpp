@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                        QTest::keyClick(&f.list, Qt::Key_Space);
                    },
                    {0, 0}, 0},
+        ChoiceCase{"KeysOnlyMoveWhereTheyDoNotChoose",
+                   [](ListFixture &f) {
+                       f.list.setKeyMovesChoose(false);
+                       QTest::keyClick(&f.list, Qt::Key_Down);
+                       QTest::keyClick(&f.list, Qt::Key_Down);
+                       QTest::keyClick(&f.list, Qt::Key_Return);
+                   },
+                   {1}, 1},
         ChoiceCase{"TabFocusChoosesNothing", [](ListFixture &f) { f.focusIn(Qt::TabFocusReason); }, {}, -1},
         ChoiceCase{"WindowActivationChoosesNothing",
                    [](ListFixture &f) {
