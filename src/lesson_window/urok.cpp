@@ -2,13 +2,17 @@
 
 #include "content/numbers.h"
 #include "content/picture_view.h"
+#include "tasks_window/pupil_files.h"
 #include "toolkit/accessible.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/menus.h"
+#include "toolkit/program.h"
 #include "toolkit/sorted_list.h"
 #include "toolkit/twips.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -69,6 +73,10 @@ void Urok::createControls()
     setCentralWidget(client_);
     client_->resize(toolkit::twipsToPixels(kDesignClientWidth), toolkit::twipsToPixels(kDesignClientHeight));
     client_->installEventFilter(this);
+    // The right mouse button (or the menu key) on the free area opens the lesson information.
+    client_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(client_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { mnu_Sydyrv_plan->popup(client_->mapToGlobal(at)); });
 
     Text_U[0] = new QPlainTextEdit(client_);
     toolkit::nameControl(Text_U[0], QStringLiteral("Text_U(0)"), QStringLiteral("Тема"));
@@ -127,6 +135,7 @@ void Urok::createMenus()
     QMenuBar *bar = menuBar();
     bar->setAccessibleName(QStringLiteral("Меню"));
     Izhod = toolkit::addCommand(bar, QStringLiteral("Izhod"), QStringLiteral("Изход"));
+    connect(Izhod, &QAction::triggered, this, &Urok::Izhod_Click);
     mnu_Fokus = toolkit::addCommand(bar, QStringLiteral("mnu_Fokus"), QStringLiteral("Фокус"));
     mnu_Cwqt = toolkit::addCommand(bar, QStringLiteral("mnu_Cwqt"), QStringLiteral("Цвят/шрифт"));
     mnu_Wyprosi = toolkit::addCommand(bar, QStringLiteral("mnu_Wyprosi"), QStringLiteral("Задачи/Речник"));
@@ -347,6 +356,36 @@ void Urok::resumeLesson()
 {
     Timer1->start();
     show();
+}
+
+void Urok::Izhod_Click()
+{
+    if (Greska_Otgowor1(2) != messages::kYes)
+        return;
+    // An answer still in the answer box is kept before anything is written.
+    if (tasks_->List_Un[1]->currentRow() >= 0)
+        tasks_->storeTypedAnswer();
+    if (!SaveTypedAnswers())
+        return;
+    toolkit::endProgram();
+}
+
+bool Urok::SaveTypedAnswers()
+{
+    if (lesson_.ReadSwitch(12) == 0)
+        return true;
+    const toolkit::WriteResult result = tasks_window::writeAnswersFile(lesson_);
+    if (result.ok)
+        return true;
+    // The answers stay in the program: the pupil may try again, or leave without them on purpose.
+    const QString file = tasks_window::answersFileName(lesson_);
+    return messages::ask(this, messages::answersFileNotWritten(file, result.error)) == messages::kYes;
+}
+
+void Urok::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Izhod_Click();
 }
 
 void Urok::mnu_Wyprosi_Click()

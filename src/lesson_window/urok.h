@@ -53,6 +53,10 @@ public:
 
     // "Задачи/Речник": the lesson stands still and the tasks window takes the screen.
     void mnu_Wyprosi_Click();
+    // "Изход": asks, keeps the answers when the lesson is set up to, and ends the program.
+    void Izhod_Click();
+    // Writes the answers file when switch 12 is on; false when it could not be written.
+    bool SaveTypedAnswers();
 
     // The plan list's choice: shows the point and starts or continues its reading time.
     void ShowPlanPoint();
@@ -110,6 +114,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The frame's close box (or the desktop quitting the program) leaves as "Изход" does.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();

@@ -1,0 +1,215 @@
+// What reaches the teacher: task files, the chooser that finds tasks, and
+// "Допълнително".
+
+#include "messages/messages.h"
+#include "tasks_window/pupil_files.h"
+#include "tasks_window/urok_n.h"
+#include "toolkit/cp1251.h"
+#include "toolkit/menus.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace tasks_window;
+
+namespace {
+
+struct NoHost final : LessonHost {
+    void resumeLesson() override {}
+    void showTaskPicture(content::PictureSource, int, QSizeF) override {}
+};
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The shipped lesson with every switch on but 25 and 31, offering its first
+// `offered` tasks, shown.
+class FilesFixture {
+public:
+    explicit FilesFixture(int offered = 33, const std::vector<std::pair<int, int>> &switches = {})
+    {
+        for (int n = 1; n <= 40; ++n)
+            lesson.SwitchList.set(n, n == 25 || n == 31 ? QStringLiteral("0") : QStringLiteral("1"));
+        for (const auto &[n, value] : switches)
+            lesson.SwitchList.set(n, QString::number(value));
+        window = std::make_unique<Urok_n>(lesson, &host);
+        window->fillTaskList(lesson.Uslowie_L[0].entries().mid(1, offered));
+        window->setMoreTasks(QStringLiteral("+ %1 задачи").arg(33 - offered), offered < 33);
+        window->show();
+    }
+    // Chooses a task as the pupil would, agreeing to leave the one on show.
+    void choose(int task)
+    {
+        boxes->queueAnswer(QMessageBox::Yes);
+        window->List_Un[1]->choose(task - 1);
+    }
+    // The statement box as the lesson stored it: each row after a line break.
+    QString statementOf(int task) const
+    {
+        QString text;
+        const int first = lesson.Redowe_L[1].at(task).toInt();
+        const int solution = lesson.Redowe_L[2].at(task).toInt();
+        for (int r = first; r < solution; ++r)
+            text += QStringLiteral("\r\n") + lesson.Uslowie_L[task].at(r);
+        return text;
+    }
+
+    toolkit::ScopedScriptedMessageBoxes boxes;
+    content::Lesson lesson = content::loadLesson();
+    NoHost host;
+    std::unique_ptr<Urok_n> window;
+};
+
+struct SaveCase {
+    const char *name;
+    int task;  // 0: no task chosen
+    int mode;
+    const char *answer;
+    const char *file;
+};
+
+void PrintTo(const SaveCase &c, std::ostream *os) { *os << c.name; }
+
+class TaskFiles : public ::testing::TestWithParam<SaveCase> {};
+
+}  // namespace
+
+TEST_P(TaskFiles, HoldExactlyWhatTheEntrySaves)
+{
+    const SaveCase &c = GetParam();
+    FilesFixture f;
+    if (c.task > 0)
+        f.choose(c.task);
+    f.window->Text_Un[0]->setPlainText(QString::fromUtf8(c.answer));
+    f.window->mnu_ZapReshen[c.mode]->trigger();
+    EXPECT_EQ(f.window->TaskFileName, QString::fromUtf8(c.file));
+    const QString answer = QString::fromUtf8(c.answer).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QString expected;
+    if (c.mode == 1) {
+        expected = QStringLiteral("Условие на задачата:\r\n") + (c.task > 0 ? f.statementOf(c.task) : QString()) +
+                   QStringLiteral("Представено решение:\r\n") + answer;
+    } else if (c.mode == 2) {
+        expected = answer;
+    }
+    EXPECT_EQ(fileBytes(QString::fromUtf8(c.file)), toolkit::toCp1251(expected));
+    EXPECT_TRUE(f.boxes->shown().size() <= 1u) << "no message beyond the question to leave task 1";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TasksWindow, TaskFiles,
+    ::testing::Values(SaveCase{"StatementAndAnswerOfTaskOne", 1, 1, "отговор", "QUARN_01.TXT"},
+                      SaveCase{"StatementAndAnswerOfTaskSeven", 7, 1, "ред 1\nред 2", "QUARN_07.TXT"},
+                      SaveCase{"AnswerOfTaskTwelve", 12, 2, "x ИЛИ y", "QUARN_12.TXT"},
+                      SaveCase{"EmptyAnswerGivesAnEmptyFile", 7, 2, "", "QUARN_07.TXT"},
+                      SaveCase{"SolutionBeforeTheTaskClosesIsEmpty", 12, 3, "нещо", "QUARN_12.TXT"},
+                      SaveCase{"NoTaskChosen", 0, 1, "само отговор", "QUARN_00.TXT"}),
+    [](const ::testing::TestParamInfo<SaveCase> &info) { return std::string(info.param.name); });
+
+TEST(TaskFilesMore, TheSolutionOrItsNoAccessTextIsSavedOnceTheTaskCloses)
+{
+    for (const int solutions : {1, 0}) {
+        FilesFixture f(33, {{6, solutions}});
+        f.choose(2);
+        f.window->CloseTask();
+        f.window->mnu_ZapReshen_Click(3);
+        const QByteArray saved = fileBytes(QStringLiteral("QUARN_02.TXT"));
+        if (solutions == 1) {
+            EXPECT_TRUE(saved.startsWith(toolkit::toCp1251(QStringLiteral("\r\n       Верният отговор е:="))));
+            EXPECT_FALSE(saved.endsWith("\r\n"));
+        } else {
+            EXPECT_EQ(saved, toolkit::toCp1251(QStringLiteral("Нямате достъп за раглеждане на решението!")));
+        }
+    }
+}
+
+TEST(TaskFilesMore, AFailedSaveSaysWhyAndChangesNothing)
+{
+    FilesFixture f(33, {{1, 0}});
+    f.window->List_Un[1]->setEnabled(false);  // as the lesson's start-up does with switch 1 off
+    f.choose(7);
+    f.window->Text_Un[0]->setPlainText(QStringLiteral("моят отговор"));
+    const double remaining = f.window->RemainingTime;
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("QUARN_07.TXT")));  // a folder where the file should go
+    f.window->Timer_n->start();
+    f.window->mnu_ZapReshen_Click(2);
+    ASSERT_EQ(f.boxes->shown().size(), 2u);
+    const toolkit::MessageBoxRequest &shown = f.boxes->shown()[1];
+    EXPECT_EQ(shown.title, messages::kTitle);
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("„QUARN_07.TXT“"))) << shown.text.toStdString();
+    EXPECT_TRUE(QFileInfo(QStringLiteral("QUARN_07.TXT")).isDir());
+    EXPECT_EQ(f.window->Text_Un[0]->toPlainText(), QStringLiteral("моят отговор"));
+    EXPECT_EQ(f.window->RemainingTime, remaining);
+    EXPECT_TRUE(f.window->Timer_n->isActive());
+    EXPECT_FALSE(f.window->List_Un[1]->isEnabled()) << "only a written file frees the task list";
+
+    ASSERT_TRUE(QDir().rmdir(QStringLiteral("QUARN_07.TXT")));
+    f.window->mnu_ZapReshen_Click(2);
+    EXPECT_EQ(fileBytes(QStringLiteral("QUARN_07.TXT")), toolkit::toCp1251(QStringLiteral("моят отговор")));
+    EXPECT_TRUE(f.window->List_Un[1]->isEnabled());
+}
+
+TEST(Chooser, ListsEveryOfferedTaskByLevelAndKindAndPicksByTheLastTwoCharacters)
+{
+    FilesFixture f(15, {{25, 1}});
+    f.window->mnu_Tip_Wid_Click();
+    Urok_Glos &chooser = *f.window->chooser();
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Тип и сложност на задачи"));
+    EXPECT_EQ(chooser.levelList()->toolTip(), QStringLiteral(" Описва във възходящ ред сложността на задачите "));
+    EXPECT_EQ(chooser.typeList()->toolTip(),
+              QStringLiteral("  Описва във във взъходящ ред типа решение  на задачите "));
+    ASSERT_EQ(chooser.levelList()->count(), 15);
+    ASSERT_EQ(chooser.typeList()->count(), 15);
+    EXPECT_EQ(chooser.levelList()->item(2)->text(),
+              QStringLiteral("Сложност ") + f.lesson.Wremena[4].at(3) + QStringLiteral(" за задача 3"));
+    EXPECT_EQ(chooser.typeList()->item(12)->text(), f.lesson.Wremena[6].at(13) + QStringLiteral(" за задача 13"));
+    EXPECT_EQ(chooser.levelList()->currentRow(), -1);
+    EXPECT_TRUE(chooser.isVisible());
+
+    chooser.levelList()->choose(4);
+    f.boxes->queueAnswer(QMessageBox::Yes);
+    chooser.typeList()->choose(11);  // task 12; the level list lets go of its line
+    EXPECT_EQ(chooser.levelList()->currentRow(), -1);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(f.window->CurrentTask, 12);
+    EXPECT_EQ(f.lesson.StateList.at(2), QStringLiteral("12"));
+    // The first pick (task 5) was asked about and then refused by the scripted "No".
+    ASSERT_GE(f.boxes->shown().size(), 2u);
+    EXPECT_EQ(f.boxes->shown().back().text, messages::tasksMessage(2).text);
+
+    f.window->mnu_All_zadachi_Click();
+    f.window->mnu_Tip_Wid_Click();
+    EXPECT_EQ(chooser.levelList()->count(), 33) << "after \"Допълнително\" every task is listed";
+}
+
+TEST(MoreTasks, ListsEveryTaskKeepingTheChosenOneOnShow)
+{
+    FilesFixture f(15);
+    EXPECT_EQ(toolkit::caption(f.window->mnu_All_zadachi), QStringLiteral("+ 18 задачи"));
+    f.choose(7);
+    f.window->Text_Un[0]->setPlainText(QStringLiteral("седма"));
+    f.window->Timer_n_Timer();
+    const double remaining = f.window->RemainingTime;
+    f.window->mnu_All_zadachi->trigger();
+    EXPECT_EQ(f.window->List_Un[1]->count(), 33);
+    EXPECT_EQ(f.window->List_Un[1]->item(32)->text(), f.lesson.Uslowie_L[0].at(33));
+    EXPECT_EQ(f.window->List_Un[1]->currentRow(), 6);
+    EXPECT_EQ(f.window->CurrentTask, 7);
+    EXPECT_EQ(f.window->Text_Un[0]->toPlainText(), QStringLiteral("седма"));
+    EXPECT_DOUBLE_EQ(f.window->RemainingTime, remaining);
+    EXPECT_EQ(toolkit::caption(f.window->mnu_All_zadachi), QStringLiteral("+0 задачи"));
+    EXPECT_FALSE(f.window->mnu_All_zadachi->isEnabled());
+}
+
+TEST(AnswersFile, NamesDifferAndCarryTheLessonIdentifier)
+{
+    EXPECT_EQ(answersFileName(QStringLiteral("QUARN"), false), QStringLiteral("QUARN_OTGOVORI.TXT"));
+    EXPECT_EQ(answersFileName(QStringLiteral("QUARN"), true), QStringLiteral("QUARN_OTGOVORI_K.TXT"));
+}
