@@ -44,6 +44,11 @@ WriteResult writeTextFile(const QString &path, const QStringList &lines)
         bytes += toCp1251(text);
         bytes += "\r\n";
     }
+    return writeFileBytes(path, bytes);
+}
+
+WriteResult writeFileBytes(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
