@@ -222,6 +222,33 @@ TEST_F(SetupWindowTest, AFailedWriteSaysWhyAndLeavesNoFile)
     EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("QUARN.UFG"))).isDir());
 }
 
+TEST_F(SetupWindowTest, ClosingWithUnsavedChangesAsksAndSavesOnlyWhenTold)
+{
+    window.show();
+    EXPECT_TRUE(window.close()) << "nothing changed, nothing to ask";
+    EXPECT_TRUE(boxes->shown().empty());
+
+    window.show();
+    control<QCheckBox>(QStringLiteral("switch_4"))->click();
+    boxes->queueAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->shown()[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("QUARN.UFG"))));
+
+    boxes->queueAnswer(QMessageBox::Save);
+    EXPECT_TRUE(window.close());
+    Records expected = demo();
+    record(expected, kSwitchRecord).Values[3] = 0;
+    EXPECT_EQ(savedFile(), toFileBytes(expected));
+
+    window.show();
+    cell(1, SetupWindow::kLevelColumn)->setText(QStringLiteral("9"));  // refused: still a change not saved
+    boxes->queueAnswer(QMessageBox::Discard);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(savedFile(), toFileBytes(expected));
+}
+
 TEST_F(SetupWindowTest, TheSavedProfileReadsBackAsTheSameConfiguration)
 {
     cell(2, SetupWindow::kLevelColumn)->setText(QStringLiteral("3"));

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -62,8 +64,8 @@ SetupWindow::SetupWindow(const content::Lesson &lesson, QWidget *parent)
       pointCount_(std::clamp(lesson.Plan_Urok.count() - 1, 0, config::kValueCount))
 {
     setObjectName(QStringLiteral("SetupWindow"));
-    setWindowTitle(QStringLiteral("Настройка на урока"));
-    setAccessibleName(windowTitle());
+    setWindowTitle(QStringLiteral("Настройка на урока[*]"));
+    setAccessibleName(QStringLiteral("Настройка на урока"));
     createMenus();
 
     auto *central = new QWidget(this);
@@ -217,8 +219,11 @@ QWidget *SetupWindow::createPointsTab()
                                      [this, p](int value) { record(records_, kPointRecord).Values[p - 1] = value; });
         auto *time = new QLabel(page);
         toolkit::nameControl(time, QStringLiteral("pointTime_%1").arg(p), QStringLiteral("Точка %1: време за четене").arg(p));
-        layout->addWidget(buddyLabel(QStringLiteral("Точка &%1. %2").arg(p).arg(lesson_.Plan_Urok.at(p).trimmed()), factor, page),
-                          p, 0);
+        // Plan entries begin with a sort code ("001   1. Булеви функции…"); the teacher sees the title.
+        static const QRegularExpression sortCode(QStringLiteral("^\\s*\\d+\\s+"));
+        const QString title = lesson_.Plan_Urok.at(p).remove(sortCode).trimmed();
+        layout->addWidget(buddyLabel(QStringLiteral("Точка &%1: %2").arg(p).arg(title), factor, page), p, 0);
+        factor->setMaximumWidth(120);
         layout->addWidget(factor, p, 1);
         layout->addWidget(time, p, 2);
         pointFactors_.push_back(factor);
@@ -408,6 +413,8 @@ bool SetupWindow::save()
         refuse(title, QStringLiteral("Файлът „%1“ не е записан: %2").arg(QDir::toNativeSeparators(path), written.error));
         return false;
     }
+    baseline_ = records_;
+    setWindowModified(false);
     statusBar()->showMessage(QStringLiteral("Записан: %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
@@ -462,6 +469,7 @@ void SetupWindow::showRecords()
     identifier_->setText(QStringLiteral("Урок: %1 (файлът се казва %2)")
                              .arg(lesson_config::identifier(records_), config::LessonConfigFile(lesson_)));
     refusal_->setText(refused_.isEmpty() ? QString() : refused_.first());
+    baseline_ = records_;
     recordsChanged();
 }
 
@@ -496,6 +504,27 @@ void SetupWindow::recordsChanged()
     }
     profile_->setPlainText(lesson_config::printProfile(records_));
     fileName_->setText(QStringLiteral("Урокът чете настройките от: %1").arg(QDir::toNativeSeparators(configFilePath())));
+    setWindowModified(hasUnsavedChanges());
+}
+
+void SetupWindow::closeEvent(QCloseEvent *event)
+{
+    if (!hasUnsavedChanges()) {
+        event->accept();
+        return;
+    }
+    toolkit::MessageBoxRequest request;
+    request.title = QStringLiteral("Настройка на урока");
+    request.text = QStringLiteral("Настройките са променени. Да бъдат ли записани в %1?")
+                       .arg(QDir::toNativeSeparators(configFilePath()));
+    request.icon = QMessageBox::Question;
+    request.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Save;
+    const QMessageBox::StandardButton answer = toolkit::messageBoxes().show(this, request);
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && save()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 // The real seconds of a task: its answering time times its level's factor. The lesson

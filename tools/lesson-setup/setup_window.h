@@ -45,9 +45,14 @@ public:
     const lesson_config::Records &records() const { return records_; }
     // The reasons of the values refused so far, by field.
     QStringList refusedValues() const { return refused_.values(); }
+    // Changed since the configuration was opened, started or saved.
+    bool hasUnsavedChanges() const { return records_ != baseline_ || !refused_.isEmpty(); }
 
     // Columns of the task table; the last two show seconds after the level factor.
     enum TaskColumn { kLevelColumn, kHintColumn, kTimeColumn, kRealHintColumn, kRealTimeColumn, kTaskColumns };
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createMenus();
@@ -77,6 +82,7 @@ private:
 
     const content::Lesson &lesson_;
     lesson_config::Records records_{};
+    lesson_config::Records baseline_{};  // as last opened, started or saved
     int taskCount_ = 0;
     int pointCount_ = 0;
     bool filling_ = false;  // controls are being filled from the records, not typed into
