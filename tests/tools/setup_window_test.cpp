@@ -57,7 +57,9 @@ protected:
 TEST_F(SetupWindowTest, StartsFromTheDemoProfileAndSavesIntoTheCurrentFolder)
 {
     EXPECT_EQ(QDir(window.folder()), QDir(QDir::currentPath()));
-    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("switch_12"))->isChecked());
+    for (int n = 1; n <= 40; ++n)
+        EXPECT_EQ(control<QCheckBox>(QStringLiteral("switch_%1").arg(n))->isChecked(),
+                  record(demo(), kSwitchRecord).Values[n - 1] & 1) << n;
     ASSERT_TRUE(window.save());
     EXPECT_EQ(savedFile(), toFileBytes(demo()));
     EXPECT_TRUE(boxes->shown().empty());
@@ -65,8 +67,8 @@ TEST_F(SetupWindowTest, StartsFromTheDemoProfileAndSavesIntoTheCurrentFolder)
 
 TEST_F(SetupWindowTest, AProfileEditedInTheWindowIsSavedAsTheseBytes)
 {
-    control<QCheckBox>(QStringLiteral("switch_12"))->click();  // answers are not kept
-    control<QCheckBox>(QStringLiteral("switch_31"))->click();  // task texts scrambled
+    control<QCheckBox>(QStringLiteral("switch_12"))->click();  // keeping the answers
+    control<QCheckBox>(QStringLiteral("switch_31"))->click();  // scrambled task texts
     type(QStringLiteral("tasksKept"), QStringLiteral("30"));
     type(QStringLiteral("tasksOffered"), QStringLiteral("20"));
     cell(5, SetupWindow::kLevelColumn)->setText(QStringLiteral("3"));
@@ -78,8 +80,8 @@ TEST_F(SetupWindowTest, AProfileEditedInTheWindowIsSavedAsTheseBytes)
     ASSERT_TRUE(window.save()) << window.refusedValues().join(QLatin1Char('\n')).toStdString();
 
     Records expected = demo();
-    record(expected, kSwitchRecord).Values[11] = 0;
-    record(expected, kSwitchRecord).Values[30] = 1;
+    for (int i : {11, 30})
+        record(expected, kSwitchRecord).Values[i] = (record(expected, kSwitchRecord).Values[i] & 1) ? 0 : 1;
     record(expected, kSwitchRecord).Number = 30;
     record(expected, kLevelRecord).Number = 20;
     record(expected, kLevelRecord).Values[4] = 3;
@@ -230,6 +232,7 @@ TEST_F(SetupWindowTest, ClosingWithUnsavedChangesAsksAndSavesOnlyWhenTold)
 
     window.show();
     control<QCheckBox>(QStringLiteral("switch_4"))->click();
+    const bool dictionary = control<QCheckBox>(QStringLiteral("switch_4"))->isChecked();
     boxes->queueAnswer(QMessageBox::Cancel);
     EXPECT_FALSE(window.close());
     ASSERT_EQ(boxes->shown().size(), 1u);
@@ -239,7 +242,7 @@ TEST_F(SetupWindowTest, ClosingWithUnsavedChangesAsksAndSavesOnlyWhenTold)
     boxes->queueAnswer(QMessageBox::Save);
     EXPECT_TRUE(window.close());
     Records expected = demo();
-    record(expected, kSwitchRecord).Values[3] = 0;
+    record(expected, kSwitchRecord).Values[3] = dictionary ? 1 : 0;
     EXPECT_EQ(savedFile(), toFileBytes(expected));
 
     window.show();
@@ -266,6 +269,8 @@ TEST_F(SetupWindowTest, TheSavedProfileReadsBackAsTheSameConfiguration)
 TEST_F(SetupWindowTest, TasksShowTheirConsequenceAndRealSeconds)
 {
     QLabel *consequence = control<QLabel>(QStringLiteral("tasksConsequence"));
+    type(QStringLiteral("tasksKept"), QStringLiteral("33"));
+    type(QStringLiteral("tasksOffered"), QStringLiteral("15"));
     EXPECT_TRUE(consequence->text().contains(QStringLiteral("„Допълнително“ ще предложи още 18.")));
     type(QStringLiteral("tasksOffered"), QStringLiteral("33"));
     EXPECT_TRUE(consequence->text().contains(QStringLiteral("„Допълнително“ остава изключено")));
