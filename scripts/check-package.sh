@@ -78,8 +78,9 @@ starts boolean-lesson
 [ -d "$folder" ] || fail "the lesson folder $folder was not created"
 "$root/usr/bin/lesson-config" write "$root/usr/share/boolean-lesson/demo-profile.txt" "$folder/QUARN.UFG" ||
   fail "the installed lesson-config cannot write the demo profile"
-"$root/usr/bin/lesson-config" print "$folder/QUARN.UFG" | grep -q '^identifier = QUARN$' ||
-  fail "the installed lesson-config cannot read back what it wrote"
+# Read whole before searching: grep -q stopping early would break the pipe under pipefail.
+printed="$("$root/usr/bin/lesson-config" print "$folder/QUARN.UFG")" || fail "the installed lesson-config cannot print"
+grep -qx 'identifier = QUARN' <<<"$printed" || fail "the installed lesson-config cannot read back what it wrote"
 starts boolean-lesson
 starts lesson-setup
 
