@@ -1,5 +1,6 @@
 #include "config/config_reader.h"
 
+#include "config/task_times.h"
 #include "content/numbers.h"
 #include "toolkit/files.h"
 
@@ -80,8 +81,7 @@ void ApplyConfigRecord(content::Lesson &lesson, int r, const ConfigRecord &recor
     case 5: {
         const int points = lesson.Plan_Urok.count() - 1;
         for (int i = 0; i < valuesFor(points); ++i) {
-            const qint64 characters = lesson.Podtochki.at(i + 1).size();
-            const double seconds = static_cast<double>(characters * record.Values[i]) / 100.0 + 2.0;
+            const double seconds = PointReadingSeconds(lesson.Podtochki.at(i + 1).size(), record.Values[i]);
             lesson.Wremena[2].set(i + 1, content::formatNumber(seconds));
         }
         break;

@@ -26,6 +26,8 @@ struct ConfigRecord {
     std::int32_t Number = 0;
     std::uint8_t TextLength = 0;
     std::array<std::uint8_t, kMaxTextLength> TextBytes{};
+
+    bool operator==(const ConfigRecord &) const = default;
 };
 
 // Splits 100 bytes into the record's fields (a shorter input is read as zeros).

@@ -1,10 +1,10 @@
 // The tasks window at work: choosing terms and tasks, the task clock, hints
 // and the author's solution.
 
+#include "config/task_times.h"
 #include "content/numbers.h"
 #include "content/picture_view.h"
 #include "content/task_cipher.h"
-#include "tasks_window/task_times.h"
 #include "tasks_window/urok_n.h"
 
 #include <QLabel>
@@ -166,7 +166,7 @@ void Urok_n::Timer_n_Timer()
 void Urok_n::SetTaskTimes(int mode)
 {
     const int n = chosenTask();
-    const double factor = levelFactor(numberAt(lesson_.Wremena[4], n));
+    const double factor = config::LevelFactor(numberAt(lesson_.Wremena[4], n));
     if (mode == 1)
         RemainingTime = factor * numberAt(lesson_.Wremena[1], n);
     else if (mode == 2)

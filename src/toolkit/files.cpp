@@ -43,7 +43,9 @@ QByteArray withCrLf(QString text)
     return toCp1251(text);
 }
 
-WriteResult writeBytes(const QString &path, const QByteArray &bytes)
+}  // namespace
+
+WriteResult writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -58,16 +60,14 @@ WriteResult writeBytes(const QString &path, const QByteArray &bytes)
     return {true, {}};
 }
 
-}  // namespace
-
 WriteResult writeTextFile(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += withCrLf(line) + "\r\n";
-    return writeBytes(path, bytes);
+    return writeFileBytes(path, bytes);
 }
 
-WriteResult writeText(const QString &path, const QString &text) { return writeBytes(path, withCrLf(text)); }
+WriteResult writeText(const QString &path, const QString &text) { return writeFileBytes(path, withCrLf(text)); }
 
 }  // namespace toolkit

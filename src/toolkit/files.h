@@ -23,6 +23,10 @@ struct WriteResult {
     QString error;  // the platform's reason when ok is false
 };
 
+// Writes the bytes through a temporary file that replaces the target only once
+// everything is written, so a failure leaves the old file as it was.
+WriteResult writeFileBytes(const QString &path, const QByteArray &bytes);
+
 // Writes lines in Windows-1251, each ended by CR LF, through a temporary file
 // that replaces the target only once everything is written. Line breaks inside
 // an entry (LF or CR LF) become CR LF too.

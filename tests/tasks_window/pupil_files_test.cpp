@@ -2,6 +2,7 @@
 // "Допълнително".
 
 #include "messages/messages.h"
+#include "support/temp_folder.h"
 #include "tasks_window/pupil_files.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/cp1251.h"
@@ -61,6 +62,7 @@ public:
         return text;
     }
 
+    TempFolder folder;  // the files the window writes land here
     toolkit::ScopedScriptedMessageBoxes boxes;
     content::Lesson lesson = content::loadLesson();
     NoHost host;

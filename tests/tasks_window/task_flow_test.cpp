@@ -2,6 +2,7 @@
 // questions, and clock ticks, with the window's state checked after each step.
 
 #include "messages/messages.h"
+#include "support/temp_folder.h"
 #include "task_scrambler.h"
 #include "tasks_window/urok_n.h"
 
@@ -79,6 +80,7 @@ public:
     }
     QString question(int task) const { return lesson.Uslowie_L[task].at(2); }
 
+    TempFolder folder;  // the files the window writes land here
     toolkit::ScopedScriptedMessageBoxes boxes;
     content::Lesson lesson = content::loadLesson();
     HostSpy host;

@@ -3,10 +3,10 @@
 //   lesson-config print FILE.UFG           print a configuration file as a readable profile
 
 #include "profile.h"
+#include "toolkit/files.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -33,9 +33,9 @@ int writeFile(const QString &profilePath, const QString &outputPath)
     const lesson_config::ParseResult parsed = lesson_config::parseProfile(QString::fromUtf8(profile.readAll()));
     if (!parsed.records)
         return fail(profilePath + QLatin1Char(':') + parsed.error.mid(QStringLiteral("line ").size()));
-    QSaveFile out(outputPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(lesson_config::toFileBytes(*parsed.records)) < 0 || !out.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(outputPath, out.errorString()));
+    const toolkit::WriteResult written = toolkit::writeFileBytes(outputPath, lesson_config::toFileBytes(*parsed.records));
+    if (!written.ok)
+        return fail(QStringLiteral("cannot write %1: %2").arg(outputPath, written.error));
     return 0;
 }
 

@@ -1,5 +1,8 @@
 #include "profile.h"
 
+#include "switches.h"
+
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <limits>
@@ -9,56 +12,12 @@ namespace {
 
 using config::ConfigRecord;
 
-// Record numbers (from 1) of what the profile sets.
-constexpr int kSwitches = 1;
-constexpr int kLevels = 2;
-constexpr int kHints = 3;
-constexpr int kTimes = 4;
-constexpr int kPoints = 5;
+constexpr int kSwitches = kSwitchRecord;
+constexpr int kLevels = kLevelRecord;
+constexpr int kHints = kHintRecord;
+constexpr int kTimes = kTimeRecord;
+constexpr int kPoints = kPointRecord;
 
-const std::array<const char *, 41> kSwitchMeaning{
-    "",
-    "списъкът със задачи е достъпен",
-    "не се използва",
-    "показва се оставащото време на задачата",
-    "речникът е достъпен",
-    "указанието се показва след времето му",
-    "решенията на задачите след първата са достъпни",
-    "командата \"Цвят/шрифт\" е достъпна",
-    "списъкът с нива в избора на задачи е достъпен",
-    "\"Допълнителен материал\" е достъпен",
-    "учебният материал е достъпен",
-    "\"Запис само решение\" е достъпен",
-    "въведените отговори се записват при изход",
-    "лентата за времето на точката се показва",
-    "не се използва",
-    "\"Запис условие+решение\" е видим и достъпен",
-    "\"Задачи/Речник\" е достъпен след всяка прочетена точка",
-    "планът остава отключен, докато тече времето на точката",
-    "времето на недовършена точка продължава, а не започва отначало",
-    "лентата на плана се показва; информация 3 и 5 са достъпни",
-    "информация 4 и 6 са достъпни",
-    "информация 5 и 7 са достъпни",
-    "информация 6 и 8 са достъпни",
-    "информация 7 и 9 са достъпни",
-    "командите \"Фокус\" са достъпни",
-    "предупреждение преди задача с повишена трудност",
-    "списъкът с видове в избора на задачи е достъпен",
-    "не се използва",
-    "не се използва",
-    "не се използва",
-    "не се използва",
-    "текстовете на задачите са кодирани",
-    "не се използва",
-    "не се използва",
-    "не се използва",
-    "не се използва",
-    "не се използва",
-    "не се използва",
-    "не се използва",
-    "не се използва",
-    "не се използва",
-};
 
 QString lineError(int line, const QString &message) { return QStringLiteral("line %1: %2").arg(line).arg(message); }
 
@@ -174,8 +133,7 @@ QString printProfile(const Records &records)
 {
     QStringList out;
     out << QStringLiteral("# Lesson configuration profile; write it to a .UFG file with: lesson-config write PROFILE FILE.UFG");
-    out << QStringLiteral("identifier = %1").arg(
-               config::DescrambleConfigText(records[kTimes - 1].TextLength, records[kTimes - 1].TextBytes));
+    out << QStringLiteral("identifier = %1").arg(identifier(records));
     out << QStringLiteral("version = %1   # version number x 100").arg(records[kHints - 1].Number);
     out << QStringLiteral("date = %1   # version date as a number, e.g. 20091028").arg(records[kTimes - 1].Number);
     out << QStringLiteral("tasks = %1   # highest task number kept").arg(records[kSwitches - 1].Number);
@@ -185,9 +143,9 @@ QString printProfile(const Records &records)
         out << QStringLiteral("switch %1 = %2   # %3")
                    .arg(n)
                    .arg(records[kSwitches - 1].Values[n - 1])
-                   .arg(QString::fromUtf8(kSwitchMeaning[n]));
+                   .arg(switchMeaning(n));
     out << QString();
-    out << QStringLiteral("# task N = level (1 normal, 2 harder), hint delay and answering time in seconds");
+    out << QStringLiteral("# task N = level (1 normal, 2 harder, 3 hardest), hint delay and answering time in seconds");
     for (int n = 1; n <= config::kValueCount; ++n)
         out << QStringLiteral("task %1 = level %2, hint %3, time %4")
                    .arg(n)
@@ -217,6 +175,18 @@ std::optional<Records> fromFileBytes(const QByteArray &bytes)
     for (int r = 0; r < config::kRecordCount; ++r)
         records[r] = config::parseRecord(bytes.mid(r * config::kRecordSize, config::kRecordSize));
     return records;
+}
+
+QString identifier(const Records &records)
+{
+    const ConfigRecord &text = record(records, kTimeRecord);
+    return config::DescrambleConfigText(text.TextLength, text.TextBytes);
+}
+
+QString demoProfileText()
+{
+    QFile file(QStringLiteral(":/lesson-profile/demo-profile.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 }  // namespace lesson_config

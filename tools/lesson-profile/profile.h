@@ -13,6 +13,16 @@ namespace lesson_config {
 
 using Records = std::array<config::ConfigRecord, config::kRecordCount>;
 
+// Record numbers (from 1) of what a profile sets.
+inline constexpr int kSwitchRecord = 1;  // Values: switches; Number: highest task kept
+inline constexpr int kLevelRecord = 2;   // Values: task levels; Number: tasks offered
+inline constexpr int kHintRecord = 3;    // Values: hint delays; Number: version x 100
+inline constexpr int kTimeRecord = 4;    // Values: answering times; Number: date; text: identifier
+inline constexpr int kPointRecord = 5;   // Values: reading factors of the plan points
+
+inline config::ConfigRecord &record(Records &records, int r) { return records[r - 1]; }
+inline const config::ConfigRecord &record(const Records &records, int r) { return records[r - 1]; }
+
 struct ParseResult {
     std::optional<Records> records;
     QString error;  // "line N: ..." when records is empty
@@ -32,5 +42,11 @@ QString printProfile(const Records &records);
 QByteArray toFileBytes(const Records &records);
 // Nothing when the bytes are not a whole configuration file.
 std::optional<Records> fromFileBytes(const QByteArray &bytes);
+
+// The identifier stored in the records' text.
+QString identifier(const Records &records);
+
+// The demo profile that ships with the tools: every feature of the lesson on.
+QString demoProfileText();
 
 }  // namespace lesson_config

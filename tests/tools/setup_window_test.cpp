@@ -1,0 +1,369 @@
+#include "setup_window.h"
+#include "support/temp_folder.h"
+#include "switches.h"
+#include "toolkit/message_box.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using lesson_setup::SetupWindow;
+using namespace lesson_config;
+
+namespace {
+
+class SetupWindowTest : public ::testing::Test {
+protected:
+    template <typename T = QLineEdit>
+    T *control(const QString &name)
+    {
+        T *found = window.findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    // Types over the field's text as a teacher would.
+    void type(const QString &name, const QString &text)
+    {
+        QLineEdit *edit = control(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QTableWidgetItem *cell(int task, int column) { return control<QTableWidget>(QStringLiteral("taskTable"))->item(task - 1, column); }
+    QByteArray savedFile() const
+    {
+        QFile file(folder.path(QStringLiteral("QUARN.UFG")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static Records demo() { return *parseProfile(demoProfileText()).records; }
+
+    TempFolder folder;
+    toolkit::ScopedScriptedMessageBoxes boxes;
+    content::Lesson lesson = content::loadLesson();
+    SetupWindow window{lesson};
+};
+
+}  // namespace
+
+TEST_F(SetupWindowTest, StartsFromTheDemoProfileAndSavesIntoTheCurrentFolder)
+{
+    EXPECT_EQ(QDir(window.folder()), QDir(QDir::currentPath()));
+    for (int n = 1; n <= 40; ++n)
+        EXPECT_EQ(control<QCheckBox>(QStringLiteral("switch_%1").arg(n))->isChecked(),
+                  record(demo(), kSwitchRecord).Values[n - 1] & 1) << n;
+    ASSERT_TRUE(window.save());
+    EXPECT_EQ(savedFile(), toFileBytes(demo()));
+    EXPECT_TRUE(boxes->shown().empty());
+}
+
+TEST_F(SetupWindowTest, AProfileEditedInTheWindowIsSavedAsTheseBytes)
+{
+    control<QCheckBox>(QStringLiteral("switch_12"))->click();  // keeping the answers
+    control<QCheckBox>(QStringLiteral("switch_31"))->click();  // scrambled task texts
+    type(QStringLiteral("tasksKept"), QStringLiteral("30"));
+    type(QStringLiteral("tasksOffered"), QStringLiteral("20"));
+    cell(5, SetupWindow::kLevelColumn)->setText(QStringLiteral("3"));
+    cell(7, SetupWindow::kHintColumn)->setText(QStringLiteral("45"));
+    cell(33, SetupWindow::kTimeColumn)->setText(QStringLiteral("600"));
+    type(QStringLiteral("pointFactor_2"), QStringLiteral("50"));
+    type(QStringLiteral("version"), QStringLiteral("1,02"));
+    type(QStringLiteral("date"), QStringLiteral("20240915"));
+    ASSERT_TRUE(window.save()) << window.refusedValues().join(QLatin1Char('\n')).toStdString();
+
+    Records expected = demo();
+    for (int i : {11, 30})
+        record(expected, kSwitchRecord).Values[i] = (record(expected, kSwitchRecord).Values[i] & 1) ? 0 : 1;
+    record(expected, kSwitchRecord).Number = 30;
+    record(expected, kLevelRecord).Number = 20;
+    record(expected, kLevelRecord).Values[4] = 3;
+    record(expected, kHintRecord).Values[6] = 45;
+    record(expected, kTimeRecord).Values[32] = 600;
+    record(expected, kPointRecord).Values[1] = 50;
+    record(expected, kHintRecord).Number = 102;
+    record(expected, kTimeRecord).Number = 20240915;
+    EXPECT_EQ(savedFile(), toFileBytes(expected));
+}
+
+TEST_F(SetupWindowTest, ABadValueIsRefusedWithItsReasonAndNothingIsWritten)
+{
+    struct Case {
+        const char *field;  // a typed field, or "task:COLUMN" for task 4's cell
+        const char *text;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"task:0", "7", "от 1 до 3"},
+        {"task:1", "abc", "не е цяло число"},
+        {"task:2", "40000", "извън границите"},
+        {"tasksKept", "34", "от 0 до 33"},
+        {"tasksOffered", "40", "повече задачи, отколкото са в урока (33)"},
+        {"pointFactor_1", "-5", "извън границите"},
+        {"version", "0.965", "най-много две цифри"},
+        {"date", "20090231", "не е дата"},
+        {"date", "", "не е дата"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.text);
+        const QString field = QString::fromUtf8(c.field);
+        QString before;
+        if (field.startsWith(QLatin1String("task:"))) {
+            QTableWidgetItem *item = cell(4, field.mid(5).toInt());
+            before = item->text();
+            item->setText(QString::fromUtf8(c.text));
+        } else {
+            before = control(field)->text();
+            type(field, QString::fromUtf8(c.text));
+        }
+        ASSERT_EQ(window.refusedValues().size(), 1);
+        EXPECT_TRUE(window.refusedValues().first().contains(QString::fromUtf8(c.reason)))
+            << window.refusedValues().first().toStdString();
+        EXPECT_EQ(control<QLabel>(QStringLiteral("refusal"))->text(), window.refusedValues().first());
+        EXPECT_EQ(window.records(), demo()) << "a refused value reached the records";
+
+        EXPECT_FALSE(window.save());
+        ASSERT_FALSE(boxes->shown().empty());
+        EXPECT_TRUE(boxes->shown().back().text.contains(QString::fromUtf8(c.reason)));
+        EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("QUARN.UFG"))));
+
+        // Putting the old value back clears the refusal.
+        if (field.startsWith(QLatin1String("task:")))
+            cell(4, field.mid(5).toInt())->setText(before);
+        else
+            type(field, before);
+        EXPECT_TRUE(window.refusedValues().isEmpty());
+    }
+    EXPECT_TRUE(window.save());
+}
+
+TEST_F(SetupWindowTest, FewerTasksKeptRefusesAnOfferThatNoLongerFits)
+{
+    type(QStringLiteral("tasksKept"), QStringLiteral("10"));
+    ASSERT_EQ(window.refusedValues().size(), 1);
+    EXPECT_TRUE(window.refusedValues().first().contains(QStringLiteral("предлагани")));
+    type(QStringLiteral("tasksOffered"), QStringLiteral("10"));
+    EXPECT_TRUE(window.refusedValues().isEmpty());
+    EXPECT_TRUE(window.save());
+}
+
+TEST_F(SetupWindowTest, OpeningAFileThatIsNotThisLessonsConfigurationSaysSoAndChangesNothing)
+{
+    Records foreign = demo();
+    config::scrambleConfigText(QStringLiteral("OTHER"), record(foreign, kTimeRecord));
+    Records lowerCase = demo();
+    config::scrambleConfigText(QStringLiteral("quarn"), record(lowerCase, kTimeRecord));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"short.UFG", toFileBytes(demo()).left(599), "има 599 байта"},
+        {"long.UFG", toFileBytes(demo()) + '\0', "има 601 байта"},
+        {"other.UFG", toFileBytes(foreign), "за друг урок („OTHER“)"},
+        {"case.UFG", toFileBytes(lowerCase), "за друг урок („quarn“)"},
+        {"missing.UFG", QByteArray(), "не може да бъде отворен"},
+    };
+    type(QStringLiteral("tasksOffered"), QStringLiteral("9"));
+    const Records onScreen = window.records();
+    const QString profileBefore = control<QPlainTextEdit>(QStringLiteral("profileText"))->toPlainText();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.path(QString::fromUtf8(c.name));
+        if (!c.bytes.isNull())
+            folder.write(QString::fromUtf8(c.name), c.bytes);
+        EXPECT_FALSE(window.openFile(path));
+        ASSERT_FALSE(boxes->shown().empty());
+        EXPECT_TRUE(boxes->shown().back().text.contains(QString::fromUtf8(c.says))) << boxes->shown().back().text.toStdString();
+        EXPECT_EQ(boxes->shown().back().icon, QMessageBox::Warning);
+        EXPECT_EQ(window.records(), onScreen);
+        EXPECT_EQ(control(QStringLiteral("tasksOffered"))->text(), QStringLiteral("9"));
+        EXPECT_EQ(control<QPlainTextEdit>(QStringLiteral("profileText"))->toPlainText(), profileBefore);
+    }
+}
+
+TEST_F(SetupWindowTest, OpeningAConfigurationShowsItAndMarksValuesATeacherCouldNotType)
+{
+    Records opened = demo();
+    record(opened, kSwitchRecord).Values[0] = 0;
+    record(opened, kLevelRecord).Values[2] = 0;  // level 0 is not one a teacher can choose
+    record(opened, kPointRecord).Values[0] = 50;
+    QDir().mkdir(folder.path(QStringLiteral("class")));
+    folder.write(QStringLiteral("class/QUARN.UFG"), toFileBytes(opened));
+
+    ASSERT_TRUE(window.openFile(folder.path(QStringLiteral("class/QUARN.UFG"))));
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("switch_1"))->isChecked());
+    EXPECT_EQ(control(QStringLiteral("pointFactor_1"))->text(), QStringLiteral("50"));
+    EXPECT_EQ(QDir(window.folder()), QDir(folder.path(QStringLiteral("class"))));
+    ASSERT_EQ(window.refusedValues().size(), 1);
+    EXPECT_TRUE(window.refusedValues().first().startsWith(QStringLiteral("Задача 3, ниво")));
+    EXPECT_FALSE(window.save());
+    cell(3, SetupWindow::kLevelColumn)->setText(QStringLiteral("1"));
+    ASSERT_TRUE(window.save());
+    record(opened, kLevelRecord).Values[2] = 1;
+    QFile saved(folder.path(QStringLiteral("class/QUARN.UFG")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), toFileBytes(opened));
+}
+
+TEST_F(SetupWindowTest, AFailedWriteSaysWhyAndLeavesNoFile)
+{
+    QDir().mkdir(folder.path(QStringLiteral("QUARN.UFG")));  // a folder where the file should go
+    EXPECT_FALSE(window.save());
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_TRUE(boxes->shown()[0].text.startsWith(QStringLiteral("Файлът „"))) << boxes->shown()[0].text.toStdString();
+    EXPECT_TRUE(boxes->shown()[0].text.contains(QStringLiteral("не е записан")));
+    EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("QUARN.UFG"))).isDir());
+}
+
+TEST_F(SetupWindowTest, ClosingWithUnsavedChangesAsksAndSavesOnlyWhenTold)
+{
+    window.show();
+    EXPECT_TRUE(window.close()) << "nothing changed, nothing to ask";
+    EXPECT_TRUE(boxes->shown().empty());
+
+    window.show();
+    control<QCheckBox>(QStringLiteral("switch_4"))->click();
+    const bool dictionary = control<QCheckBox>(QStringLiteral("switch_4"))->isChecked();
+    boxes->queueAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->shown()[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("QUARN.UFG"))));
+
+    boxes->queueAnswer(QMessageBox::Save);
+    EXPECT_TRUE(window.close());
+    Records expected = demo();
+    record(expected, kSwitchRecord).Values[3] = dictionary ? 1 : 0;
+    EXPECT_EQ(savedFile(), toFileBytes(expected));
+
+    window.show();
+    cell(1, SetupWindow::kLevelColumn)->setText(QStringLiteral("9"));  // refused: still a change not saved
+    boxes->queueAnswer(QMessageBox::Discard);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(savedFile(), toFileBytes(expected));
+}
+
+TEST_F(SetupWindowTest, TheSavedProfileReadsBackAsTheSameConfiguration)
+{
+    cell(2, SetupWindow::kLevelColumn)->setText(QStringLiteral("3"));
+    const QString path = folder.path(QStringLiteral("profile.txt"));
+    ASSERT_TRUE(window.saveProfile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(text.trimmed(), control<QPlainTextEdit>(QStringLiteral("profileText"))->toPlainText().trimmed());
+    const ParseResult back = parseProfile(text);
+    ASSERT_TRUE(back.records) << back.error.toStdString();
+    EXPECT_EQ(*back.records, window.records());
+}
+
+TEST_F(SetupWindowTest, TasksShowTheirConsequenceAndRealSeconds)
+{
+    QLabel *consequence = control<QLabel>(QStringLiteral("tasksConsequence"));
+    type(QStringLiteral("tasksKept"), QStringLiteral("33"));
+    type(QStringLiteral("tasksOffered"), QStringLiteral("15"));
+    EXPECT_TRUE(consequence->text().contains(QStringLiteral("„Допълнително“ ще предложи още 18.")));
+    type(QStringLiteral("tasksOffered"), QStringLiteral("33"));
+    EXPECT_TRUE(consequence->text().contains(QStringLiteral("„Допълнително“ остава изключено")));
+    type(QStringLiteral("tasksOffered"), QStringLiteral("5"));
+    type(QStringLiteral("tasksKept"), QStringLiteral("30"));
+    EXPECT_TRUE(consequence->text().contains(QStringLiteral("още 25")));
+    EXPECT_TRUE(consequence->text().contains(QStringLiteral("Задачите от 31 до 33 не се използват.")));
+
+    struct Row {
+        const char *level, *hint, *time;
+        const char *realHint, *realTime;
+    };
+    const Row rows[] = {
+        {"1", "30", "240", "29 с", "4 мин 0 с (× 1)"},
+        {"2", "30", "240", "след края на времето – не се показва", "40 мин 0 с (× 10)"},
+        {"2", "0", "240", "35 мин 59 с", "40 мин 0 с (× 10)"},
+        {"3", "0", "2", "33 мин 17 с", "33 мин 20 с (× 1000)"},
+        {"1", "241", "240", "след края на времето – не се показва", "4 мин 0 с (× 1)"},
+        {"1", "0", "240", "0 с", "4 мин 0 с (× 1)"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.realTime);
+        cell(1, SetupWindow::kLevelColumn)->setText(QString::fromUtf8(r.level));
+        cell(1, SetupWindow::kHintColumn)->setText(QString::fromUtf8(r.hint));
+        cell(1, SetupWindow::kTimeColumn)->setText(QString::fromUtf8(r.time));
+        EXPECT_EQ(cell(1, SetupWindow::kRealHintColumn)->text(), QString::fromUtf8(r.realHint));
+        EXPECT_EQ(cell(1, SetupWindow::kRealTimeColumn)->text(), QString::fromUtf8(r.realTime));
+    }
+    control<QCheckBox>(QStringLiteral("switch_5"))->click();
+    EXPECT_EQ(cell(1, SetupWindow::kRealHintColumn)->text(), QStringLiteral("не се показва (превключвател 5)"));
+}
+
+TEST_F(SetupWindowTest, EachPointShowsItsReadingTimeForItsText)
+{
+    const qint64 characters = lesson.Podtochki.at(2).size();
+    type(QStringLiteral("pointFactor_2"), QStringLiteral("100"));  // a second a character
+    const qint64 seconds = characters + 2;
+    const QString shown = control<QLabel>(QStringLiteral("pointTime_2"))->text();
+    EXPECT_EQ(shown, QStringLiteral("= %1 мин %2 с за %3 знака").arg(seconds / 60).arg(seconds % 60).arg(characters));
+    type(QStringLiteral("pointFactor_2"), QStringLiteral("0"));
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("pointTime_2"))->text().startsWith(QStringLiteral("= 2 с")));
+}
+
+TEST_F(SetupWindowTest, EverySwitchHasOneCheckBoxWithItsMeaningAndTheUnusedOnesAreShownAsSuch)
+{
+    for (int n = 1; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        const auto boxes = window.findChildren<QCheckBox *>(QStringLiteral("switch_%1").arg(n));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0]->text().contains(switchMeaning(n)));
+        EXPECT_EQ(boxes[0]->isEnabled(), switchIsUsed(n));
+        if (!switchIsUsed(n)) {
+            EXPECT_EQ(boxes[0]->parentWidget()->property("title").toString(), QStringLiteral("Не се използват от урока"));
+        }
+    }
+}
+
+TEST_F(SetupWindowTest, EveryControlHasANameAndTheKeyboardReachesEachOne)
+{
+    window.show();
+    QTabWidget *tabs = control<QTabWidget>(QStringLiteral("tabs"));
+    for (int t = 0; t < tabs->count(); ++t) {
+        SCOPED_TRACE(tabs->tabText(t).toStdString());
+        EXPECT_TRUE(tabs->tabText(t).contains(QLatin1Char('&')));
+        tabs->setCurrentIndex(t);
+        QList<QWidget *> reachable;
+        QWidget *start = window.focusWidget() ? window.focusWidget() : tabs;
+        for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
+            reachable << w;
+        for (QWidget *w : window.findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QLineEdit *>(w) || qobject_cast<QCheckBox *>(w) ||
+                                 qobject_cast<QPushButton *>(w) || qobject_cast<QTableWidget *>(w) ||
+                                 qobject_cast<QPlainTextEdit *>(w);
+            if (!control || !w->isVisible())
+                continue;
+            EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+            if (w->isEnabled()) {
+                EXPECT_TRUE(reachable.contains(w)) << w->objectName().toStdString();
+                EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << w->objectName().toStdString();
+            }
+        }
+    }
+    // Typed fields and the task table are reached with Alt and their label's letter.
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->buddy() != nullptr) {
+            EXPECT_TRUE(label->text().contains(QLatin1Char('&'))) << label->buddy()->objectName().toStdString();
+        }
+    }
+    for (const char *name : {"tasksKept", "tasksOffered", "pointFactor_1", "version", "date", "folder"}) {
+        const auto labels = window.findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                [&](QLabel *l) { return l->buddy() && l->buddy()->objectName() == QLatin1String(name); }))
+            << name;
+    }
+}

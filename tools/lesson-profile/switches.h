@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The 40 lesson switches as a teacher sees them: what each one does, in plain
+// Bulgarian, and the part of the lesson it governs.
+namespace lesson_config {
+
+// Meaning of switch n (1..40); "не се използва" for a switch the lesson never reads.
+QString switchMeaning(int n);
+bool switchIsUsed(int n);
+
+struct SwitchGroup {
+    QString title;
+    std::vector<int> switches;
+};
+
+// The used switches by what they govern, then the unused ones; every switch once.
+const std::vector<SwitchGroup> &switchGroups();
+
+}  // namespace lesson_config
