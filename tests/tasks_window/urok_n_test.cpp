@@ -1,3 +1,4 @@
+#include "host_spy.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/menus.h"
@@ -12,12 +13,6 @@
 using namespace tasks_window;
 
 namespace {
-
-struct HostSpy final : LessonHost {
-    int resumed = 0;
-    void resumeLesson() override { ++resumed; }
-    void showTaskPicture(content::PictureSource, int, QSizeF) override {}
-};
 
 QColor baseOf(const QPlainTextEdit *box) { return box->palette().color(QPalette::Base); }
 
