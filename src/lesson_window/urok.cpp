@@ -70,6 +70,7 @@ void Urok::createControls()
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Urok_client"));
     client_->setMinimumSize(1, 1);
+    client_->setAutoFillBackground(true);
     setCentralWidget(client_);
     client_->resize(toolkit::twipsToPixels(kDesignClientWidth), toolkit::twipsToPixels(kDesignClientHeight));
     client_->installEventFilter(this);
@@ -103,6 +104,9 @@ void Urok::createControls()
     Label_U[2] = makeLabel(client_, 2, QString(), QStringLiteral("Оставащо време на точката"),
                            {11400, 495, 1195, 5000});
     Label_U[3] = makeLabel(client_, 3, QStringLiteral("Тема"), QStringLiteral("Тема"), {100, 165, 735, 420});
+    // The two headings are opaque and take the button colour; the ribbon labels stay transparent.
+    Label_U[0]->setAutoFillBackground(true);
+    Label_U[3]->setAutoFillBackground(true);
     const QString pointHint =
         QStringLiteral("Показва оставащащото време, за което трябва да се напише заглавието и плана на урока");
     Label_U[2]->setToolTip(pointHint);
@@ -140,6 +144,8 @@ void Urok::createMenus()
     mnu_Cwqt = toolkit::addCommand(bar, QStringLiteral("mnu_Cwqt"), QStringLiteral("Цвят/шрифт"));
     mnu_Wyprosi = toolkit::addCommand(bar, QStringLiteral("mnu_Wyprosi"), QStringLiteral("Задачи/Речник"));
     connect(mnu_Wyprosi, &QAction::triggered, this, &Urok::mnu_Wyprosi_Click);
+    connect(mnu_Fokus, &QAction::triggered, this, &Urok::mnu_Fokus_Click);
+    connect(mnu_Cwqt, &QAction::triggered, this, &Urok::mnu_Cwqt_Click);
     mnu_Sydyrv_plan = toolkit::addMenu(bar, QStringLiteral("mnu_Sydyrv_plan"), QStringLiteral("Информация за урока"));
     const std::array<QString, 10> infoCaptions{QString(),
                                                QStringLiteral("Допълнителен материал"),

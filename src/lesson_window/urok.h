@@ -1,10 +1,12 @@
 #pragma once
 
+#include "appearance/cwiat.h"
 #include "config/config_reader.h"
 #include "content/lesson.h"
 #include "lesson_window/layout_table.h"
 #include "lesson_window/ribbons.h"
 #include "lesson_window/urok_gra.h"
+#include "lesson_window/urok_zad.h"
 #include "messages/messages.h"
 #include "tasks_window/lesson_host.h"
 #include "tasks_window/urok_n.h"
@@ -50,6 +52,17 @@ public:
     // tasks_window::LessonHost
     void resumeLesson() override;
     void showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override;
+    void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) override;
+
+    // "Фокус": the content box's text in the focus view, read-only.
+    void mnu_Fokus_Click();
+    // "Цвят/шрифт": captures this window's font and colours and opens the editor.
+    void mnu_Cwqt_Click();
+    // The editor's "Запис": the appearance register onto both working windows and the focus view.
+    void ApplyAppearance();
+    // The focus view and the editor while they are open.
+    Urok_Zad *focusView() const { return focusView_; }
+    appearance::Cwiat *colourEditor() const { return editor_; }
 
     // "Задачи/Речник": the lesson stands still and the tasks window takes the screen.
     void mnu_Wyprosi_Click();
@@ -135,6 +148,9 @@ private:
     void drawPlanRibbon();
     // The ribbons computed afresh for the client size the window has now.
     void rescaleRibbons(QSizeF client);
+    // The focus view, created on first use.
+    Urok_Zad &ensureFocusView();
+    void CaptureAppearance();
 
     content::Lesson &lesson_;
     QWidget *client_ = nullptr;
@@ -142,6 +158,8 @@ private:
     LayoutTable layout_;
     config::ConfigOutcome configOutcome_;
     QPointer<Urok_Gra> fullSize_;
+    QPointer<Urok_Zad> focusView_;
+    QPointer<appearance::Cwiat> editor_;
 };
 
 }  // namespace lesson_window

@@ -3,6 +3,9 @@
 #include "content/pictures.h"
 
 #include <QSizeF>
+#include <QString>
+
+class QPlainTextEdit;
 
 namespace tasks_window {
 
@@ -15,6 +18,9 @@ public:
     // Opens the full-size view of a picture of the tasks window unless its
     // preview box, of previewTwips, already shows it whole.
     virtual void showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) = 0;
+    // Opens the focus view with a text. An editable opening from the answer box
+    // passes that box, and the view shows the box's text while it stays open with it.
+    virtual void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) = 0;
 };
 
 }  // namespace tasks_window

@@ -7,6 +7,7 @@
 #include "toolkit/colour_value.h"
 #include "toolkit/menus.h"
 #include "toolkit/twips.h"
+#include "toolkit/widget_colours.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -59,6 +60,7 @@ void Urok_n::createControls()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Urok_n_client"));
     client->setMinimumSize(1, 1);
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
     client->resize(toolkit::twipsToPixels(kDesignWidth), toolkit::twipsToPixels(kDesignHeight));
 
@@ -71,6 +73,8 @@ void Urok_n::createControls()
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         toolkit::setGeometryTwips(box, design.twips);
         box->installEventFilter(this);
+        // White reads on the dark green of the text boxes and on the focus colour alike.
+        toolkit::setTextColour(box, kBoxTextColour);
         Text_Un[i] = box;
     }
     Text_Un[5]->hide();
@@ -102,6 +106,7 @@ void Urok_n::createControls()
     Timer_n->setObjectName(QStringLiteral("Timer_n"));
     Timer_n->setInterval(100);
     connect(Timer_n, &QTimer::timeout, this, &Urok_n::Timer_n_Timer);
+    connect(Picture_Un0, &toolkit::PictureBox::clicked, this, &Urok_n::Picture_Un_Click);
 }
 
 void Urok_n::createMenus()
@@ -125,6 +130,7 @@ void Urok_n::createMenus()
     connect(List_Un[0], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un0_Click);
     connect(List_Un[1], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un1_Click);
     connect(mnu_IzhodN, &QAction::triggered, this, &Urok_n::mnu_IzhodN_Click);
+    connect(mnu_Pylen_Ekran, &QAction::triggered, this, &Urok_n::mnu_Pylen_Ekran_Click);
     connect(mnu_Tip_Wid, &QAction::triggered, this, &Urok_n::mnu_Tip_Wid_Click);
     connect(mnu_All_zadachi, &QAction::triggered, this, &Urok_n::mnu_All_zadachi_Click);
     for (int index = 1; index <= 3; ++index)

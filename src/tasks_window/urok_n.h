@@ -66,6 +66,11 @@ public:
     // One stored task row as it is shown: descrambled when the lesson stores its rows scrambled.
     QString Fn_Decrypt(const QString &text) const;
 
+    // A click on the picture: the term's, task's or solution's picture full size.
+    void Picture_Un_Click();
+    // "Фокус": the text of the box that last had the focus in the focus view.
+    void mnu_Pylen_Ekran_Click();
+
     // The task clock: every 100 ms while the window is the working window.
     void Timer_n_Timer();
     // Mode 1 sets RemainingTime, mode 2 HintDelay, for the chosen task.
@@ -114,6 +119,8 @@ public:
 
     // The focus colour of a text box: red 125, green 110, blue 105.
     static constexpr int kFocusColour = 6909565;
+    // The text colour the text boxes start with: white.
+    static constexpr int kBoxTextColour = 16777215;
     static const QString kHintHeading;
     static const QString kNoSolutionAccess;
 

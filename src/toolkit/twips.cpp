@@ -9,7 +9,19 @@ namespace toolkit {
 namespace {
 double g_dpiOverride = 0.0;
 const char *const kTwipsProperty = "geometryTwips";
+
+QRect toPixels(const QRectF &twips, double dpi)
+{
+    return {twipsToPixels(twips.left(), dpi), twipsToPixels(twips.top(), dpi), twipsToPixels(twips.width(), dpi),
+            twipsToPixels(twips.height(), dpi)};
 }
+
+QRectF toTwips(const QRect &pixels, double dpi)
+{
+    return {pixelsToTwips(pixels.x(), dpi), pixelsToTwips(pixels.y(), dpi), pixelsToTwips(pixels.width(), dpi),
+            pixelsToTwips(pixels.height(), dpi)};
+}
+}  // namespace
 
 double logicalDpi()
 {
@@ -31,21 +43,26 @@ double pixelsToTwips(double pixels, double dpi) { return pixels * kTwipsPerInch 
 
 void setGeometryTwips(QWidget *widget, const QRectF &twips)
 {
-    const double dpi = logicalDpi();
     widget->setProperty(kTwipsProperty, twips);
-    widget->setGeometry(twipsToPixels(twips.left(), dpi), twipsToPixels(twips.top(), dpi),
-                        twipsToPixels(twips.width(), dpi), twipsToPixels(twips.height(), dpi));
+    widget->setGeometry(toPixels(twips, logicalDpi()));
 }
 
 QRectF geometryTwips(const QWidget *widget)
 {
     const QVariant stored = widget->property(kTwipsProperty);
-    if (stored.isValid())
+    if (stored.isValid() && toPixels(stored.toRectF(), logicalDpi()) == widget->geometry())
         return stored.toRectF();
-    const double dpi = logicalDpi();
-    const QRect g = widget->geometry();
-    return {pixelsToTwips(g.x(), dpi), pixelsToTwips(g.y(), dpi), pixelsToTwips(g.width(), dpi),
-            pixelsToTwips(g.height(), dpi)};
+    return appliedGeometryTwips(widget);
+}
+
+QRectF appliedGeometryTwips(const QWidget *widget) { return toTwips(widget->geometry(), logicalDpi()); }
+
+QSizeF outerSizeTwips(const QWidget *window) { return toTwips(window->frameGeometry(), logicalDpi()).size(); }
+
+void setSizeTwips(QWidget *widget, QSizeF size)
+{
+    const QRectF now = geometryTwips(widget);
+    setGeometryTwips(widget, {now.topLeft(), size});
 }
 
 }  // namespace toolkit

@@ -1,6 +1,7 @@
 // What reaches the teacher: task files, the chooser that finds tasks, and
 // "Допълнително".
 
+#include "host_spy.h"
 #include "messages/messages.h"
 #include "support/temp_folder.h"
 #include "tasks_window/pupil_files.h"
@@ -18,11 +19,6 @@
 using namespace tasks_window;
 
 namespace {
-
-struct NoHost final : LessonHost {
-    void resumeLesson() override {}
-    void showTaskPicture(content::PictureSource, int, QSizeF) override {}
-};
 
 QByteArray fileBytes(const QString &name)
 {
@@ -65,7 +61,7 @@ public:
     TempFolder folder;  // the files the window writes land here
     toolkit::ScopedScriptedMessageBoxes boxes;
     content::Lesson lesson = content::loadLesson();
-    NoHost host;
+    HostSpy host;
     std::unique_ptr<Urok_n> window;
 };
 

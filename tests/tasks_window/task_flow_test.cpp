@@ -4,6 +4,7 @@
 #include "messages/messages.h"
 #include "support/temp_folder.h"
 #include "task_scrambler.h"
+#include "host_spy.h"
 #include "tasks_window/urok_n.h"
 
 #include <QLabel>
@@ -21,12 +22,6 @@ namespace {
 
 constexpr Answer Yes = QMessageBox::Yes;
 constexpr Answer No = QMessageBox::No;
-
-struct HostSpy final : LessonHost {
-    int resumed = 0;
-    void resumeLesson() override { ++resumed; }
-    void showTaskPicture(content::PictureSource, int, QSizeF) override {}
-};
 
 QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 

@@ -1,3 +1,5 @@
+#include "host_spy.h"
+#include "support/contrast.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/menus.h"
@@ -6,18 +8,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace tasks_window;
 
 namespace {
-
-struct HostSpy final : LessonHost {
-    int resumed = 0;
-    void resumeLesson() override { ++resumed; }
-    void showTaskPicture(content::PictureSource, int, QSizeF) override {}
-};
 
 QColor baseOf(const QPlainTextEdit *box) { return box->palette().color(QPalette::Base); }
 
@@ -112,4 +109,54 @@ TEST_F(TasksWindow, GreskaOtgowor2UsesTheTasksCatalogue)
     EXPECT_EQ(window.Greska_Otgowor2(2), QStringLiteral("Yes"));
     ASSERT_EQ(boxes->shown().size(), 1u);
     EXPECT_EQ(boxes->shown()[0].text, QStringLiteral("Да премина ли към друга задача?"));
+}
+
+struct PictureCase {
+    const char *name;
+    int kind;  // PictureKind
+    int indexList;
+    int item;
+};
+
+class TasksWindowPicture : public TasksWindow, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(TasksWindowPicture, AClickAsksForThePictureOfWhatIsShown)
+{
+    const PictureCase &c = GetParam();
+    window.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 "), QStringLiteral("03 ")});
+    window.List_Un[1]->setCurrentRow(2);  // task 3
+    window.CurrentTerm = 4;
+    lesson.Spi_GR[c.indexList].set(c.item, QStringLiteral("12"));
+    window.PictureKind = c.kind;
+    window.ShowIllustration(c.item);
+    QTest::mouseClick(window.Picture_Un0, Qt::LeftButton);
+    ASSERT_EQ(host.pictures.size(), 1u);
+    EXPECT_EQ(host.pictures[0].source, content::PictureSource::Illustrations);
+    EXPECT_EQ(host.pictures[0].number, 12);
+    EXPECT_EQ(host.pictures[0].previewTwips, QSizeF(3300, 2580));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TasksWindowPicture,
+                         ::testing::Values(PictureCase{"TheTermLastShown", 0, 0, 4},
+                                           PictureCase{"TheTaskOnShow", 1, 1, 3},
+                                           PictureCase{"TheSolutionOfTheTaskOnShow", 2, 2, 3}),
+                         [](const ::testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
+
+TEST_F(TasksWindow, AClickOnTheBlankPictureAsksForNothing)
+{
+    ASSERT_TRUE(window.Picture_Un0->isBlank());
+    QTest::mouseClick(window.Picture_Un0, Qt::LeftButton);
+    EXPECT_TRUE(host.pictures.empty());
+}
+
+TEST_F(TasksWindow, TheTextBoxesReadOnTheirStartingBackgrounds)
+{
+    // Every box, focused or not, in its starting colours: WCAG AA asks 4.5 to 1.
+    for (int focused = 0; focused <= 4; ++focused) {
+        window.Text_Un_GotFocus(focused);
+        for (int i = 0; i <= 4; ++i) {
+            const QPalette p = window.Text_Un[i]->palette();
+            EXPECT_GE(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5) << focused << " " << i;
+        }
+    }
 }

@@ -1,0 +1,96 @@
+// Enlarging and appearance: the focus view, and capturing and applying the
+// font and colours of the colour and font editor.
+
+#include "appearance/appearance_list.h"
+#include "appearance/cwiat.h"
+#include "content/numbers.h"
+#include "lesson_window/urok.h"
+#include "toolkit/screen_fonts.h"
+#include "toolkit/widget_colours.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <cmath>
+
+namespace lesson_window {
+
+Urok_Zad &Urok::ensureFocusView()
+{
+    if (!focusView_)
+        focusView_ = new Urok_Zad(lesson_, this);
+    return *focusView_;
+}
+
+void Urok::mnu_Fokus_Click() { ensureFocusView().open(Text_U[1]->toPlainText(), true); }
+
+void Urok::showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox)
+{
+    ensureFocusView().open(text, readOnly, answerBox);
+}
+
+void Urok::mnu_Cwqt_Click() { CaptureAppearance(); }
+
+void Urok::CaptureAppearance()
+{
+    content::RegisterList &list = lesson_.AppearanceList;
+    list.set(appearance::kFontNameSlot, Text_U[0]->font().family());
+    // A fractional size keeps up to four decimals.
+    const double size = std::round(toolkit::realisedPointSize(Text_U[0]) * 10000) / 10000;
+    list.set(appearance::kFontSizeSlot, content::formatNumber(size));
+    const auto capture = [&list](appearance::ColourTarget target, toolkit::ColourValue value) {
+        list.set(appearance::colourSlot(target), QString::number(value));
+    };
+    capture(appearance::ColourTarget::FormBackground, toolkit::backgroundColour(client_));
+    capture(appearance::ColourTarget::Text, toolkit::textColour(Text_U[0]));
+    capture(appearance::ColourTarget::TextBoxBackground, toolkit::backgroundColour(Text_U[0]));
+    capture(appearance::ColourTarget::ButtonBackground, toolkit::backgroundColour(Label_U[3]));
+    if (!editor_) {
+        editor_ = new appearance::Cwiat(list, this);
+        connect(editor_, &appearance::Cwiat::saved, this, &Urok::ApplyAppearance);
+    }
+    editor_->show();
+    editor_->raise();
+    editor_->activateWindow();
+}
+
+void Urok::ApplyAppearance()
+{
+    const content::RegisterList &list = lesson_.AppearanceList;
+    const auto colour = [&list](appearance::ColourTarget target) { return appearance::readColour(list, target); };
+    tasks_window::Urok_n &tasks = *tasks_;
+    // The focus view takes the appearance even when it is not open; it is created hidden for this.
+    Urok_Zad &focus = ensureFocusView();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{client_, tasks.centralWidget(), &focus, Label_U[1], Label_U[2],
+                                                       Picture_Ur0, tasks.Picture_Un0})
+        toolkit::setBackgroundColour(w, colour(appearance::ColourTarget::FormBackground));
+    for (QWidget *w : {Label_U[0], Label_U[3]})
+        toolkit::setBackgroundColour(w, colour(appearance::ColourTarget::ButtonBackground));
+
+    const std::vector<QWidget *> boxes{Text_U[0],       Text_U[1],       List_Ur0,        focus.Obsho_Pole,
+                                       tasks.Text_Un[0], tasks.Text_Un[1], tasks.Text_Un[2], tasks.Text_Un[3],
+                                       tasks.Text_Un[4]};
+    for (QWidget *w : boxes)
+        toolkit::setBackgroundColour(w, colour(appearance::ColourTarget::TextBoxBackground));
+    for (QWidget *w : boxes)
+        toolkit::setTextColour(w, colour(appearance::ColourTarget::Text));
+
+    // The focus view's field keeps its own font: it has its own size list.
+    std::vector<QWidget *> fonted = boxes;
+    std::erase(fonted, focus.Obsho_Pole);
+    for (QWidget *w : fonted) {
+        QFont font = w->font();
+        font.setFamily(list.at(appearance::kFontNameSlot));
+        w->setFont(font);
+    }
+    const double size = content::ReadNumber(list.at(appearance::kFontSizeSlot));
+    for (QWidget *w : fonted) {
+        if (size <= 0)
+            break;
+        QFont font = w->font();
+        font.setPointSizeF(size);
+        w->setFont(font);
+    }
+}
+
+}  // namespace lesson_window

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/lesson.h"
+#include "toolkit/choice_list.h"
+#include "toolkit/text_link.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace lesson_window {
+
+// The focus view: one text in a large field with sixteen font sizes, for
+// reading on a projector. Closing it removes it; the size last chosen is
+// remembered in the state register.
+class Urok_Zad final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Urok_Zad(content::Lesson &lesson, QWidget *parent = nullptr);
+
+    // Fills the field and shows the view with the remembered size. An editable
+    // opening from the answer box passes that box: the view then shows its text
+    // as long as the view stays open with it.
+    void open(const QString &text, bool readOnly, QPlainTextEdit *linkedBox = nullptr);
+    // The size choice of List_Font.
+    void List_Font_Click();
+    // Sizes the field to the window the window system gave.
+    void Form_Resize();
+    // The answer box the field shows, while it is linked.
+    QPlainTextEdit *linkedBox() const { return link_ ? link_->source() : nullptr; }
+
+    toolkit::ChoiceList *List_Font = nullptr;
+    QPlainTextEdit *Obsho_Pole = nullptr;
+
+    static constexpr double kDesignWidth = 11715;
+    static constexpr double kDesignHeight = 6915;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    content::Lesson &lesson_;
+    QPointer<toolkit::TextLink> link_;
+};
+
+}  // namespace lesson_window

@@ -1,0 +1,195 @@
+// The focus view from the lesson window and from the tasks window, with the
+// answer box linked to it.
+
+#include "lesson_fixture.h"
+#include "lesson_window/urok_zad.h"
+#include "toolkit/twips.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace lesson_window;
+
+namespace {
+
+void clickRow(toolkit::ChoiceList *list, int row)
+{
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Closing removes the view once the event loop has run.
+void closeView(Urok &urok)
+{
+    urok.focusView()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class FocusView : public ::testing::Test {
+protected:
+    FocusView()
+    {
+        f.writeConfig(LessonFixture::allOnProfile());
+        f.open();
+        urok().List_Ur0->choose(0);
+    }
+    Urok &urok() { return *f.window; }
+    tasks_window::Urok_n &tasks() { return *urok().tasksWindow(); }
+    Urok_Zad &view() { return *urok().focusView(); }
+
+    LessonFixture f;
+};
+
+}  // namespace
+
+TEST_F(FocusView, FirstOpeningShowsTheContentReadOnlyInTenPointsInTheAppearancesColours)
+{
+    urok().mnu_Fokus_Click();
+    ASSERT_NE(urok().focusView(), nullptr);
+    EXPECT_TRUE(view().isVisible());
+    EXPECT_EQ(view().windowTitle(), QStringLiteral("Изберете желана стойност за размер на шрифта"));
+    EXPECT_EQ(view().Obsho_Pole->toPlainText(), urok().Text_U[1]->toPlainText());
+    EXPECT_TRUE(view().Obsho_Pole->isReadOnly());
+    EXPECT_EQ(view().List_Font->count(), 16);
+    EXPECT_EQ(view().List_Font->item(15)->text(), QStringLiteral("40"));
+    EXPECT_EQ(view().List_Font->currentRow(), 0);
+    EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 10);
+    EXPECT_EQ(f.lesson.StateList.at(4), QStringLiteral("10"));
+    EXPECT_EQ(f.lesson.StateList.at(5), QStringLiteral("0"));
+    EXPECT_EQ(view().Obsho_Pole->palette().color(QPalette::Base), QColor(0, 128, 0));
+    EXPECT_EQ(view().Obsho_Pole->palette().color(QPalette::Text), QColor(8, 0, 0));
+    EXPECT_EQ(view().palette().color(QPalette::Window), QColor(128, 0, 0));
+    EXPECT_EQ(view().List_Font->toolTip(), QStringLiteral(" Изберете желан размер на шрифта"));
+    EXPECT_EQ(view().Obsho_Pole->toolTip(), QStringLiteral("Настройте размерите на цялата форма чрез мишката"));
+}
+
+TEST_F(FocusView, TheChosenSizeOutlivesTheViewAndARefillKeepsIt)
+{
+    urok().mnu_Fokus_Click();
+    clickRow(view().List_Font, 7);
+    EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 24);
+    EXPECT_EQ(f.lesson.StateList.at(4), QStringLiteral("24"));
+    EXPECT_EQ(f.lesson.StateList.at(5), QStringLiteral("7"));
+
+    closeView(urok());
+    EXPECT_EQ(urok().focusView(), nullptr);
+
+    urok().Text_U[1]->setPlainText(QStringLiteral("друг текст"));
+    urok().mnu_Fokus_Click();
+    ASSERT_NE(urok().focusView(), nullptr);
+    EXPECT_EQ(view().List_Font->currentRow(), 7);
+    EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 24);
+    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("друг текст"));
+
+    // Opened again while open: the text is replaced at once, the size stays.
+    Urok_Zad *same = urok().focusView();
+    urok().Text_U[1]->setPlainText(QStringLiteral("трети"));
+    urok().mnu_Fokus_Click();
+    EXPECT_EQ(urok().focusView(), same);
+    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("трети"));
+    EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 24);
+}
+
+struct SizingCase {
+    const char *name;
+    QSize outerPixels;
+    QSizeF field;  // twips as applied; a height of 0 means the field keeps the height it had
+};
+
+class FocusViewSizing : public FocusView, public ::testing::WithParamInterface<SizingCase> {};
+
+TEST_P(FocusViewSizing, TheFieldFollowsTheWindowAsTheWindowSystemSizedIt)
+{
+    urok().mnu_Fokus_Click();
+    const double before = toolkit::appliedGeometryTwips(view().Obsho_Pole).height();
+    // The rule reads the outer size, frame included: the window is sized to give that outer size.
+    const QSize frame = view().frameGeometry().size() - view().geometry().size();
+    view().resize(GetParam().outerPixels - frame);
+    QCoreApplication::processEvents();
+    const QSizeF field = toolkit::appliedGeometryTwips(view().Obsho_Pole).size();
+    EXPECT_EQ(field.width(), GetParam().field.width());
+    EXPECT_EQ(field.height(), GetParam().field.height() > 0 ? GetParam().field.height() : before);
+    EXPECT_EQ(toolkit::appliedGeometryTwips(view().Obsho_Pole).topLeft(), QPointF(120, 600));
+}
+
+// At 96 dpi a pixel is 15 twips; the list is 330 twips high, so the limit is 1320.
+INSTANTIATE_TEST_SUITE_P(
+    Heights, FocusViewSizing,
+    ::testing::Values(SizingCase{"HeightAtTheLimitKeepsTheField", {200, 88}, {2850, 0}},
+                      SizingCase{"HeightJustAboveTheLimit", {200, 89}, {2850, 15}},
+                      SizingCase{"TallWindow", {600, 400}, {8550, 4680}},
+                      // 0.95 x 3015 = 2864.25, cut to 2864; the window system draws 191 pixels.
+                      SizingCase{"WidthReadsBackAsDrawn", {201, 400}, {2865, 4680}}),
+    [](const ::testing::TestParamInfo<SizingCase> &info) { return std::string(info.param.name); });
+
+TEST_F(FocusView, FromTheTasksWindowOnlyTheAnswerBoxOpensEditableAndLinked)
+{
+    urok().mnu_Wyprosi_Click();
+    // Before any box had the focus: the statement, read-only.
+    tasks().mnu_Pylen_Ekran_Click();
+    ASSERT_NE(urok().focusView(), nullptr);
+    EXPECT_TRUE(view().isVisible());
+    EXPECT_TRUE(view().Obsho_Pole->isReadOnly());
+    EXPECT_EQ(view().Obsho_Pole->toPlainText(), tasks().Text_Un[2]->toPlainText());
+    EXPECT_EQ(tasks().Text_Un[5]->toPlainText(), tasks().Text_Un[2]->toPlainText());
+    EXPECT_EQ(view().linkedBox(), nullptr);
+
+    tasks().Text_Un_GotFocus(0);
+    QTest::keyClicks(tasks().Text_Un[0], QStringLiteral("x=1"));
+    tasks().mnu_Pylen_Ekran_Click();
+    EXPECT_FALSE(view().Obsho_Pole->isReadOnly());
+    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("x=1"));
+    EXPECT_EQ(view().linkedBox(), tasks().Text_Un[0]);
+
+    // Typing in the view shows in the answer box, and the other way round, each in its own size.
+    view().Obsho_Pole->moveCursor(QTextCursor::End);
+    QTest::keyClicks(view().Obsho_Pole, QStringLiteral(", y=0"));
+    EXPECT_EQ(tasks().Text_Un[0]->toPlainText(), QStringLiteral("x=1, y=0"));
+    tasks().Text_Un[0]->moveCursor(QTextCursor::End);
+    QTest::keyClicks(tasks().Text_Un[0], QStringLiteral("!"));
+    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("x=1, y=0!"));
+    EXPECT_NE(view().Obsho_Pole->font().pointSizeF(), tasks().Text_Un[0]->font().pointSizeF());
+
+    // Closing the view loses nothing: the answer is in the answer box and reaches the answers.
+    closeView(urok());
+    tasks().mnu_IzhodN_Click();
+    EXPECT_EQ(f.lesson.AnswerList.at(1), QStringLiteral("x=1, y=0!"));
+}
+
+TEST_F(FocusView, TheLinkedViewLocksWithTheTaskAndARefillEndsTheLink)
+{
+    urok().mnu_Wyprosi_Click();
+    tasks().Text_Un_GotFocus(0);
+    tasks().mnu_Pylen_Ekran_Click();
+    QTest::keyClicks(view().Obsho_Pole, QStringLiteral("abc"));
+
+    // Time is up: the answer box locks, and so does the view.
+    tasks().RemainingTime = 0;
+    tasks().Timer_n_Timer();
+    ASSERT_TRUE(tasks().Text_Un[0]->isReadOnly());
+    EXPECT_TRUE(view().Obsho_Pole->isReadOnly());
+    EXPECT_EQ(tasks().Text_Un[0]->toPlainText(), QStringLiteral("abc"));
+
+    // Refilled from the solution box: read-only, and the answer box goes its own way.
+    tasks().Text_Un_GotFocus(3);
+    tasks().mnu_Pylen_Ekran_Click();
+    EXPECT_EQ(view().linkedBox(), nullptr);
+    EXPECT_EQ(view().Obsho_Pole->toPlainText(), tasks().Text_Un[3]->toPlainText());
+    tasks().Text_Un[0]->setPlainText(QStringLiteral("друго"));
+    EXPECT_EQ(view().Obsho_Pole->toPlainText(), tasks().Text_Un[3]->toPlainText());
+}
+
+TEST_F(FocusView, TheLessonsFocusCommandEndsALinkWithTheAnswerBox)
+{
+    urok().mnu_Wyprosi_Click();
+    tasks().Text_Un_GotFocus(0);
+    tasks().mnu_Pylen_Ekran_Click();
+    tasks().mnu_IzhodN_Click();
+    urok().mnu_Fokus_Click();
+    EXPECT_EQ(view().linkedBox(), nullptr);
+    EXPECT_TRUE(view().Obsho_Pole->isReadOnly());
+    EXPECT_EQ(view().Obsho_Pole->toPlainText(), urok().Text_U[1]->toPlainText());
+    EXPECT_EQ(tasks().Text_Un[0]->toPlainText(), f.lesson.AnswerList.at(1));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tasks_window/lesson_host.h"
+
+#include <QPlainTextEdit>
+#include <vector>
+
+// Stands in for the lesson window and records what the tasks window asks of it.
+struct HostSpy final : tasks_window::LessonHost {
+    struct PictureRequest {
+        content::PictureSource source;
+        int number;
+        QSizeF previewTwips;
+    };
+    struct FocusRequest {
+        QString text;
+        bool readOnly;
+        QPlainTextEdit *answerBox;
+    };
+
+    void resumeLesson() override { ++resumed; }
+    void showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override
+    {
+        pictures.push_back({source, number, previewTwips});
+    }
+    void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) override
+    {
+        focusViews.push_back({text, readOnly, answerBox});
+    }
+
+    int resumed = 0;
+    std::vector<PictureRequest> pictures;
+    std::vector<FocusRequest> focusViews;
+};

@@ -1,0 +1,109 @@
+// Toolkit pieces of enlarging and appearance: sizes as applied, colours of
+// controls as colour values, two boxes on one text, and the screen-font seam.
+
+#include "toolkit/screen_fonts.h"
+#include "toolkit/text_link.h"
+#include "toolkit/twips.h"
+#include "toolkit/widget_colours.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace toolkit;
+
+TEST(Twips, ASizeReadsBackAsAppliedWhileTheLayoutKeepsItsExactFigures)
+{
+    QWidget parent;
+    auto *child = new QWidget(&parent);
+    // 1000 twips is 66.67 pixels at 96 dpi; the window system gives 67, that is 1005 twips.
+    setGeometryTwips(child, {100, 200, 1000, 1000});
+    EXPECT_EQ(geometryTwips(child), QRectF(100, 200, 1000, 1000));
+    EXPECT_EQ(appliedGeometryTwips(child), QRectF(105, 195, 1005, 1005));
+    setSizeTwips(child, {2000, 700});
+    EXPECT_EQ(geometryTwips(child).topLeft(), QPointF(100, 200));
+    EXPECT_EQ(appliedGeometryTwips(child).size(), QSizeF(1995, 705));
+    // Sized by someone else since: the exact figure no longer describes it.
+    child->resize(10, 20);
+    EXPECT_EQ(geometryTwips(child), QRectF(105, 195, 150, 300));
+}
+
+TEST(WidgetColours, AControlReadsBackTheValueItWasGivenAndItsDesignReferenceBefore)
+{
+    QPlainTextEdit box;
+    QLabel label;
+    EXPECT_EQ(backgroundColour(&box), systemColour(kSysWindow));
+    EXPECT_EQ(backgroundColour(&label), systemColour(kSysButtonFace));
+    EXPECT_EQ(textColour(&box), systemColour(kSysWindowText));
+
+    setBackgroundColour(&box, rgbValue(0, 128, 0));
+    setTextColour(&box, systemColour(kSysWindowText));
+    EXPECT_EQ(backgroundColour(&box), 32768);
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(0, 128, 0));
+    // A reference stays a reference and shows the platform's colour, not one applied before.
+    EXPECT_EQ(textColour(&box), systemColour(kSysWindowText));
+    EXPECT_EQ(box.palette().color(QPalette::Text), QGuiApplication::palette().color(QPalette::WindowText));
+
+    setBackgroundColour(&label, rgbValue(1, 2, 3));
+    setTextColour(&label, rgbValue(4, 5, 6));
+    EXPECT_EQ(label.palette().color(QPalette::Window), QColor(1, 2, 3));
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(4, 5, 6));
+}
+
+TEST(TextLink, BothBoxesShowOneTextWhicheverIsTypedIn)
+{
+    QPlainTextEdit source;
+    source.setPlainText(QStringLiteral("начало"));
+    auto mirror = std::make_unique<QPlainTextEdit>();
+    mirror->setReadOnly(true);
+    new TextLink(&source, mirror.get());
+    EXPECT_EQ(mirror->toPlainText(), QStringLiteral("начало"));
+    EXPECT_FALSE(mirror->isReadOnly());  // follows the source
+
+    QTest::keyClick(mirror.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(mirror.get(), QStringLiteral(" 1+1"));
+    EXPECT_EQ(source.toPlainText(), QStringLiteral("начало 1+1"));
+
+    // The other box keeps its cursor where it was.
+    QTextCursor at = mirror->textCursor();
+    at.setPosition(3);
+    mirror->setTextCursor(at);
+    source.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&source, QStringLiteral("!"));
+    EXPECT_EQ(mirror->toPlainText(), QStringLiteral("начало 1+1!"));
+    EXPECT_EQ(mirror->textCursor().position(), 3);
+
+    source.setReadOnly(true);
+    EXPECT_TRUE(mirror->isReadOnly());
+
+    // Gone with the mirror: the source works on alone.
+    mirror.reset();
+    source.setPlainText(QStringLiteral("сам"));
+    EXPECT_EQ(source.toPlainText(), QStringLiteral("сам"));
+}
+
+TEST(ScreenFonts, AFixedListStandsInForTheScreensWhileItLives)
+{
+    {
+        ScopedScreenFonts fixed({QStringLiteral("Б"), QStringLiteral("А")});
+        EXPECT_EQ(screenFonts(), QStringList({QStringLiteral("Б"), QStringLiteral("А")}));
+    }
+    EXPECT_EQ(screenFonts(), QFontDatabase::families());
+}
+
+TEST(ScreenFonts, TheRealisedSizeIsTheOneThePlatformDraws)
+{
+    QPlainTextEdit box;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(11);
+    box.setFont(font);
+    // 11 points are 14.67 pixels at 96 dpi; drawn with 15, that is 11.25 points.
+    EXPECT_DOUBLE_EQ(realisedPointSize(&box), 11.25);
+    font.setPointSize(12);
+    box.setFont(font);
+    EXPECT_DOUBLE_EQ(realisedPointSize(&box), 12.0);
+}
