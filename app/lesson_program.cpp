@@ -1,5 +1,6 @@
 #include "lesson_program.h"
 
+#include "toolkit/deferred_icon_style.h"
 #include "toolkit/translation.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ namespace app {
 
 LessonProgram::LessonProgram()
 {
+    QApplication::setStyle(new toolkit::DeferredIconStyle);
     toolkit::installBulgarianTranslation();
     QApplication::setFont(QFont(QStringLiteral("Times New Roman"), 12));
     lesson_ = content::loadLesson();
