@@ -270,19 +270,24 @@ TEST(LessonClock, SleepsOnceTheDonePointIsClearedAndWakesForTheNextChoice)
     EXPECT_FALSE(urok.Timer1->isActive());
     EXPECT_FALSE(urok.lessonTickHasWork());
 
-    // The done point again: switch 17 off locks the plan, so the clock wakes to free it.
+    // The next point wakes it in step with the ticks it slept through.
     now += 2550;
     const long before = urok.TickCount;
-    urok.List_Ur0->choose(0);
+    urok.List_Ur0->choose(1);
     ASSERT_TRUE(urok.Timer1->isActive());
     EXPECT_EQ(urok.TickCount, before + 25);
     EXPECT_EQ(urok.Timer1->interval(), 50);
+    seconds(urok, 2);
+    EXPECT_EQ(urok.PointDone[2], 1);
+    EXPECT_FALSE(urok.Timer1->isActive());
+
+    // Back to the done first point: switch 17 off locks the plan, so the clock wakes to free it.
+    urok.List_Ur0->choose(0);
+    EXPECT_FALSE(urok.List_Ur0->isEnabled());
+    EXPECT_TRUE(urok.Timer1->isActive());
     seconds(urok, 1);
     EXPECT_TRUE(urok.List_Ur0->isEnabled());
     EXPECT_FALSE(urok.Timer1->isActive());
-
-    urok.List_Ur0->choose(1);  // an unfinished point wakes it too
-    EXPECT_TRUE(urok.Timer1->isActive());
 }
 
 TEST(LessonClock, TimeInTheTasksWindowIsNotCounted)
