@@ -208,7 +208,8 @@ void countInstructions(const char *name, int times, Operation operation)
     CALLGRIND_ZERO_STATS;
     for (int i = 1; i <= times; ++i)
         operation(i);
-    CALLGRIND_DUMP_STATS_AT((std::string(name) + " x" + std::to_string(times)).c_str());
+    const std::string dump = std::string(name) + " x" + std::to_string(times);
+    CALLGRIND_DUMP_STATS_AT(dump.c_str());
 }
 
 int instructions()
