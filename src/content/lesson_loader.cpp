@@ -1,7 +1,7 @@
 #include "content/lesson.h"
 #include "content/numbers.h"
 
-#include <QFile>
+#include <QResource>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,17 +11,34 @@ namespace {
 
 const QString kRoot = QStringLiteral(":/lesson/");
 
+// The bytes of a packaged file. The material is packaged uncompressed, so they are
+// read where the program's image holds them, without a file object or a copy.
+QByteArray packagedBytes(const QString &name)
+{
+    const QResource resource(kRoot + name);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+}
+
 // A packaged text with CR LF line breaks; one final line break of the file is dropped.
 QString readText(const QString &name)
 {
-    QFile file(kRoot + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(QLatin1Char('\r'));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const QString utf8 = QString::fromUtf8(packagedBytes(name));
+    // One pass: every line break becomes CR LF, other CRs go.
+    QString text(utf8.size() + utf8.count(QLatin1Char('\n')), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QChar c : utf8) {
+        if (c == QLatin1Char('\n'))
+            *out++ = QLatin1Char('\r');
+        if (c != QLatin1Char('\r'))
+            *out++ = c;
+    }
+    text.truncate(out - text.constData());
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
     return text;
 }
 
@@ -58,13 +75,7 @@ std::vector<PictureEntry> toPictures(const QJsonValue &value)
     return result;
 }
 
-QJsonObject readIndex()
-{
-    QFile file(kRoot + QLatin1String("index.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
+QJsonObject readIndex() { return QJsonDocument::fromJson(packagedBytes(QStringLiteral("index.json"))).object(); }
 
 }  // namespace
 
@@ -116,7 +127,7 @@ Lesson loadLesson()
 
     lesson.Uslowie_L[0] = toStrings(index.value(QLatin1String("taskIndex")));
     for (int t = 1; t < static_cast<int>(lesson.Uslowie_L.size()); ++t) {
-        if (QFile::exists(kRoot + QStringLiteral("tasks/%1.txt").arg(t)))
+        if (QResource(kRoot + QStringLiteral("tasks/%1.txt").arg(t)).isValid())
             lesson.Uslowie_L[t] = readLines(QStringLiteral("tasks/%1.txt").arg(t));
     }
     const QJsonArray rows = index.value(QLatin1String("rowNumbers")).toArray();

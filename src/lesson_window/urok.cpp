@@ -8,6 +8,7 @@
 #include "toolkit/menus.h"
 #include "toolkit/program.h"
 #include "toolkit/sorted_list.h"
+#include "toolkit/steady_clock.h"
 #include "toolkit/twips.h"
 
 #include <QCloseEvent>
@@ -129,8 +130,10 @@ void Urok::createControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &Urok::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &Urok::onTimer1);
     connect(List_Ur0, &toolkit::ChoiceList::chosen, this, &Urok::ShowPlanPoint);
+    // Not a handler: the chosen row decides what a tick counts, so the clock looks again.
+    connect(List_Ur0, &QListWidget::currentRowChanged, this, &Urok::wakeLessonClock);
     connect(Picture_Ur0, &toolkit::PictureBox::clicked, this, &Urok::Picture_Ur_Click);
 }
 
@@ -206,7 +209,7 @@ void Urok::Form_Load()
     FillPlanList();
     // No task has been opened yet.
     lesson_.StateList.set(2, QStringLiteral("0"));
-    Timer1->start();
+    startLessonClock();
 }
 
 void Urok::CaptureLayout()
@@ -360,7 +363,7 @@ int Urok::ReportFileStatus(const QString &name) { return config::ReportFileStatu
 
 void Urok::resumeLesson()
 {
-    Timer1->start();
+    startLessonClock();
     show();
 }
 
@@ -397,7 +400,7 @@ void Urok::closeEvent(QCloseEvent *event)
 void Urok::mnu_Wyprosi_Click()
 {
     // The lesson timer stops before the window hides, so no lesson tick runs behind the tasks.
-    Timer1->stop();
+    stopLessonClock();
     hide();
     tasks_->openFromLesson();
 }

@@ -75,6 +75,12 @@ public:
     void ShowPlanPoint();
     // Lesson timer tick (every 100 ms); TimeStep runs once in ten ticks.
     void Timer1_Timer();
+    // The lesson's clock: running from start-up, stopped while the tasks window is open.
+    // Timer1 sleeps while a tick could only count, and wakes in step with the clock.
+    bool lessonClockRunning() const { return clockRunning_; }
+    // True when the next TimeStep can change something: a point counts down, has just
+    // run out, or still shows its bars or holds the plan locked.
+    bool lessonTickHasWork() const;
     void TimeStep();
     void StopPointRibbon();
     void AdvancePlanRibbon();
@@ -150,6 +156,12 @@ private:
     void rescaleRibbons(QSizeF client);
     // The focus view, created on first use.
     Urok_Zad &ensureFocusView();
+    void startLessonClock();
+    void stopLessonClock();
+    // Starts Timer1 when a tick has work, first counting the ticks it slept through,
+    // so the next tick comes when it would have come had the timer never stopped.
+    void wakeLessonClock();
+    void onTimer1();
     void CaptureAppearance();
 
     content::Lesson &lesson_;
@@ -160,6 +172,8 @@ private:
     QPointer<Urok_Gra> fullSize_;
     QPointer<Urok_Zad> focusView_;
     QPointer<appearance::Cwiat> editor_;
+    bool clockRunning_ = false;
+    qint64 clockOrigin_ = 0;  // steady-clock time at which TickCount was 0
 };
 
 }  // namespace lesson_window

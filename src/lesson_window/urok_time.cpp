@@ -3,6 +3,7 @@
 
 #include "content/numbers.h"
 #include "lesson_window/urok.h"
+#include "toolkit/steady_clock.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -10,9 +11,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace lesson_window {
 namespace {
+
+constexpr int kTickMs = 100;
 
 // Moves a bar to a new left and width (or top and height), keeping the rest of its rectangle.
 void setHorizontal(QWidget *bar, double left, double width)
@@ -63,6 +67,7 @@ void Urok::ShowPlanPoint()
     }
     if (lesson_.ReadSwitch(17) == 0)
         List_Ur0->setEnabled(false);
+    wakeLessonClock();
 }
 
 void Urok::Timer1_Timer()
@@ -70,6 +75,60 @@ void Urok::Timer1_Timer()
     ++TickCount;
     if (TickCount % 10 == 0)
         TimeStep();
+    // Nothing left to count: the timer sleeps, anchored at this tick.
+    if (Timer1->isActive() && !lessonTickHasWork()) {
+        Timer1->stop();
+        clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
+    }
+}
+
+void Urok::onTimer1()
+{
+    // The first tick after a wake may come early to keep step; the rest are 100 ms apart.
+    if (Timer1->interval() != kTickMs)
+        Timer1->setInterval(kTickMs);
+    Timer1_Timer();
+}
+
+bool Urok::lessonTickHasWork() const
+{
+    if (PointSeconds[0] == 0)
+        return false;
+    const int p = List_Ur0->currentRow() + 1;
+    if (p < 1 || p > kMaxPoints)
+        return false;
+    if (PointSeconds[p] > 0 || PointDone[p] == 0)
+        return true;
+    return !Shape_Lenta[0]->isHidden() || !Shape_Lenta[1]->isHidden() || !List_Ur0->isEnabled();
+}
+
+void Urok::startLessonClock()
+{
+    clockRunning_ = true;
+    clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
+    Timer1->stop();
+    if (lessonTickHasWork())
+        Timer1->start(kTickMs);
+}
+
+void Urok::stopLessonClock()
+{
+    clockRunning_ = false;
+    Timer1->stop();
+}
+
+void Urok::wakeLessonClock()
+{
+    if (!clockRunning_ || Timer1->isActive() || !lessonTickHasWork())
+        return;
+    const qint64 now = toolkit::steadyMilliseconds();
+    const qint64 due = (now - clockOrigin_) / kTickMs;
+    // The ticks slept through only counted; a handler driven by hand may be ahead of the clock.
+    if (due >= TickCount)
+        TickCount = static_cast<long>(due);
+    else
+        clockOrigin_ = now - kTickMs * TickCount;
+    Timer1->start(static_cast<int>(clockOrigin_ + kTickMs * (TickCount + 1) - now));
 }
 
 void Urok::TimeStep()

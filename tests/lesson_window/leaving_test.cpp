@@ -91,7 +91,7 @@ TEST(Leaving, NoOrTheCloseBoxAnsweredNoWritesNothingAndEndsNothing)
     EXPECT_EQ(f.ended, 0);
     EXPECT_EQ(f.boxes->shown().size(), 2u);
     EXPECT_FALSE(QFile::exists(kPlainName));
-    EXPECT_TRUE(f.window->Timer1->isActive());
+    EXPECT_TRUE(f.window->lessonClockRunning());
 
     f.boxes->queueAnswer(QMessageBox::Yes);  // the close box answered Yes leaves as "Изход" does
     QCloseEvent again;

@@ -115,7 +115,8 @@ TEST(LessonStartup, StartupStepsLeaveTheLessonReadyToRead)
     // Reading time: two seconds plus one hundredth of a second per character, rounded.
     const double expected = f.lesson.Podtochki.at(1).size() / 100.0 + 2;
     EXPECT_EQ(urok.PointSeconds[1], content::ToWhole(expected));
-    EXPECT_TRUE(urok.Timer1->isActive());
+    EXPECT_TRUE(urok.lessonClockRunning());
+    EXPECT_FALSE(urok.Timer1->isActive());  // no point counts yet, so the timer sleeps
     EXPECT_EQ(urok.Timer1->interval(), 100);
     EXPECT_FALSE(urok.tasksWindow()->isVisible());
     EXPECT_EQ(f.lesson.StateList.at(2), QStringLiteral("0"));

@@ -39,6 +39,7 @@ TEST(TasksMenu, OpeningHandsTheScreenAndTheClockToTheTasksWindow)
     tasks_window::Urok_n &tasks = *urok.tasksWindow();
     ASSERT_TRUE(urok.mnu_Wyprosi->isEnabled());
     urok.mnu_Wyprosi->trigger();
+    EXPECT_FALSE(urok.lessonClockRunning());
     EXPECT_FALSE(urok.Timer1->isActive());
     EXPECT_FALSE(urok.isVisible());
     EXPECT_TRUE(tasks.isVisible());
@@ -60,7 +61,7 @@ TEST(TasksMenu, OpeningHandsTheScreenAndTheClockToTheTasksWindow)
         }
         EXPECT_FALSE(tasks.isVisible()) << "close box " << closeBox;
         EXPECT_TRUE(urok.isVisible());
-        EXPECT_TRUE(urok.Timer1->isActive());
+        EXPECT_TRUE(urok.lessonClockRunning());
         EXPECT_FALSE(tasks.Timer_n->isActive());
     }
 }

@@ -1,4 +1,5 @@
 #include "lesson_fixture.h"
+#include "toolkit/steady_clock.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using lesson_window::Urok;
@@ -227,4 +229,90 @@ TEST(TimeBudget, RibbonsSpanTheirLabelsAfterAResize)
     EXPECT_FLOAT_EQ(urok.ribbons.PointElapsedTop, 5500 - 2000);
     seconds(urok, 1);
     EXPECT_FLOAT_EQ(urok.ribbons.PointRemainingHeight, 2500);
+}
+
+// Timer1 sleeps while a tick could only count and wakes in step with the lesson's clock,
+// so each second's step comes when it would have come with the timer running throughout.
+TEST(LessonClock, SleepsUntilAPointIsChosenAndWakesInStep)
+{
+    qint64 now = 1000;
+    toolkit::ScopedSteadyClock clock([&now] { return now; });
+    LessonFixture f;
+    Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("10")});
+    EXPECT_TRUE(urok.lessonClockRunning());
+    EXPECT_FALSE(urok.Timer1->isActive());
+
+    now += 1234;  // 12 ticks and 34 ms of the next one have passed since start-up
+    urok.List_Ur0->choose(0);
+    ASSERT_TRUE(urok.Timer1->isActive());
+    EXPECT_EQ(urok.TickCount, 12);
+    EXPECT_EQ(urok.Timer1->interval(), 66);
+    for (int i = 0; i < 7; ++i)
+        urok.Timer1_Timer();
+    EXPECT_EQ(urok.PointSeconds[1], 10);
+    urok.Timer1_Timer();  // tick 20: the first second of the point
+    EXPECT_EQ(urok.PointSeconds[1], 9);
+}
+
+TEST(LessonClock, SleepsOnceTheDonePointIsClearedAndWakesForTheNextChoice)
+{
+    qint64 now = 0;
+    toolkit::ScopedSteadyClock clock([&now] { return now; });
+    LessonFixture f;
+    Urok &urok = openWith(f, switches(1, 0, 0, 0), {QStringLiteral("1"), QStringLiteral("1")});
+    urok.List_Ur0->choose(0);
+    seconds(urok, 1);
+    EXPECT_EQ(urok.PointDone[1], 1);
+    EXPECT_TRUE(urok.Timer1->isActive()) << "the bars and the locked plan wait for the next second";
+    seconds(urok, 1);
+    EXPECT_TRUE(urok.List_Ur0->isEnabled());
+    EXPECT_TRUE(urok.Shape_Lenta[0]->isHidden());
+    EXPECT_FALSE(urok.Timer1->isActive());
+    EXPECT_FALSE(urok.lessonTickHasWork());
+
+    // The next point wakes it in step with the ticks it slept through.
+    now += 2550;
+    const long before = urok.TickCount;
+    urok.List_Ur0->choose(1);
+    ASSERT_TRUE(urok.Timer1->isActive());
+    EXPECT_EQ(urok.TickCount, before + 25);
+    EXPECT_EQ(urok.Timer1->interval(), 50);
+    seconds(urok, 2);
+    EXPECT_EQ(urok.PointDone[2], 1);
+    EXPECT_FALSE(urok.Timer1->isActive());
+
+    // Back to the done first point: switch 17 off locks the plan, so the clock wakes to free it.
+    urok.List_Ur0->choose(0);
+    EXPECT_FALSE(urok.List_Ur0->isEnabled());
+    EXPECT_TRUE(urok.Timer1->isActive());
+    seconds(urok, 1);
+    EXPECT_TRUE(urok.List_Ur0->isEnabled());
+    EXPECT_FALSE(urok.Timer1->isActive());
+}
+
+TEST(LessonClock, TimeInTheTasksWindowIsNotCounted)
+{
+    qint64 now = 0;
+    toolkit::ScopedSteadyClock clock([&now] { return now; });
+    for (const bool counting : {true, false}) {
+        LessonFixture f;
+        Urok &urok = openWith(f, switches(1, 1, 1, 0), {QStringLiteral("10")});
+        if (counting)
+            urok.List_Ur0->choose(0);
+        seconds(urok, 3);
+        const long ticks = urok.TickCount;
+        urok.mnu_Wyprosi_Click();
+        EXPECT_FALSE(urok.lessonClockRunning());
+        EXPECT_FALSE(urok.Timer1->isActive());
+        now += 60000;
+        urok.tasksWindow()->mnu_IzhodN_Click();
+        EXPECT_TRUE(urok.lessonClockRunning());
+        EXPECT_EQ(urok.Timer1->isActive(), counting) << "counting " << counting;
+        EXPECT_EQ(urok.TickCount, ticks);
+        if (counting) {
+            EXPECT_EQ(urok.Timer1->interval(), 100);
+        }
+        urok.List_Ur0->choose(0);  // a wake after the return counts from the return
+        EXPECT_EQ(urok.TickCount, ticks);
+    }
 }

@@ -1,0 +1,253 @@
+// The lesson at rest and at work, and the resize pass, each against its reference:
+//   wake-ups per second with nothing counting, a point counting and a task counting;
+//   time per lesson tick, per one-second step with the ribbon redrawn, per task-clock tick;
+//   one resize pass over the managed controls of both windows against a bare setGeometry loop.
+//     QT_QPA_PLATFORM=offscreen build-bench/bench/lesson_bench
+// Instructions of the same operations: bench/lesson_callgrind.sh, which runs
+//     lesson_bench --instructions under callgrind.
+
+#include "lesson_program.h"
+#include "profile.h"
+#include "toolkit/twips.h"
+#include "tasks_window/urok_n.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <valgrind/callgrind.h>
+
+namespace {
+
+// The lesson as main starts it, on a configuration whose points and tasks last long
+// enough never to run out during a measurement.
+app::LessonProgram &program()
+{
+    static app::LessonProgram *lesson = new app::LessonProgram;
+    QCoreApplication::processEvents();
+    return *lesson;
+}
+
+lesson_window::Urok &lessonWindow()
+{
+    lesson_window::Urok &urok = program().window();
+    if (!urok.isVisible())
+        urok.tasksWindow()->mnu_IzhodN_Click();
+    return urok;
+}
+
+void choosePoint(lesson_window::Urok &urok)
+{
+    urok.PointSeconds[1] = 1000000;
+    urok.PointDone[1] = 0;
+    urok.List_Ur0->choose(0);
+}
+
+tasks_window::Urok_n &tasksWindowCounting()
+{
+    lesson_window::Urok &urok = program().window();
+    if (urok.isVisible())
+        urok.mnu_Wyprosi_Click();
+    urok.tasksWindow()->RemainingTime = 1e9;
+    return *urok.tasksWindow();
+}
+
+// Wake-ups of the event loop while it runs for this long.
+int wakeUpsDuring(int milliseconds)
+{
+    int wakeUps = 0;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    const auto counter = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&wakeUps] { ++wakeUps; });
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(counter);
+    return wakeUps;
+}
+
+// Wake-ups per second of real time: the difference between a loop of 1.5 s and one
+// of 0.5 s, so the wake-ups that starting and ending a loop cause cancel out.
+double wakeUpsInOneSecond() { return wakeUpsDuring(1500) - wakeUpsDuring(500); }
+
+enum class Counting { Nothing, Point, Task };
+
+void prepare(Counting what)
+{
+    switch (what) {
+    case Counting::Nothing: {
+        lesson_window::Urok &urok = lessonWindow();
+        urok.PointSeconds[0] = 0;  // as at start-up: no point chosen
+        urok.Timer1_Timer();       // lets a running timer see it has nothing to do
+        break;
+    }
+    case Counting::Point:
+        choosePoint(lessonWindow());
+        break;
+    case Counting::Task:
+        tasksWindowCounting();
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+void BM_WakeUpsPerSecond(benchmark::State &state)
+{
+    prepare(static_cast<Counting>(state.range(0)));
+    double total = 0;
+    for (auto _ : state)
+        total += wakeUpsInOneSecond();
+    state.counters["wakeups_per_s"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WakeUpsPerSecond)->ArgName("nothing0_point1_task2")->DenseRange(0, 2)->Iterations(3)
+    ->Unit(benchmark::kSecond)->UseRealTime();
+
+// Ticks 1 to 9 of a second: the count goes up and nothing else happens.
+void lessonTickWithoutStep(lesson_window::Urok &urok)
+{
+    if ((urok.TickCount + 1) % 10 == 0)
+        ++urok.TickCount;
+    urok.Timer1_Timer();
+}
+
+// The tenth tick: the point's second, then the ribbon drawn anew on the screen.
+void oneSecondStepRedrawn(lesson_window::Urok &urok)
+{
+    urok.TickCount = 9;
+    urok.Timer1_Timer();
+    QCoreApplication::processEvents();
+}
+
+void taskClockTick(tasks_window::Urok_n &tasks)
+{
+    tasks.Timer_n_Timer();
+    QCoreApplication::processEvents();
+}
+
+void BM_LessonTickWithoutStep(benchmark::State &state)
+{
+    prepare(Counting::Point);
+    lesson_window::Urok &urok = lessonWindow();
+    for (auto _ : state)
+        lessonTickWithoutStep(urok);
+}
+BENCHMARK(BM_LessonTickWithoutStep);
+
+void BM_OneSecondStepRedrawn(benchmark::State &state)
+{
+    prepare(Counting::Point);
+    lesson_window::Urok &urok = lessonWindow();
+    for (auto _ : state)
+        oneSecondStepRedrawn(urok);
+}
+BENCHMARK(BM_OneSecondStepRedrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_TaskClockTick(benchmark::State &state)
+{
+    tasks_window::Urok_n &tasks = tasksWindowCounting();
+    for (auto _ : state)
+        taskClockTick(tasks);
+    prepare(Counting::Nothing);
+}
+BENCHMARK(BM_TaskClockTick)->Unit(benchmark::kMicrosecond);
+
+// Two client sizes taken in turn, so every pass really moves every control.
+const QSizeF kClients[2] = {{11880, 8190}, {14400, 9600}};
+
+void layoutPass(lesson_window::Urok &urok, int i) { urok.layoutFor(kClients[i & 1]); }
+
+// The reference: the same controls moved to the same pixel rectangles, computed beforehand.
+struct BareLoop {
+    std::vector<QWidget *> controls;
+    std::vector<QRect> rects[2];
+
+    explicit BareLoop(lesson_window::Urok &urok) : controls(urok.managedControls())
+    {
+        for (int s = 0; s < 2; ++s) {
+            urok.layoutFor(kClients[s]);
+            for (QWidget *control : controls)
+                rects[s].push_back(control->geometry());
+        }
+    }
+    void pass(int i)
+    {
+        const std::vector<QRect> &to = rects[i & 1];
+        for (std::size_t k = 0; k < controls.size(); ++k)
+            controls[k]->setGeometry(to[k]);
+    }
+};
+
+void BM_LayoutPass(benchmark::State &state)
+{
+    lesson_window::Urok &urok = lessonWindow();
+    int i = 0;
+    for (auto _ : state)
+        layoutPass(urok, ++i);
+}
+BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMicrosecond);
+
+void BM_BareSetGeometryLoop(benchmark::State &state)
+{
+    BareLoop bare(lessonWindow());
+    int i = 0;
+    for (auto _ : state)
+        bare.pass(++i);
+}
+BENCHMARK(BM_BareSetGeometryLoop)->Unit(benchmark::kMicrosecond);
+
+// Runs each operation a fixed number of times between callgrind dumps named after it.
+template <typename Operation>
+void countInstructions(const char *name, int times, Operation operation)
+{
+    operation(0);  // once outside the count, so first-use costs are left out
+    CALLGRIND_ZERO_STATS;
+    for (int i = 1; i <= times; ++i)
+        operation(i);
+    const std::string dump = std::string(name) + " x" + std::to_string(times);
+    CALLGRIND_DUMP_STATS_AT(dump.c_str());
+}
+
+int instructions()
+{
+    prepare(Counting::Point);
+    lesson_window::Urok &urok = lessonWindow();
+    countInstructions("lesson tick without a step", 1000, [&urok](int) { lessonTickWithoutStep(urok); });
+    countInstructions("one-second step with the ribbon redrawn", 100, [&urok](int) { oneSecondStepRedrawn(urok); });
+    BareLoop bare(urok);
+    countInstructions("layout pass", 100, [&urok](int i) { layoutPass(urok, i); });
+    countInstructions("bare setGeometry loop", 100, [&bare](int i) { bare.pass(i); });
+    tasks_window::Urok_n &tasks = tasksWindowCounting();
+    countInstructions("task-clock tick", 1000, [&tasks](int) { taskClockTick(tasks); });
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // The lesson reads its configuration from, and writes its files to, the current folder.
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    // The demo configuration, made as the teacher's tool makes it.
+    QFile demo(QStringLiteral(LESSON_DEMO_PROFILE));
+    const auto parsed = demo.open(QIODevice::ReadOnly) ? lesson_config::parseProfile(QString::fromUtf8(demo.readAll()))
+                                                       : lesson_config::ParseResult{};
+    if (!parsed.records)
+        return 1;
+    QFile config(folder.filePath(QStringLiteral("QUARN.UFG")));
+    if (!config.open(QIODevice::WriteOnly) || config.write(lesson_config::toFileBytes(*parsed.records)) < 0)
+        return 1;
+    config.close();
+    if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0)
+        return instructions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,15 @@
+// The lesson's start-up as main runs it, ending after the lesson window's first frame.
+// Run it in a folder holding the configuration file, as a pupil's lesson folder does.
+
+#include "first_frame.h"
+#include "lesson_program.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app::LessonProgram program;
+    QuitAfterFirstFrame quit(&program.window());
+    return QApplication::exec();
+}
