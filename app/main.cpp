@@ -1,10 +1,10 @@
-#include "lesson_program.h"
+#include "lesson_window/lesson_program.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app::LessonProgram program;
+    lesson_window::LessonProgram program;
     return QApplication::exec();
 }

@@ -6,7 +6,7 @@
 // Instructions of the same operations: bench/lesson_callgrind.sh, which runs
 //     lesson_bench --instructions under callgrind.
 
-#include "lesson_program.h"
+#include "lesson_window/lesson_program.h"
 #include "profile.h"
 #include "toolkit/twips.h"
 #include "tasks_window/urok_n.h"
@@ -27,9 +27,9 @@ namespace {
 
 // The lesson as main starts it, on a configuration whose points and tasks last long
 // enough never to run out during a measurement.
-app::LessonProgram &program()
+lesson_window::LessonProgram &program()
 {
-    static app::LessonProgram *lesson = new app::LessonProgram;
+    static lesson_window::LessonProgram *lesson = new lesson_window::LessonProgram;
     QCoreApplication::processEvents();
     return *lesson;
 }

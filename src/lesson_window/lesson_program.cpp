@@ -1,4 +1,4 @@
-#include "lesson_program.h"
+#include "lesson_window/lesson_program.h"
 
 #include "toolkit/deferred_icon_style.h"
 #include "toolkit/translation.h"
@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QScreen>
 
-namespace app {
+namespace lesson_window {
 
 LessonProgram::LessonProgram()
 {
@@ -15,11 +15,11 @@ LessonProgram::LessonProgram()
     toolkit::installBulgarianTranslation();
     QApplication::setFont(QFont(QStringLiteral("Times New Roman"), 12));
     lesson_ = content::loadLesson();
-    window_ = std::make_unique<lesson_window::Urok>(lesson_);
+    window_ = std::make_unique<Urok>(lesson_);
     // Fill the screen even where no window manager maximises the window.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window_->setGeometry(screen->availableGeometry());
     window_->showMaximized();
 }
 
-}  // namespace app
+}  // namespace lesson_window

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace app {
+namespace lesson_window {
 
 // What the program sets up before its event loop: Qt's Bulgarian texts, the
 // lesson's font, the lesson and its window shown maximised. The benchmarks
@@ -13,11 +13,11 @@ namespace app {
 class LessonProgram {
 public:
     LessonProgram();
-    lesson_window::Urok &window() { return *window_; }
+    Urok &window() { return *window_; }
 
 private:
     content::Lesson lesson_;
-    std::unique_ptr<lesson_window::Urok> window_;
+    std::unique_ptr<Urok> window_;
 };
 
-}  // namespace app
+}  // namespace lesson_window
