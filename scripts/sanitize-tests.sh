@@ -8,7 +8,6 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 # The same options for the test listing at build time as for the run.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$here/scripts/lsan-qt.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 
 build="$here/build-asan"
