@@ -1,11 +1,13 @@
 #include "content/numbers.h"
 #include "content/register_list.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
 using namespace content;
 
 struct ReadCase {
+    const char *name;
     const char *text;
     double expected;
 };
@@ -18,11 +20,22 @@ TEST_P(ReadNumberTest, ReadsTheLeadingDecimalNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadNumberTest,
-                         ::testing::Values(ReadCase{"", 0}, ReadCase{"abc", 0}, ReadCase{"0 - ", 0},
-                                           ReadCase{"1 - няма", 1}, ReadCase{"   42", 42}, ReadCase{"-7x", -7},
-                                           ReadCase{"+3", 3}, ReadCase{"12.5", 12.5}, ReadCase{"12,5", 12},
-                                           ReadCase{"1.2.3", 1.2}, ReadCase{".5", 0.5}, ReadCase{"7.", 7},
-                                           ReadCase{"-", 0}, ReadCase{" 1.05", 1.05}, ReadCase{"\t5", 0}));
+                         ::testing::Values(ReadCase{"EmptyIsZero", "", 0},
+                                           ReadCase{"NoDigitsIsZero", "abc", 0},
+                                           ReadCase{"SwitchOffEntry", "0 - ", 0},
+                                           ReadCase{"SwitchOnWithComment", "1 - няма", 1},
+                                           ReadCase{"LeadingBlanksSkipped", "   42", 42},
+                                           ReadCase{"NegativeStopsAtALetter", "-7x", -7},
+                                           ReadCase{"PlusSign", "+3", 3},
+                                           ReadCase{"DecimalPoint", "12.5", 12.5},
+                                           ReadCase{"DecimalCommaEndsTheNumber", "12,5", 12},
+                                           ReadCase{"SecondPointEndsTheNumber", "1.2.3", 1.2},
+                                           ReadCase{"FractionWithoutWholePart", ".5", 0.5},
+                                           ReadCase{"TrailingPoint", "7.", 7},
+                                           ReadCase{"SignAloneIsZero", "-", 0},
+                                           ReadCase{"BlankBeforeAFraction", " 1.05", 1.05},
+                                           ReadCase{"TabIsNotABlank", "\t5", 0}),
+                         CaseName());
 
 TEST(ToWhole, RoundsHalvesToTheEvenNeighbour)
 {

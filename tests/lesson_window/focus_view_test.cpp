@@ -3,6 +3,7 @@
 
 #include "lesson_fixture.h"
 #include "lesson_window/urok_zad.h"
+#include "support/case_name.h"
 #include "toolkit/twips.h"
 
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizingCase{"TallWindow", {600, 400}, {8550, 4680}},
                       // 0.95 x 3015 = 2864.25, cut to 2864; the window system draws 191 pixels.
                       SizingCase{"WidthReadsBackAsDrawn", {201, 400}, {2865, 4680}}),
-    [](const ::testing::TestParamInfo<SizingCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FocusView, FromTheTasksWindowOnlyTheAnswerBoxOpensEditableAndLinked)
 {

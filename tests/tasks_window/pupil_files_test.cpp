@@ -3,6 +3,7 @@
 
 #include "host_spy.h"
 #include "messages/messages.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 #include "tasks_window/pupil_files.h"
 #include "tasks_window/urok_n.h"
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"EmptyAnswerGivesAnEmptyFile", 7, 2, "", "QUARN_07.TXT"},
                       SaveCase{"SolutionBeforeTheTaskClosesIsEmpty", 12, 3, "нещо", "QUARN_12.TXT"},
                       SaveCase{"NoTaskChosen", 0, 1, "само отговор", "QUARN_00.TXT"}),
-    [](const ::testing::TestParamInfo<SaveCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(TaskFilesMore, TheSolutionOrItsNoAccessTextIsSavedOnceTheTaskCloses)
 {

@@ -1,10 +1,11 @@
 // The tasks window worked as a pupil works it: choices, scripted answers to its
 // questions, and clock ticks, with the window's state checked after each step.
 
+#include "host_spy.h"
 #include "messages/messages.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 #include "task_scrambler.h"
-#include "host_spy.h"
 #include "tasks_window/urok_n.h"
 
 #include <QLabel>
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Pick, 0, "", {Yes},
                    {.task = 1, .asked = {2}, .remaining = 0, .locked = false, .solution = Solution::Empty}},
                   {Do::Ticks, 1, "", {}, {.task = 1, .locked = true, .solution = Solution::Shown}}}}),
-    [](const ::testing::TestParamInfo<Scenario> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(TaskChoice, ConfirmTaskChangeAnswersOneForYesAndTheCurrentRowForNo)
 {

@@ -1,4 +1,5 @@
 #include "host_spy.h"
+#include "support/case_name.h"
 #include "support/contrast.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/colour_value.h"
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TasksWindowPicture,
                          ::testing::Values(PictureCase{"TheTermLastShown", 0, 0, 4},
                                            PictureCase{"TheTaskOnShow", 1, 1, 3},
                                            PictureCase{"TheSolutionOfTheTaskOnShow", 2, 2, 3}),
-                         [](const ::testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(TasksWindow, AClickOnTheBlankPictureAsksForNothing)
 {

@@ -1,3 +1,4 @@
+#include "support/case_name.h"
 #include "toolkit/choice_list.h"
 #include "toolkit/program.h"
 
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                        f.list.choose(-1);
                    },
                    {1}, -1}),
-    [](const ::testing::TestParamInfo<ChoiceCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ChoiceList, AHandlerThatChoosesAnotherRowRunsNestedBeforeItGoesOn)
 {

@@ -1,8 +1,10 @@
 // lesson-config: the teacher's tool for the lesson's configuration file.
 //   lesson-config write PROFILE FILE.UFG   make a configuration file from a readable profile
 //   lesson-config print FILE.UFG           print a configuration file as a readable profile
+//   lesson-config scramble ROWS.txt        print a task's rows scrambled, for a lesson with switch 31 on
 
 #include "profile.h"
+#include "task_scrambler.h"
 #include "toolkit/files.h"
 
 #include <QCoreApplication>
@@ -21,7 +23,8 @@ int fail(const QString &message)
 int usage()
 {
     QTextStream(stderr) << "usage: lesson-config write PROFILE FILE.UFG\n"
-                           "       lesson-config print FILE.UFG\n";
+                           "       lesson-config print FILE.UFG\n"
+                           "       lesson-config scramble ROWS.txt\n";
     return 2;
 }
 
@@ -51,6 +54,21 @@ int printFile(const QString &path)
     return 0;
 }
 
+// Each line of the file (UTF-8, LF or CR LF) is one row of a task, kept in its place.
+int scrambleRows(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    QString text = QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    QTextStream out(stdout);
+    for (const QString &row : text.split(QLatin1Char('\n')))
+        out << lesson_config::scrambleTaskRow(row) << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -61,5 +79,7 @@ int main(int argc, char *argv[])
         return writeFile(args[1], args[2]);
     if (args.size() == 2 && args[0] == QLatin1String("print"))
         return printFile(args[1]);
+    if (args.size() == 2 && args[0] == QLatin1String("scramble"))
+        return scrambleRows(args[1]);
     return usage();
 }
