@@ -14,9 +14,14 @@ QString descrambleTaskRow(const QString &stored)
     std::reverse(scrambled.begin(), scrambled.end());
     scrambled.chop(1);  // the filler
     QByteArray bytes = toolkit::toCp1251(scrambled);
+    applyCipherKeys(bytes);
+    return toolkit::fromCp1251(bytes);
+}
+
+void applyCipherKeys(QByteArray &bytes)
+{
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ cipherKey(i + 1));
-    return toolkit::fromCp1251(bytes);
 }
 
 }  // namespace content

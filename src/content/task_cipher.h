@@ -14,6 +14,9 @@ inline constexpr int kCipherAddend = 11;
 
 inline constexpr int cipherKey(int position) { return kCipherAddend + position % kCipherPeriod; }
 
+// XORs every code-page byte with its position's key: the same step scrambles and descrambles.
+void applyCipherKeys(QByteArray &bytes);
+
 // A stored row is one filler character, then the scrambled characters in
 // reverse order; gives the row as it is shown. An empty row stays empty.
 QString descrambleTaskRow(const QString &stored);

@@ -132,8 +132,6 @@ void Urok::createControls()
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &Urok::onTimer1);
     connect(List_Ur0, &toolkit::ChoiceList::chosen, this, &Urok::ShowPlanPoint);
-    // Not a handler: the chosen row decides what a tick counts, so the clock looks again.
-    connect(List_Ur0, &QListWidget::currentRowChanged, this, &Urok::wakeLessonClock);
     connect(Picture_Ur0, &toolkit::PictureBox::clicked, this, &Urok::Picture_Ur_Click);
 }
 

@@ -146,8 +146,7 @@ private:
     // Shows the picture of item n of index list k in the preview, recording it.
     void showListPicture(int k, int n);
     // The full-size view, created on first use.
-    void openFullSize(content::PictureSource source, int number, QSizeF previewTwips, double heightMargin,
-                      bool roundWidth);
+    void openFullSize(FullSizeRequest request);
     // A point's time has run out: it is done and the plan ribbon moves on.
     void finishPoint(int p);
     void drawPointRibbon();

@@ -226,27 +226,25 @@ void Urok::Picture_Ur_Click()
 {
     if (ShownPictureNumber < 1 || ShownPictureSource == 0)
         return;
-    openFullSize(ShownPictureSource == 1 ? content::PictureSource::Illustrations : content::PictureSource::Extras,
-                 static_cast<int>(ShownPictureNumber), toolkit::geometryTwips(Picture_Ur0).size(), 100, true);
+    openFullSize({.source = ShownPictureSource == 1 ? content::PictureSource::Illustrations
+                                                    : content::PictureSource::Extras,
+                  .number = static_cast<int>(ShownPictureNumber),
+                  .previewTwips = toolkit::geometryTwips(Picture_Ur0).size(),
+                  .heightMargin = 100,
+                  .roundWidth = true});
 }
 
 void Urok::showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips)
 {
-    openFullSize(source, number, previewTwips, 150, false);
+    openFullSize({.source = source, .number = number, .previewTwips = previewTwips, .heightMargin = 150,
+                  .roundWidth = false});
 }
 
-void Urok::openFullSize(content::PictureSource source, int number, QSizeF previewTwips, double heightMargin,
-                        bool roundWidth)
+void Urok::openFullSize(FullSizeRequest request)
 {
     if (!fullSize_)
         fullSize_ = new Urok_Gra(this);
-    FullSizeRequest request;
     request.store = &lesson_.pictures;
-    request.source = source;
-    request.number = number;
-    request.previewTwips = previewTwips;
-    request.heightMargin = heightMargin;
-    request.roundWidth = roundWidth;
     ShowFullSize(*fullSize_, request);
 }
 

@@ -5,6 +5,7 @@
 #include "content/picture_view.h"
 #include "toolkit/accessible.h"
 #include "toolkit/colour_value.h"
+#include "toolkit/maximise.h"
 #include "toolkit/menus.h"
 #include "toolkit/twips.h"
 #include "toolkit/widget_colours.h"
@@ -14,8 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 namespace tasks_window {
@@ -199,14 +198,13 @@ void Urok_n::openFromLesson()
         List_Un[1]->choose(0);
         lesson_.StateList.set(2, QString::number(List_Un[1]->currentRow()));
     }
+    // Maximised at its first opening; afterwards it keeps whatever size the pupil gave it.
     if (!openedBefore_) {
-        // The window opens maximised; where no window manager maximises it, it still fills the screen.
         openedBefore_ = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            setGeometry(screen->availableGeometry());
-        setWindowState(Qt::WindowMaximized);
+        toolkit::showMaximisedFillingScreen(this);
+    } else {
+        show();
     }
-    show();
     raise();
     activateWindow();
 }

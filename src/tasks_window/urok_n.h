@@ -149,6 +149,7 @@ private:
     bool chooserLevelsEnabled_ = false;
     bool chooserTypesEnabled_ = false;
     bool openedBefore_ = false;
+    QStringList answersWritten_;  // what the answers file last received from this window
 };
 
 }  // namespace tasks_window
