@@ -1,53 +1,78 @@
 #include "toolkit/cp1251.h"
 
-#include <QHash>
-#include <QStringDecoder>
+#include <QList>
+
+#include <array>
+#include <cstddef>
 
 namespace toolkit {
 namespace {
 
-// Byte for every Unicode character of the code page, built once from Qt's own decoder.
-const QHash<char32_t, char> &encodingTable()
+// Unicode of the bytes 0x80 to 0xBF; 0x98, which names no character, reads as the
+// control U+0098, as the system's converter reads it.
+// Bytes below 0x80 are ASCII, and 0xC0 to 0xFF are А to я (U+0410 to U+044F).
+// A table rather than a system converter: the lesson reads its configuration at
+// start-up, and opening a converter costs more than the whole file's decoding.
+constexpr std::array<char16_t, 64> kHighHalf{
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 0x88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 0x98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // 0xA0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // 0xA8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // 0xB8
+};
+
+constexpr char16_t decodeByte(unsigned char byte)
 {
-    static const QHash<char32_t, char> table = [] {
-        QHash<char32_t, char> result;
-        QStringDecoder decoder("windows-1251");
-        for (int byte = 0; byte < 256; ++byte) {
-            const char raw = static_cast<char>(byte);
-            const QString decoded = decoder.decode(QByteArray(1, raw));
-            if (decoded.size() == 1 && decoded.at(0) != QChar::ReplacementCharacter)
-                result.insert(decoded.at(0).unicode(), raw);
-        }
-        return result;
-    }();
-    return table;
+    if (byte < 0x80)
+        return byte;
+    if (byte >= 0xC0)
+        return static_cast<char16_t>(0x0410 + (byte - 0xC0));
+    return kHighHalf[byte - 0x80];
+}
+
+// The byte of a character, or -1 when the code page has none.
+int encodeCharacter(char32_t c)
+{
+    if (c < 0x80)
+        return static_cast<int>(c);
+    if (c >= 0x0410 && c <= 0x044F)
+        return static_cast<int>(c - 0x0410 + 0xC0);
+    for (int i = 0; i < static_cast<int>(kHighHalf.size()); ++i) {
+        if (kHighHalf[static_cast<std::size_t>(i)] == c)
+            return 0x80 + i;
+    }
+    return -1;
 }
 
 }  // namespace
 
 QByteArray toCp1251(const QString &text)
 {
-    const auto &table = encodingTable();
     QByteArray out;
     out.reserve(text.size());
     for (const char32_t codePoint : text.toUcs4()) {
-        const auto it = table.constFind(codePoint);
-        out.append(it == table.constEnd() ? '?' : it.value());
+        const int byte = encodeCharacter(codePoint);
+        out.append(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return out;
 }
 
 QString fromCp1251(const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(decodeByte(static_cast<unsigned char>(byte)));
+    return text;
 }
 
 bool encodesInCp1251(const QString &text)
 {
-    const auto &table = encodingTable();
     for (const char32_t codePoint : text.toUcs4()) {
-        if (!table.contains(codePoint))
+        if (encodeCharacter(codePoint) < 0)
             return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 using namespace toolkit;
@@ -55,6 +56,27 @@ TEST(Cp1251, CyrillicEncodesAndUnknownCharactersBecomeQuestionMarks)
     EXPECT_EQ(fromCp1251(QByteArray("\xC4\xE0")), QStringLiteral("Да"));
     EXPECT_TRUE(encodesInCp1251(QStringLiteral("И, ИЛИ, НЕ, ¬, №")));
     EXPECT_FALSE(encodesInCp1251(QStringLiteral("⊕")));
+}
+
+// The code page is a table of our own; every byte must read as the system's converter reads
+// it, and every character it yields must write back as that byte.
+TEST(Cp1251, EveryByteReadsAsQtsConverterAndWritesBack)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const QByteArray raw(1, static_cast<char>(byte));
+        QStringDecoder decoder("windows-1251");
+        const QString expected = decoder.decode(raw);
+        const QString decoded = fromCp1251(raw);
+        EXPECT_EQ(decoded, expected) << "byte " << byte;
+        if (expected.size() == 1 && expected.at(0) != QChar::ReplacementCharacter) {
+            EXPECT_TRUE(encodesInCp1251(decoded)) << "byte " << byte;
+            EXPECT_EQ(toCp1251(decoded), raw) << "byte " << byte;
+        } else {
+            EXPECT_FALSE(encodesInCp1251(decoded)) << "byte " << byte;
+        }
+    }
+    EXPECT_EQ(fromCp1251(QByteArray("\xCA\xEE\xE4 \xB9 5\x96\xB8", 9)), QStringLiteral("Код № 5–ё"));
+    EXPECT_EQ(toCp1251(QStringLiteral("😀")), QByteArray("?"));  // one character, two UTF-16 units
 }
 
 TEST(TextFile, WritesWindows1251WithCrLfAndReplacesTheOldFileWhole)
