@@ -1,81 +1,112 @@
 #include "content/lesson.h"
 #include "content/numbers.h"
+#include "content/packaged_texts.h"
 
-#include <QResource>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace content {
 namespace {
 
 const QString kRoot = QStringLiteral(":/lesson/");
 
-// The bytes of a packaged file. The material is packaged uncompressed, so they are
-// read where the program's image holds them, without a file object or a copy.
-QByteArray packagedBytes(const QString &name)
+// A string of the packaged material, taken where the program's image holds it.
+QString inPlace(std::u16string_view text)
 {
-    const QResource resource(kRoot + name);
-    if (!resource.isValid())
-        return {};
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        return resource.uncompressedData();
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    return QString::fromRawData(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-// A packaged text with CR LF line breaks; one final line break of the file is dropped.
+std::u16string_view view(const QString &name)
+{
+    return {reinterpret_cast<const char16_t *>(name.utf16()), static_cast<std::size_t>(name.size())};
+}
+
+// The packaged text of that name, or none when the material has no such file.
+const PackagedText *findText(const QString &name)
+{
+    const std::u16string_view wanted = view(name);
+    for (const PackagedText &packaged : packagedTexts()) {
+        if (packaged.name == wanted)
+            return &packaged;
+    }
+    return nullptr;
+}
+
+// A packaged text with CR LF line breaks.
 QString readText(const QString &name)
 {
-    const QString utf8 = QString::fromUtf8(packagedBytes(name));
-    // One pass: every line break becomes CR LF, other CRs go.
-    QString text(utf8.size() + utf8.count(QLatin1Char('\n')), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const QChar c : utf8) {
-        if (c == QLatin1Char('\n'))
-            *out++ = QLatin1Char('\r');
-        if (c != QLatin1Char('\r'))
-            *out++ = c;
-    }
-    text.truncate(out - text.constData());
-    if (text.endsWith(QLatin1String("\r\n")))
-        text.chop(2);
-    return text;
+    const PackagedText *packaged = findText(name);
+    return packaged == nullptr ? QString() : inPlace(packaged->text);
 }
 
 // A packaged text read as one entry per line.
 QStringList readLines(const QString &name)
 {
-    const QString text = readText(name);
-    if (text.isEmpty())
+    const PackagedText *packaged = findText(name);
+    if (packaged == nullptr || packaged->text.empty())
         return {};
-    return text.split(QLatin1String("\r\n"));
+    QStringList lines;
+    std::u16string_view rest = packaged->text;
+    for (;;) {
+        const std::size_t end = rest.find(u"\r\n");
+        lines.append(inPlace(rest.substr(0, end)));
+        if (end == std::u16string_view::npos)
+            return lines;
+        rest.remove_prefix(end + 2);
+    }
 }
 
-QStringList toStrings(const QJsonValue &value)
+// A list of the lesson's index by its path ("wremena/2"); empty when there is none.
+QStringList indexList(std::u16string_view name)
 {
-    QStringList result;
-    for (const QJsonValue &item : value.toArray())
-        result.append(item.toString());
-    return result;
+    for (const PackagedList &list : packagedIndex()) {
+        if (list.name != name)
+            continue;
+        QStringList entries;
+        entries.reserve(static_cast<qsizetype>(list.entries.size()));
+        for (const std::u16string_view entry : list.entries)
+            entries.append(inPlace(entry));
+        return entries;
+    }
+    return {};
 }
 
-std::vector<PictureEntry> toPictures(const QJsonValue &value)
+QString indexText(std::u16string_view name) { return indexList(name).value(0); }
+
+// The index's list of lists, one list per entry.
+template <std::size_t N>
+void readListOfLists(std::u16string_view name, std::array<RegisterList, N> &lists)
 {
+    for (std::size_t i = 0; i < N; ++i) {
+        std::u16string path(name);
+        path += u'/';
+        for (const char digit : std::to_string(i))
+            path += static_cast<char16_t>(digit);
+        lists[i] = indexList(path);
+    }
+}
+
+std::vector<PictureEntry> readPictures(const std::u16string &list)
+{
+    const QStringList numbers = indexList(list + u"/number");
+    const QStringList files = indexList(list + u"/file");
+    const QStringList pixelWidths = indexList(list + u"/pixelWidth");
+    const QStringList pixelHeights = indexList(list + u"/pixelHeight");
+    const QStringList boxWidths = indexList(list + u"/boxWidth");
+    const QStringList boxHeights = indexList(list + u"/boxHeight");
     std::vector<PictureEntry> result;
-    for (const QJsonValue &item : value.toArray()) {
-        const QJsonObject o = item.toObject();
-        const QString file = o.value(QLatin1String("file")).toString();
-        result.push_back({o.value(QLatin1String("number")).toInt(),
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const QString file = files.value(i);
+        result.push_back({numbers.at(i).toInt(),
                           file.isEmpty() ? QString() : kRoot + QLatin1String("pictures/") + file,
-                          QSize(o.value(QLatin1String("pixelWidth")).toInt(),
-                                o.value(QLatin1String("pixelHeight")).toInt()),
-                          QSize(o.value(QLatin1String("boxWidth")).toInt(),
-                                o.value(QLatin1String("boxHeight")).toInt())});
+                          QSize(pixelWidths.value(i).toInt(), pixelHeights.value(i).toInt()),
+                          QSize(boxWidths.value(i).toInt(), boxHeights.value(i).toInt())});
     }
     return result;
 }
-
-QJsonObject readIndex() { return QJsonDocument::fromJson(packagedBytes(QStringLiteral("index.json"))).object(); }
 
 }  // namespace
 
@@ -88,7 +119,6 @@ int Lesson::ReadSwitch(int n) const { return content::ReadSwitch(SwitchList, n);
 
 Lesson loadLesson()
 {
-    const QJsonObject index = readIndex();
     Lesson lesson;
 
     lesson.Plan_Urok = readLines(QStringLiteral("plan.txt"));
@@ -111,7 +141,7 @@ Lesson loadLesson()
         lesson.AuthorsTexts[k] = readText(QStringLiteral("authors/%1.txt").arg(k));
 
     const QStringList terms = readLines(QStringLiteral("glossary/names.txt"));
-    lesson.glos_All = QStringList{index.value(QLatin1String("glossaryHeading")).toString()} + terms;
+    lesson.glos_All = QStringList{indexText(u"glossaryHeading")} + terms;
     QStringList definitions{QStringLiteral("Text1")};
     for (int k = 1; k <= terms.size(); ++k)
         definitions.append(readText(QStringLiteral("glossary/%1.txt").arg(k)));
@@ -119,34 +149,27 @@ Lesson loadLesson()
         definitions.append(QStringLiteral("Text1"));
     lesson.Glos = definitions;
 
-    const QJsonArray wremena = index.value(QLatin1String("wremena")).toArray();
-    for (int i = 0; i < 7; ++i)
-        lesson.Wremena[i] = toStrings(wremena.at(i));
+    readListOfLists(u"wremena", lesson.Wremena);
     lesson.Wremena[4] = lesson.Wremena[4].entries() + readLines(QStringLiteral("tasks/levels.txt"));
     lesson.Wremena[6] = lesson.Wremena[6].entries() + readLines(QStringLiteral("tasks/kinds.txt"));
 
-    lesson.Uslowie_L[0] = toStrings(index.value(QLatin1String("taskIndex")));
+    lesson.Uslowie_L[0] = indexList(u"taskIndex");
     for (int t = 1; t < static_cast<int>(lesson.Uslowie_L.size()); ++t) {
-        if (QResource(kRoot + QStringLiteral("tasks/%1.txt").arg(t)).isValid())
+        if (findText(QStringLiteral("tasks/%1.txt").arg(t)) != nullptr)
             lesson.Uslowie_L[t] = readLines(QStringLiteral("tasks/%1.txt").arg(t));
     }
-    const QJsonArray rows = index.value(QLatin1String("rowNumbers")).toArray();
-    for (int i = 0; i < 3; ++i)
-        lesson.Redowe_L[i] = toStrings(rows.at(i));
-    lesson.List_Font = toStrings(index.value(QLatin1String("fontSizes")));
+    readListOfLists(u"rowNumbers", lesson.Redowe_L);
+    lesson.List_Font = indexList(u"fontSizes");
 
-    const QJsonArray pictureIndex = index.value(QLatin1String("pictureIndex")).toArray();
-    for (int i = 0; i < 4; ++i)
-        lesson.Spi_GR[i] = toStrings(pictureIndex.at(i));
-    lesson.pictures = PictureStore(toPictures(index.value(QLatin1String("pictures"))),
-                                   toPictures(index.value(QLatin1String("extraPictures"))));
+    readListOfLists(u"pictureIndex", lesson.Spi_GR);
+    lesson.pictures = PictureStore(readPictures(u"pictures"), readPictures(u"extraPictures"));
 
-    lesson.StateList = toStrings(index.value(QLatin1String("stateList")));
-    lesson.ServiceList = toStrings(index.value(QLatin1String("serviceList")));
-    lesson.PlanOrderList = QStringList{index.value(QLatin1String("planOrderHeading")).toString()};
-    lesson.SwitchList = toStrings(index.value(QLatin1String("switchList")));
-    lesson.AppearanceList = toStrings(index.value(QLatin1String("appearanceList")));
-    lesson.AnswerList = toStrings(index.value(QLatin1String("answerList")));
+    lesson.StateList = indexList(u"stateList");
+    lesson.ServiceList = indexList(u"serviceList");
+    lesson.PlanOrderList = QStringList{indexText(u"planOrderHeading")};
+    lesson.SwitchList = indexList(u"switchList");
+    lesson.AppearanceList = indexList(u"appearanceList");
+    lesson.AnswerList = indexList(u"answerList");
     return lesson;
 }
 

@@ -128,10 +128,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The frame's close box returns to the lesson, as "Връщане към урока" does.
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
+    void showDefinition(const QString &text);
     void Form_Load();
     void applyChooserGates();
     // The answers file follows every stored answer when the lesson keeps answers.
@@ -149,6 +151,7 @@ private:
     bool chooserLevelsEnabled_ = false;
     bool chooserTypesEnabled_ = false;
     bool openedBefore_ = false;
+    bool definitionToStart_ = false;  // a definition came while hidden: read it from its start on showing
     QStringList answersWritten_;  // what the answers file last received from this window
 };
 

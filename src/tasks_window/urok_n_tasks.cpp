@@ -9,6 +9,9 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <cmath>
 
@@ -50,12 +53,35 @@ void Urok_n::List_Un0_Click()
     const QString term = List_Un[0]->item(row)->text();
     for (int k = 0; k < lesson_.glos_All.count(); ++k) {
         if (lesson_.glos_All.at(k) == term) {
-            Text_Un[1]->setPlainText(lesson_.Glos.at(k));
+            showDefinition(lesson_.Glos.at(k));
             CurrentTerm = k;
         }
     }
     PictureKind = 0;
     ShowIllustration(CurrentTerm);
+}
+
+// While the window is hidden (at start-up), the definition goes straight into the
+// box's document: it is laid out when the window is first shown, not at once and
+// again when the window takes its size. Showing puts the reading at its start.
+void Urok_n::showDefinition(const QString &text)
+{
+    QPlainTextEdit *box = Text_Un[1];
+    if (isVisible()) {
+        box->setPlainText(text);
+        return;
+    }
+    box->document()->setPlainText(text);
+    definitionToStart_ = true;
+}
+
+void Urok_n::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!definitionToStart_)
+        return;
+    definitionToStart_ = false;
+    Text_Un[1]->setTextCursor(QTextCursor(Text_Un[1]->document()));
 }
 
 void Urok_n::List_Un1_Click()

@@ -30,7 +30,9 @@ bool bulgarianLess(const QString &a, const QString &b) { return collator().compa
 void addSortedItem(QListWidget *list, const QString &text)
 {
     list->addItem(new CollatedItem(text));
-    list->sortItems();
+    // A list that sorts itself has put the item in its place on insertion.
+    if (!list->isSortingEnabled())
+        list->sortItems();
 }
 
 }  // namespace toolkit

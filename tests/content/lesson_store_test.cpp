@@ -1,8 +1,17 @@
 #include "content/lesson.h"
 #include "content/numbers.h"
+#include "content/packaged_texts.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string_view>
 
 using namespace content;
 
@@ -140,4 +149,102 @@ TEST_F(LessonStore, PictureIndexListsAndStore)
     EXPECT_EQ(thirteen->boxTwips, QSize(7935, 5775));
     EXPECT_EQ(lesson->pictures.entry(PictureSource::Extras, 2)->boxTwips, QSize(2775, 2976));
     EXPECT_EQ(lesson->pictures.decodedCount(), 0);  // nothing is decoded before it is shown
+}
+
+// The build packages every text of the material folder, each exactly as its file reads
+// with CR LF line breaks and without the file's final line break, and nothing else.
+TEST(PackagedTexts, EveryMaterialTextAsItsFileReads)
+{
+    const QString root = QStringLiteral(LESSON_MATERIAL_DIR);
+    QStringList files;
+    QDirIterator it(root, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(root).relativeFilePath(it.next()));
+    files.sort();
+    ASSERT_GE(files.size(), 60);
+
+    QStringList packagedNames;
+    for (const PackagedText &packaged : packagedTexts())
+        packagedNames.append(QString::fromUtf16(packaged.name.data(), static_cast<qsizetype>(packaged.name.size())));
+    ASSERT_EQ(packagedNames, files);
+
+    for (const PackagedText &packaged : packagedTexts()) {
+        const QString name = QString::fromUtf16(packaged.name.data(), static_cast<qsizetype>(packaged.name.size()));
+        QFile file(root + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QString expected = QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r'));
+        if (expected.endsWith(QLatin1Char('\n')))
+            expected.chop(1);
+        expected.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        const QString text = QString::fromUtf16(packaged.text.data(), static_cast<qsizetype>(packaged.text.size()));
+        EXPECT_EQ(text, expected) << name.toStdString();
+    }
+}
+
+// The build packages the index as named lists: a string as a list of one, a list of
+// lists by position, a list of objects by field, every value as text.
+TEST(PackagedTexts, TheIndexAsItsFileReads)
+{
+    QFile file(QStringLiteral(LESSON_MATERIAL_DIR "/index.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject index = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_FALSE(index.isEmpty());
+
+    const auto text = [](const QJsonValue &v) {
+        return v.isString() ? v.toString() : v.isDouble() ? QString::number(v.toInteger()) : QString();
+    };
+    std::map<QString, QStringList> expected;
+    for (auto it = index.begin(); it != index.end(); ++it) {
+        if (!it->isArray()) {
+            expected[it.key()] = {text(*it)};
+            continue;
+        }
+        const QJsonArray array = it->toArray();
+        if (!array.isEmpty() && array.first().isArray()) {
+            for (qsizetype i = 0; i < array.size(); ++i) {
+                QStringList &list = expected[it.key() + QLatin1Char('/') + QString::number(i)];
+                for (const QJsonValue &v : array.at(i).toArray())
+                    list.append(text(v));
+            }
+        } else if (!array.isEmpty() && array.first().isObject()) {
+            for (const QString &field : array.first().toObject().keys()) {
+                QStringList &list = expected[it.key() + QLatin1Char('/') + field];
+                for (const QJsonValue &v : array)
+                    list.append(text(v.toObject().value(field)));
+            }
+        } else {
+            QStringList &list = expected[it.key()];
+            for (const QJsonValue &v : array)
+                list.append(text(v));
+        }
+    }
+
+    std::map<QString, QStringList> packaged;
+    for (const PackagedList &list : packagedIndex()) {
+        QStringList &entries = packaged[QString::fromUtf16(list.name.data(), static_cast<qsizetype>(list.name.size()))];
+        for (const std::u16string_view entry : list.entries)
+            entries.append(QString::fromUtf16(entry.data(), static_cast<qsizetype>(entry.size())));
+    }
+    EXPECT_EQ(packaged, expected);
+}
+
+namespace content::fixture {
+std::span<const PackagedText> packagedTexts();
+}
+
+// The packager on a folder of awkward texts: quotes, backslashes, Windows line breaks,
+// empty lines, an empty file and a file without a final line break.
+TEST(PackagedTexts, AwkwardTextsArriveWhole)
+{
+    const auto texts = content::fixture::packagedTexts();
+    std::map<std::u16string_view, std::u16string_view> byName;
+    for (const PackagedText &packaged : texts)
+        byName.emplace(packaged.name, packaged.text);
+    const std::map<std::u16string_view, std::u16string_view> expected{
+        {u"a/quotes.txt", u"\"Да\" \\n e \\\\ x\r\n\r\n  ред ?\?= ;[x]${Y}"},
+        {u"a/windows.txt", u"Първи\r\nвтори"},
+        {u"b/empty.txt", u""},
+        {u"b/two-breaks.txt", u"край\r\n"},
+    };
+    EXPECT_EQ(byName, expected);
 }

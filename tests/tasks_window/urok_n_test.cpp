@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -159,5 +160,35 @@ TEST_F(TasksWindow, TheTextBoxesReadOnTheirStartingBackgrounds)
             const QPalette p = window.Text_Un[i]->palette();
             EXPECT_GE(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5) << focused << " " << i;
         }
+    }
+}
+
+// A new definition reads from its start, whichever definition was scrolled before,
+// whether it was chosen on screen or while the window was hidden.
+TEST_F(TasksWindow, ANewDefinitionShowsFromItsStart)
+{
+    for (int k = 1; k < lesson.glos_All.count(); ++k)
+        window.List_Un[0]->addItem(lesson.glos_All.at(k));
+    window.resize(400, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPlainTextEdit *box = window.Text_Un[1];
+    QScrollBar *bar = box->verticalScrollBar();
+    window.List_Un[0]->choose(0);
+    for (const bool hidden : {false, true}) {
+        const int row = hidden ? 2 : 1;
+        ASSERT_GT(bar->maximum(), 0) << "the definition on show must be longer than its box";
+        bar->setValue(bar->maximum());
+        box->moveCursor(QTextCursor::End);
+        if (hidden)
+            window.hide();
+        window.List_Un[0]->choose(row);
+        if (hidden)
+            window.show();
+        const QString definition =
+            lesson.Glos.at(lesson.glos_All.entries().indexOf(window.List_Un[0]->item(row)->text()));
+        EXPECT_EQ(box->toPlainText(), QString(definition).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(bar->value(), 0) << (hidden ? "chosen while hidden" : "chosen on screen");
+        EXPECT_EQ(box->textCursor().position(), 0) << (hidden ? "chosen while hidden" : "chosen on screen");
     }
 }

@@ -131,13 +131,18 @@ TEST(MessageBoxSeam, ScriptedAnswersAreReturnedInOrderAndRequestsRecorded)
 
 TEST(SortedList, FollowsBulgarianAlphabeticalOrderNotCharacterCodes)
 {
-    QListWidget list;
-    for (const char *word : {"Цвят", "булева", "Аристотел", "ябълка", "Базис", "шрифт"})
-        addSortedItem(&list, QString::fromUtf8(word));
-    QStringList order;
-    for (int i = 0; i < list.count(); ++i)
-        order << list.item(i)->text();
-    EXPECT_EQ(order.join(QLatin1Char(',')), QStringLiteral("Аристотел,Базис,булева,Цвят,шрифт,ябълка"));
+    // A list that sorts itself places each item on insertion; any other list is sorted after it.
+    for (const bool sortsItself : {false, true}) {
+        QListWidget list;
+        list.setSortingEnabled(sortsItself);
+        for (const char *word : {"Цвят", "булева", "Аристотел", "ябълка", "Базис", "шрифт"})
+            addSortedItem(&list, QString::fromUtf8(word));
+        QStringList order;
+        for (int i = 0; i < list.count(); ++i)
+            order << list.item(i)->text();
+        EXPECT_EQ(order.join(QLatin1Char(',')), QStringLiteral("Аристотел,Базис,булева,Цвят,шрифт,ябълка"))
+            << (sortsItself ? "sorting list" : "plain list");
+    }
 }
 
 TEST(Menus, CaptionsKeepTheirTextAndGainAKeyboardMnemonic)
