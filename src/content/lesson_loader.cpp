@@ -1,6 +1,6 @@
 #include "content/lesson.h"
 #include "content/numbers.h"
-#include "content/packaged_texts.h"
+#include "content/packaged_material.h"
 
 #include <array>
 #include <cstddef>

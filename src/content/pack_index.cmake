@@ -10,11 +10,11 @@ set(arrays "")
 set(entries "")
 set(count 0)
 
-# A CMake string as the body of a u"" literal.
+include(${CMAKE_CURRENT_LIST_DIR}/pack_literal.cmake)
+
+# A CMake string as a u"" literal.
 function(literal out text)
-  string(REPLACE "\\" "\\\\" text "${text}")
-  string(REPLACE "\"" "\\\"" text "${text}")
-  string(REPLACE "?" "\\?" text "${text}")
+  u16_literal_body(text "${text}")
   string(REPLACE "\r" "\\r" text "${text}")
   string(REPLACE "\n" "\\n" text "${text}")
   set(${out} "u\"${text}\"" PARENT_SCOPE)
@@ -93,7 +93,7 @@ foreach(m RANGE ${lastMember})
 endforeach()
 
 set(source "// Made at build time from the lesson's index; do not edit.\n")
-string(APPEND source "#include \"content/packaged_texts.h\"\n\n")
+string(APPEND source "#include \"content/packaged_material.h\"\n\n")
 string(APPEND source "namespace content {\nnamespace {\n\n${arrays}\n")
 string(APPEND source "constexpr PackagedList kLists[] = {\n${entries}};\n\n}  // namespace\n\n")
 string(APPEND source "std::span<const PackagedList> packagedIndex() { return kLists; }\n\n}  // namespace content\n")

@@ -2,6 +2,7 @@
 # source of UTF-16 arrays with CR LF line breaks, the form the lesson's lists hold,
 # so the program takes its texts in place at start-up instead of decoding them.
 #   cmake -DROOT=<lesson folder> -DOUT=<file.cpp> [-DNAMESPACE=content] -P pack_texts.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/pack_literal.cmake)
 if(NOT NAMESPACE)
   set(NAMESPACE content)
 endif()
@@ -17,18 +18,16 @@ foreach(name IN LISTS texts)
   string(REPLACE "\r" "" text "${text}")
   # One final line break of a file is not part of its text.
   string(REGEX REPLACE "\n$" "" text "${text}")
-  string(REPLACE "\\" "\\\\" text "${text}")
-  string(REPLACE "\"" "\\\"" text "${text}")
-  # "??" followed by another sign would read as a trigraph to a compiler that warns of them.
-  string(REPLACE "?" "\\?" text "${text}")
+  u16_literal_body(text "${text}")
   string(REPLACE "\n" "\\r\\n\"\n    u\"" text "${text}")
   string(APPEND arrays "constexpr char16_t kText${index}[] =\n    u\"${text}\";\n")
-  string(APPEND entries "    {u\"${name}\", {kText${index}, std::size(kText${index}) - 1}},\n")
+  u16_literal_body(quotedName "${name}")
+  string(APPEND entries "    {u\"${quotedName}\", {kText${index}, std::size(kText${index}) - 1}},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 
 set(source "// Made at build time from the lesson's texts; do not edit.\n")
-string(APPEND source "#include \"content/packaged_texts.h\"\n\n#include <iterator>\n\n")
+string(APPEND source "#include \"content/packaged_material.h\"\n\n#include <iterator>\n\n")
 string(APPEND source "namespace ${NAMESPACE} {\nnamespace {\n\n${arrays}\n")
 string(APPEND source "constexpr PackagedText kTexts[] = {\n${entries}};\n\n}  // namespace\n\n")
 string(APPEND source "std::span<const PackagedText> packagedTexts() { return kTexts; }\n\n}  // namespace ${NAMESPACE}\n")
