@@ -19,15 +19,11 @@ QString inPlace(std::u16string_view text)
     return QString::fromRawData(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-std::u16string_view view(const QString &name)
-{
-    return {reinterpret_cast<const char16_t *>(name.utf16()), static_cast<std::size_t>(name.size())};
-}
-
 // The packaged text of that name, or none when the material has no such file.
 const PackagedText *findText(const QString &name)
 {
-    const std::u16string_view wanted = view(name);
+    const std::u16string_view wanted(reinterpret_cast<const char16_t *>(name.utf16()),
+                                     static_cast<std::size_t>(name.size()));
     for (const PackagedText &packaged : packagedTexts()) {
         if (packaged.name == wanted)
             return &packaged;

@@ -2,8 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 
 namespace toolkit {
 namespace {
@@ -40,11 +40,8 @@ int encodeCharacter(char32_t c)
         return static_cast<int>(c);
     if (c >= 0x0410 && c <= 0x044F)
         return static_cast<int>(c - 0x0410 + 0xC0);
-    for (int i = 0; i < static_cast<int>(kHighHalf.size()); ++i) {
-        if (kHighHalf[static_cast<std::size_t>(i)] == c)
-            return 0x80 + i;
-    }
-    return -1;
+    const auto found = std::find(kHighHalf.begin(), kHighHalf.end(), c);
+    return found == kHighHalf.end() ? -1 : 0x80 + static_cast<int>(found - kHighHalf.begin());
 }
 
 }  // namespace
