@@ -1,4 +1,6 @@
 #include "setup_window.h"
+#include "support/access_keys.h"
+#include "support/accessibility_on.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
@@ -6,6 +8,10 @@
 #include "toolkit/announce.h"
 #include "toolkit/message_box.h"
 
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
+#include <QAccessibleTableInterface>
+#include <QAccessibleTextInterface>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -13,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -22,6 +29,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 using lesson_setup::SetupWindow;
 using namespace lesson_config;
@@ -691,4 +701,196 @@ TEST_F(SetupWindowTest, ComputedValuesPagesAndSavesReachTheScreenReader)
     ASSERT_NE(toolkit::liveRegion(&window), nullptr);
     EXPECT_EQ(toolkit::liveRegion(&window)->accessibleName(),
               QStringLiteral("Записан: %1").arg(QDir::toNativeSeparators(folder.path(QStringLiteral("QUARN.UFG")))));
+}
+
+namespace {
+
+// The window as a screen reader meets it: accessibility on, and every event it would hear.
+class ScreenReaderTest : public SetupWindowTest {
+protected:
+    ScreenReaderTest()
+    {
+        turnAccessibilityOn();
+        heard().clear();
+        previous_ = QAccessible::installUpdateHandler(&ScreenReaderTest::hear);
+    }
+    ~ScreenReaderTest() override { QAccessible::installUpdateHandler(previous_); }
+
+    // An event as it stood when sent, so nothing is read later from an interface that may be gone.
+    struct Heard {
+        QAccessible::Event type;
+        QAccessibleInterface *iface;
+        QAccessible::Role role;
+        std::string who;
+        std::string description;
+    };
+    static std::vector<Heard> &heard()
+    {
+        static std::vector<Heard> all;
+        return all;
+    }
+    // A control by its name, a cell by its place.
+    static std::string who(QAccessibleInterface *iface)
+    {
+        if (QAccessibleTableCellInterface *cell = iface->tableCellInterface())
+            return "cell " + std::to_string(cell->rowIndex()) + "," + std::to_string(cell->columnIndex());
+        return iface->object() != nullptr ? iface->object()->objectName().toStdString() : std::string("?");
+    }
+    using Change = std::pair<std::string, std::string>;  // who, the new description
+    // The descriptions changed on controls a teacher types into, since the last call.
+    static std::vector<Change> descriptionsChanged()
+    {
+        std::vector<Change> changed;
+        for (const Heard &h : heard()) {
+            if (h.type == QAccessible::DescriptionChanged &&
+                (h.role == QAccessible::EditableText || h.role == QAccessible::SpinBox || h.role == QAccessible::Cell))
+                changed.emplace_back(h.who, h.description);
+        }
+        heard().clear();
+        return changed;
+    }
+    // The control a screen reader last heard take the focus.
+    static QAccessibleInterface *lastFocused()
+    {
+        for (auto h = heard().rbegin(); h != heard().rend(); ++h) {
+            if (h->type == QAccessible::Focus)
+                return h->iface;
+        }
+        return nullptr;
+    }
+
+    // A typed field, "date" (the empty date refused, any other taken as ДД.ММ.ГГГГ) or
+    // "cell" (task 4's level), given a text as a teacher enters it.
+    void enter(const QString &where, const QString &text)
+    {
+        if (where == QLatin1String("cell")) {
+            cell(4, SetupWindow::kLevelColumn)->setText(text);
+        } else if (where == QLatin1String("date")) {
+            auto *date = control<QDateEdit>(where);
+            date->setDate(text.isEmpty() ? date->minimumDate() : QDate::fromString(text, QStringLiteral("dd.MM.yyyy")));
+        } else {
+            type(where, text);
+        }
+    }
+    QAccessibleInterface *accessible(const QString &where)
+    {
+        if (where != QLatin1String("cell"))
+            return QAccessible::queryAccessibleInterface(control<QWidget>(where));
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(control<QTableWidget>(QStringLiteral("taskTable")));
+        return table->tableInterface()->cellAt(3, SetupWindow::kLevelColumn);
+    }
+    // Gives the control the focus, on its own page, as Tab or the arrow keys would.
+    void focus(const QString &where)
+    {
+        auto *tabs = control<QTabWidget>(QStringLiteral("tabs"));
+        QWidget *widget = control<QWidget>(where == QLatin1String("cell") ? QStringLiteral("taskTable") : where);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(widget))
+                tabs->setCurrentIndex(i);
+        }
+        widget->setFocus(Qt::TabFocusReason);
+        if (where == QLatin1String("cell"))
+            control<QTableWidget>(QStringLiteral("taskTable"))->setCurrentCell(3, SetupWindow::kLevelColumn);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    static void hear(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (iface == nullptr)
+            return;
+        heard().push_back({event->type(), iface, iface->role(), who(iface),
+                           iface->text(QAccessible::Description).toStdString()});
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+struct RefusalCase {
+    const char *name;
+    const char *where;  // see ScreenReaderTest::enter
+    const char *refused;
+    const char *accepted;
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *os) { *os << c.name; }
+
+class RefusedValue : public ScreenReaderTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+}  // namespace
+
+// Qt 6.4 has no accessible "invalid entry" state, so the reason is what tells a screen
+// reader: it is the control's description, read with it in focus, and setting or
+// clearing it is heard as a description change of that control alone.
+TEST_P(RefusedValue, ReachesTheScreenReaderAsTheControlsDescription)
+{
+    const RefusalCase &c = GetParam();
+    const QString where = QString::fromUtf8(c.where);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface *iface = accessible(where);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_TRUE(iface->text(QAccessible::Description).isEmpty());
+    descriptionsChanged();
+
+    enter(where, QString::fromUtf8(c.refused));
+    ASSERT_EQ(window.refusedValues().size(), 1);
+    const QString reason = window.refusedValues().first();
+    EXPECT_EQ(accessible(where), iface) << "the screen reader keeps the control it knew";
+    EXPECT_EQ(iface->text(QAccessible::Description), reason);
+    EXPECT_EQ(descriptionsChanged(), (std::vector<Change>{{who(iface), reason.toStdString()}}))
+        << "only the refused control's description changes";
+    const bool typedField = where != QLatin1String("cell") && where != QLatin1String("date");
+    if (typedField) {
+        // The typed text is still read from the field.
+        QAccessibleTextInterface *text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8(c.refused));
+    }
+    focus(where);
+    EXPECT_EQ(lastFocused(), iface);
+    EXPECT_EQ(iface->text(QAccessible::Description), reason);
+
+    descriptionsChanged();
+    enter(where, QString::fromUtf8(c.accepted));
+    EXPECT_TRUE(window.refusedValues().isEmpty());
+    EXPECT_TRUE(iface->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(descriptionsChanged(), (std::vector<Change>{{who(iface), ""}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SetupWindow, RefusedValue,
+                         ::testing::Values(RefusalCase{"TypedField", "tasksKept", "34", "33"},
+                                           RefusalCase{"DateField", "date", "", "28.10.2009"},
+                                           RefusalCase{"TaskTableCell", "cell", "7", "1"}),
+                         CaseName());
+
+// The check every window of the lesson gets: each control Tab reaches has a name, each
+// read-only text box a caret the arrow keys move and Tab leaves it, and no two entries
+// of one menu share an access key. Every page is looked at, the folded switches too.
+TEST_F(SetupWindowTest, IsUsableByKeyboardAndScreenReader)
+{
+    window.show();
+    control<QToolButton>(QStringLiteral("showUnusedSwitches"))->click();
+    auto *tabs = control<QTabWidget>(QStringLiteral("tabs"));
+    for (int t = 0; t < tabs->count(); ++t) {
+        SCOPED_TRACE(tabs->tabText(t).toStdString());
+        tabs->setCurrentIndex(t);
+        for (QWidget *w : window.findChildren<QWidget *>()) {
+            const std::string name = w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
+            if (!w->isVisible() || w->window() != &window)
+                continue;
+            // A control that hands its focus on (the date field's own line edit) is read as the one it hands it to.
+            if (w->focusPolicy() & Qt::TabFocus && w->focusProxy() == nullptr && !qobject_cast<QMenu *>(w)) {
+                EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
+            }
+            if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
+                EXPECT_TRUE(box->tabChangesFocus()) << name;
+                if (box->isReadOnly()) {
+                    EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByKeyboard) << name;
+                }
+            }
+        }
+    }
+    expectUniqueAccessKeys(window);
 }

@@ -8,6 +8,8 @@
 #include "toolkit/files.h"
 #include "toolkit/menus.h"
 #include "toolkit/message_box.h"
+#include "toolkit/readable_text.h"
+#include "toolkit/refusal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -122,12 +125,14 @@ SetupWindow::SetupWindow(const content::Lesson &lesson, QWidget *parent)
     auto *layout = new QVBoxLayout(central);
     tabs_ = new QTabWidget(central);
     toolkit::nameControl(tabs_, QStringLiteral("tabs"), QStringLiteral("Части на настройката"));
+    tabs_->tabBar()->setAccessibleName(tabs_->accessibleName());  // the tab bar is what takes the focus
     tabs_->addTab(createSwitchesTab(), QStringLiteral("&Превключватели"));
     tabs_->addTab(createTasksTab(), QStringLiteral("&Задачи"));
     tabs_->addTab(createPointsTab(), QStringLiteral("&Точки от плана"));
     tabs_->addTab(createVersionTab(), QStringLiteral("&Версия"));
     profile_ = new QPlainTextEdit(central);
     profile_->setReadOnly(true);
+    toolkit::makeKeyboardReadable(profile_);
     toolkit::nameControl(profile_, QStringLiteral("profileText"), QStringLiteral("Профилът като текст"));
     tabs_->addTab(profile_, QStringLiteral("П&рофил"));
     // Each page is named as its tab reads, for a screen reader entering the page.
@@ -159,13 +164,15 @@ void SetupWindow::createMenus()
     QAction *save = toolkit::addEntry(file, QStringLiteral("mnu_Save"), QStringLiteral("Запис в папката на урока"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &SetupWindow::save);
+    // Access keys where first letters meet: "Запис" twice, "Профил" and "Пробен"; the trial
+    // answers to the key of its button.
     QAction *saveClass = toolkit::addEntry(file, QStringLiteral("mnu_SaveClass"),
-                                           QStringLiteral("Запис за всички ученици на този компютър"));
+                                           QStringLiteral("Запис за всички ученици на този компютър"), QChar(u'в'));
     connect(saveClass, &QAction::triggered, this, &SetupWindow::saveForClass);
     QAction *profile = toolkit::addEntry(file, QStringLiteral("mnu_SaveProfile"), QStringLiteral("Профил като текст – запис…"));
     connect(profile, &QAction::triggered, this, &SetupWindow::profileSave_Click);
     file->addSeparator();
-    QAction *trial = toolkit::addEntry(file, QStringLiteral("mnu_Trial"), QStringLiteral("Пробен старт на урока"));
+    QAction *trial = toolkit::addEntry(file, QStringLiteral("mnu_Trial"), QStringLiteral("Пробен старт на урока"), QChar(u'е'));
     trial->setShortcut(QKeySequence(Qt::Key_F5));
     connect(trial, &QAction::triggered, this, &SetupWindow::trialStart);
     file->addSeparator();
@@ -654,8 +661,7 @@ void SetupWindow::showRefusals()
 {
     const auto mark = [](QWidget *control, const QString &reason) {
         control->setStyleSheet(reason.isEmpty() ? QString() : QStringLiteral("background: #ffd0d0"));
-        control->setToolTip(reason);
-        control->setAccessibleDescription(reason);
+        toolkit::describeRefusal(control, reason);
     };
     for (const TypedField &field : fields_)
         mark(field.edit, model_.refusal(field.key));
@@ -667,7 +673,7 @@ void SetupWindow::showRefusals()
             QTableWidgetItem *item = taskTable_->item(row, column);
             const QString reason = model_.refusal(cellKey(item));
             item->setBackground(reason.isEmpty() ? QBrush() : QBrush(kRefusedBackground));
-            item->setToolTip(reason);
+            toolkit::describeRefusal(item, reason);
         }
     }
     filling_ = was;
