@@ -841,6 +841,9 @@ TEST_P(RefusedValue, ReachesTheScreenReaderAsTheControlsDescription)
     EXPECT_EQ(iface->text(QAccessible::Description), reason);
     EXPECT_EQ(descriptionsChanged(), (std::vector<Change>{{who(iface), reason.toStdString()}}))
         << "only the refused control's description changes";
+    // Said aloud as well, since the red text appears away from where the teacher may be listening.
+    ASSERT_NE(toolkit::liveRegion(&window), nullptr);
+    EXPECT_EQ(toolkit::liveRegion(&window)->accessibleName(), QStringLiteral("Стойността не е приета: ") + reason);
     const bool typedField = where != QLatin1String("cell") && where != QLatin1String("date");
     if (typedField) {
         // The typed text is still read from the field.

@@ -677,7 +677,18 @@ void SetupWindow::showRefusals()
         }
     }
     filling_ = was;
-    showText(refusal_, model_.refusals().join(QLatin1Char('\n')));
+    const QStringList refusals = model_.refusals();
+    showText(refusal_, refusals.join(QLatin1Char('\n')));
+    // A refusal is shown in red beside the field, away from where the teacher may be
+    // listening; a new one is also said aloud, once.
+    QStringList fresh;
+    for (const QString &reason : refusals) {
+        if (!announcedRefusals_.contains(reason))
+            fresh << reason;
+    }
+    announcedRefusals_ = refusals;
+    if (!fresh.isEmpty())
+        toolkit::announce(this, QStringLiteral("Стойността не е приета: ") + fresh.join(QLatin1Char(' ')));
 }
 
 void SetupWindow::recordsChanged()

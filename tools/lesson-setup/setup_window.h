@@ -145,6 +145,7 @@ private:
     QLineEdit *folder_ = nullptr;
     QLabel *fileName_ = nullptr;
     QLabel *refusal_ = nullptr;  // the reasons for every refused value
+    QStringList announcedRefusals_;  // the refusals already said aloud
 };
 
 }  // namespace lesson_setup
