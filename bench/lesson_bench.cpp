@@ -54,7 +54,7 @@ tasks_window::Urok_n &tasksWindowCounting()
     lesson_window::Urok &urok = program().window();
     if (urok.isVisible())
         urok.mnu_Wyprosi_Click();
-    urok.tasksWindow()->RemainingTime = 1e9;
+    urok.taskSession().RemainingTime = 1e9;
     return *urok.tasksWindow();
 }
 
@@ -161,12 +161,22 @@ const QSizeF kClients[2] = {{11880, 8190}, {14400, 9600}};
 
 void layoutPass(lesson_window::Urok &urok, int i) { urok.layoutFor(kClients[i & 1]); }
 
+// Every control the layout pass moves: the lesson window's and the tasks window's.
+std::vector<QWidget *> laidOutControls(const lesson_window::Urok &urok)
+{
+    std::vector<QWidget *> controls = urok.managedControls();
+    for (const char *name : {"Text_Un(0)", "Text_Un(1)", "Text_Un(2)", "Text_Un(3)", "Text_Un(4)",
+                             "Chasownik_Label(0)", "Picture_Un(0)", "List_Un(0)", "List_Un(1)"})
+        controls.push_back(urok.tasksWindow()->findChild<QWidget *>(QString::fromUtf8(name)));
+    return controls;
+}
+
 // The reference: the same controls moved to the same pixel rectangles, computed beforehand.
 struct BareLoop {
     std::vector<QWidget *> controls;
     std::vector<QRect> rects[2];
 
-    explicit BareLoop(lesson_window::Urok &urok) : controls(urok.managedControls())
+    explicit BareLoop(lesson_window::Urok &urok) : controls(laidOutControls(urok))
     {
         for (int s = 0; s < 2; ++s) {
             urok.layoutFor(kClients[s]);

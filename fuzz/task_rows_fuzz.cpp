@@ -1,39 +1,21 @@
-// The tasks window's Fn_Decrypt on any task rows: the first byte sets switch 31
+// The task session's Fn_Decrypt on any task rows: the first byte sets switch 31
 // (rows stored scrambled), the rest are rows, one per line. Every row must show as
 // the descrambler reads it, and what the teacher's tool scrambles must come back.
 #include "content/task_cipher.h"
 #include "lesson_invariants.h"
 #include "task_scrambler.h"
-#include "tasks_window/urok_n.h"
+#include "tasks_window/task_session.h"
 #include "toolkit/cp1251.h"
 
-#include <QApplication>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
 
-// The lesson window's side, which showing a task never calls.
-class SilentHost final : public tasks_window::LessonHost {
-public:
-    void resumeLesson() override {}
-    void showTaskPicture(content::PictureSource, int, QSizeF) override {}
-    void showInFocusView(const QString &, bool, QPlainTextEdit *) override {}
-};
-
-struct Window {
-    content::Lesson lesson = fuzz::packagedLesson();
-    SilentHost host;
-    tasks_window::Urok_n window{lesson, &host};
-};
-
-Window *shared = nullptr;
-
-// One stored row and what the window shows of it.
-void checkRow(const tasks_window::Urok_n &window, bool scrambled, const QString &stored)
+// One stored row and what the session shows of it.
+void checkRow(const tasks_window::TaskSession &session, bool scrambled, const QString &stored)
 {
-    const QString shown = window.Fn_Decrypt(stored);
+    const QString shown = session.Fn_Decrypt(stored);
     if (!scrambled) {
         fuzz::require(shown == stored, "a plain row was changed");
         return;
@@ -53,27 +35,18 @@ void checkRow(const tasks_window::Urok_n &window, bool scrambled, const QString 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    static Window window;
-    shared = &window;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    content::Lesson &lesson = shared->lesson;
-    tasks_window::Urok_n &window = shared->window;
+    static content::Lesson lesson = fuzz::packagedLesson();
+    static const tasks_window::TaskSession session(lesson);
     const bool scrambled = (data[0] & 1) != 0;
     lesson.SwitchList.set(31, scrambled ? QStringLiteral("1") : QStringLiteral("0"));
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
     const QStringList rows = text.split(QLatin1Char('\n'));
     for (const QString &row : rows)
-        checkRow(window, scrambled, row);
+        checkRow(session, scrambled, row);
 
     fuzz::require(lesson.ReadSwitch(31) == (scrambled ? 1 : 0), "switch 31 reads wrong");
     return 0;

@@ -35,7 +35,6 @@ mkdir -p "$build/artifacts"
 # failing input again with ASAN_OPTIONS unset to see where its memory came from.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1:malloc_context_size=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$here/scripts/lsan-qt.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 for target in "${targets[@]}"; do
   work="$build/corpus/$target"

@@ -2,6 +2,7 @@
 
 #include "content/numbers.h"
 
+#include <QWidget>
 #include <cstdint>
 
 namespace appearance {
@@ -24,6 +25,18 @@ void writeColour(content::RegisterList &list, ColourRole role, toolkit::ColourVa
     list.set(content::appearance_slot::component(role, 0), QString::number(parts.red));
     list.set(content::appearance_slot::component(role, 1), QString::number(parts.green));
     list.set(content::appearance_slot::component(role, 2), QString::number(parts.blue));
+}
+
+void applyFont(const std::vector<QWidget *> &widgets, const content::RegisterList &list)
+{
+    const double size = content::ReadNumber(list.at(content::appearance_slot::FontSize));
+    for (QWidget *w : widgets) {
+        QFont font = w->font();
+        font.setFamily(list.at(content::appearance_slot::FontName));
+        if (size > 0)
+            font.setPointSizeF(size);
+        w->setFont(font);
+    }
 }
 
 }  // namespace appearance

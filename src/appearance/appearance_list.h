@@ -5,6 +5,9 @@
 #include "toolkit/colour_value.h"
 
 #include <QString>
+#include <vector>
+
+class QWidget;
 
 // Colour values in the appearance register, whose slots content/registers.h names.
 namespace appearance {
@@ -16,5 +19,8 @@ toolkit::ColourValue readColour(const content::RegisterList &list, ColourRole ro
 
 // Writes a colour value and its three components into the target's slots.
 void writeColour(content::RegisterList &list, ColourRole role, toolkit::ColourValue value);
+
+// The register's font family onto each widget, and its size when it is above 0.
+void applyFont(const std::vector<QWidget *> &widgets, const content::RegisterList &list);
 
 }  // namespace appearance

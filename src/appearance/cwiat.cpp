@@ -3,6 +3,7 @@
 #include "appearance/appearance_list.h"
 #include "content/numbers.h"
 #include "toolkit/accessible.h"
+#include "toolkit/control_design.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen_fonts.h"
@@ -24,54 +25,56 @@ namespace {
 constexpr double kClientWidth = 5535;
 constexpr double kClientHeight = 4710;
 
-struct ComponentDesign {
-    const char *letter;
-    const char *value;
-    const char *name;
-    const char *sliderHint;
-    const char *valueHint;
-    int top;
-};
+using toolkit::ControlDesign;
 
-// Red, green and blue: the letter label, the slider and the value label of one row.
-const std::array<ComponentDesign, 3> kComponents{{
-    {"Ч", "R", "Червена съставка", "Промяна на стойн остта на червената съставка ",
-     "Цифрова стойност на червения цвят в обхвата [0 - 255] ", 1560},
-    {"З", "G", "Зелена съставка", "Промяна на стойн остта на зелената съставка ",
-     "Цифрова стойност на зеления цвят в обхвата [0 - 255] ", 2040},
-    {"С", "B", "Синя съставка", "Промяна на стойн остта на синята съставка ",
-     "Цифрова стойност на синия цвят в обхвата [0 - 255] ", 2520},
+// Red, green and blue, a row each: the letter label, the slider and the value label.
+const std::array<const char *, 3> kComponentLetters{"Ч", "З", "С"};
+const std::array<ControlDesign, 3> kLetterLabels{{
+    {"Label_Cv(0)", "Червена съставка", "", {120, 1560, 320, 315}},
+    {"Label_Cv(1)", "Зелена съставка", "", {120, 2040, 320, 315}},
+    {"Label_Cv(2)", "Синя съставка", "", {120, 2520, 320, 315}},
+}};
+const std::array<ControlDesign, 3> kSliders{{
+    {"Slider1(0)", "Червена съставка", "Промяна на стойн остта на червената съставка ", {440, 1560, 3000, 315}},
+    {"Slider1(1)", "Зелена съставка", "Промяна на стойн остта на зелената съставка ", {440, 2040, 3000, 315}},
+    {"Slider1(2)", "Синя съставка", "Промяна на стойн остта на синята съставка ", {440, 2520, 3000, 315}},
+}};
+const std::array<ControlDesign, 3> kValueLabels{{
+    {"Label_ST(0)", "R", "Цифрова стойност на червения цвят в обхвата [0 - 255] ", {3440, 1560, 315, 315}},
+    {"Label_ST(1)", "G", "Цифрова стойност на зеления цвят в обхвата [0 - 255] ", {3440, 2040, 315, 315}},
+    {"Label_ST(2)", "B", "Цифрова стойност на синия цвят в обхвата [0 - 255] ", {3440, 2520, 315, 315}},
 }};
 
-struct TargetDesign {
-    const char *caption;
-    const char *optionHint;
-    const char *captionHint;
-    int top;
-};
-
 // The four colour targets: option button and caption beside it.
-const std::array<TargetDesign, 4> kTargets{{
-    {"Цвят форма", " За настройване цвета на фона на формата ", "За настройване цвета на фона на формата ", 1560},
-    {"Фон текст", " За настройване цвета на фона в текстовите полета ",
-     "За настройване цвета на фона в текстовите полета ", 2040},
-    {"Цвят текст", " За настройване цвета на текста в текстовите полета ",
-     " За настройване цвета на текста в текстовите полета ", 2520},
-    {"Цвят бутон", " За настройване цвета на фона на бутоните ", " За настройване цвета на фона на бутоните ", 3000},
+const std::array<ControlDesign, 4> kOptions{{
+    {"Option1(0)", "Цвят форма", " За настройване цвета на фона на формата ", {3860, 1560, 345, 285}},
+    {"Option1(1)", "Фон текст", " За настройване цвета на фона в текстовите полета ", {3860, 2040, 345, 285}},
+    {"Option1(2)", "Цвят текст", " За настройване цвета на текста в текстовите полета ", {3860, 2520, 345, 285}},
+    {"Option1(3)", "Цвят бутон", " За настройване цвета на фона на бутоните ", {3860, 3000, 345, 285}},
+}};
+const std::array<ControlDesign, 4> kOptionCaptions{{
+    {"Label_Cv(5)", "Цвят форма", "За настройване цвета на фона на формата ", {4200, 1560, 1155, 285}},
+    {"Label_Cv(6)", "Фон текст", "За настройване цвета на фона в текстовите полета ", {4200, 2040, 1155, 285}},
+    {"Label_Cv(7)", "Цвят текст", " За настройване цвета на текста в текстовите полета ", {4200, 2520, 1155, 285}},
+    {"Label_Cv(8)", "Цвят бутон", " За настройване цвета на фона на бутоните ", {4200, 3000, 1155, 285}},
 }};
 
 QString utf8(const char *text) { return QString::fromUtf8(text); }
 
-QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &caption, const QString &hint,
-                  const QRectF &twips)
+QLabel *makeLabel(QWidget *parent, const ControlDesign &design, const QString &caption)
 {
     auto *label = new QLabel(caption, parent);
-    toolkit::nameControl(label, objectName, caption, hint);
+    toolkit::placeControl(label, design);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(9.75);
     label->setFont(font);
-    toolkit::setGeometryTwips(label, twips);
     return label;
+}
+
+// A label whose caption is also what assistive technology calls it.
+QLabel *makeLabel(QWidget *parent, const ControlDesign &design)
+{
+    return makeLabel(parent, design, utf8(design.accessibleName));
 }
 
 // Pure red, green or blue of intensity 192 for component i.
@@ -107,68 +110,53 @@ void Cwiat::createControls()
     toolkit::setBackgroundColour(client_, toolkit::rgbValue(128, 128, 128));
 
     picColor = new QLabel(client_);
-    toolkit::nameControl(picColor, QStringLiteral("picColor"), QStringLiteral("Образец на цвета"),
-                         QStringLiteral("Получен изходен цвят"));
+    toolkit::placeControl(picColor, {"picColor", "Образец на цвета", "Получен изходен цвят", {240, 120, 5055, 915}});
     picColor->setAutoFillBackground(true);
-    toolkit::setGeometryTwips(picColor, {240, 120, 5055, 915});
 
-    Label_Cv[3] = makeLabel(client_, QStringLiteral("Label_Cv(3)"), QStringLiteral("Цвят"),
-                            QStringLiteral("Показва цифровата стойност на формирания цвят в 16-ична бройна система "),
-                            {795, 1150, 4020, 255});
+    Label_Cv[3] = makeLabel(client_, {"Label_Cv(3)", "Цвят",
+                                      "Показва цифровата стойност на формирания цвят в 16-ична бройна система ",
+                                      {795, 1150, 4020, 255}});
     for (int i = 0; i < 3; ++i) {
-        const ComponentDesign &row = kComponents[i];
-        Label_Cv[i] = makeLabel(client_, QStringLiteral("Label_Cv(%1)").arg(i), utf8(row.letter), QString(),
-                                {120, static_cast<double>(row.top), 320, 315});
-        Label_Cv[i]->setAccessibleName(utf8(row.name));
+        Label_Cv[i] = makeLabel(client_, kLetterLabels[i], utf8(kComponentLetters[i]));
         Slider1[i] = new QSlider(Qt::Horizontal, client_);
-        toolkit::nameControl(Slider1[i], QStringLiteral("Slider1(%1)").arg(i), utf8(row.name), utf8(row.sliderHint));
+        toolkit::placeControl(Slider1[i], kSliders[i]);
         Slider1[i]->setRange(0, 255);
         Slider1[i]->setPageStep(16);
-        toolkit::setGeometryTwips(Slider1[i], {440, static_cast<double>(row.top), 3000, 315});
-        Label_ST[i] = makeLabel(client_, QStringLiteral("Label_ST(%1)").arg(i), utf8(row.value), utf8(row.valueHint),
-                                {3440, static_cast<double>(row.top), 315, 315});
+        Label_ST[i] = makeLabel(client_, kValueLabels[i]);
         toolkit::setTextColour(Label_Cv[i], componentColour(i));
         toolkit::setTextColour(Label_ST[i], componentColour(i));
         // Only the user's moves run the handler: keys, clicks, the wheel and dragging all come as actions.
         connect(Slider1[i], &QSlider::actionTriggered, this, [this, i] { Slider1_Scroll(i); });
     }
     for (int t = 0; t < 4; ++t) {
-        const TargetDesign &target = kTargets[t];
-        const double top = target.top;
         Option1[t] = new QRadioButton(client_);
-        toolkit::nameControl(Option1[t], QStringLiteral("Option1(%1)").arg(t), utf8(target.caption),
-                             utf8(target.optionHint));
+        toolkit::placeControl(Option1[t], kOptions[t]);
         Option1[t]->setAutoFillBackground(true);
-        toolkit::setGeometryTwips(Option1[t], {3860, top, 345, 285});
-        Label_Cv[5 + t] = makeLabel(client_, QStringLiteral("Label_Cv(%1)").arg(5 + t), utf8(target.caption),
-                                    utf8(target.captionHint), {4200, top, 1155, 285});
+        Label_Cv[5 + t] = makeLabel(client_, kOptionCaptions[t]);
         Label_Cv[5 + t]->setBuddy(Option1[t]);
         connect(Option1[t], &QRadioButton::clicked, this, [this, t] { Option1_Click(t); });
     }
     Option1[0]->setChecked(true);
 
     List_font[0] = new toolkit::ChoiceList(client_);
-    toolkit::nameControl(List_font[0], QStringLiteral("List_font(0)"), QStringLiteral("Шрифт"),
-                         QStringLiteral(" Определя избрания шрифт "));
-    toolkit::setGeometryTwips(List_font[0], {600, 2900, 2655, 1200});
-    Label_Cv[4] = makeLabel(client_, QStringLiteral("Label_Cv(4)"), QStringLiteral("Размер  шрифт"),
-                            QStringLiteral("Показва размера на буквите във формирания текст "),
-                            {3860, 3450, 1490, 285});
+    toolkit::placeControl(List_font[0],
+                          {"List_font(0)", "Шрифт", " Определя избрания шрифт ", {600, 2900, 2655, 1200}});
+    Label_Cv[4] = makeLabel(client_, {"Label_Cv(4)", "Размер  шрифт",
+                                      "Показва размера на буквите във формирания текст ", {3860, 3450, 1490, 285}});
     List_font[1] = new toolkit::ChoiceList(client_);
-    toolkit::nameControl(List_font[1], QStringLiteral("List_font(1)"), QStringLiteral("Размер на буквите"),
-                         QStringLiteral(" Определя размера на буквите "));
+    toolkit::placeControl(List_font[1],
+                          {"List_font(1)", "Размер на буквите", " Определя размера на буквите ", {3840, 3840, 855, 735}});
     for (int size = 8; size <= 14; ++size)
         List_font[1]->addItem(QString::number(size));
-    toolkit::setGeometryTwips(List_font[1], {3840, 3840, 855, 735});
     for (int k = 0; k < 2; ++k)
         connect(List_font[k], &toolkit::ChoiceList::chosen, this, [this, k] { List_font_Click(k); });
 
     Text_Cv0 = new QLineEdit(QStringLiteral("Шрифт"), client_);
-    toolkit::nameControl(Text_Cv0, QStringLiteral("Text_Cv(0)"), QStringLiteral("Образец на шрифта"),
-                         QStringLiteral("Полето илюстрира шрифт, размер на букви, цвят и фон на букви "));
+    toolkit::placeControl(Text_Cv0, {"Text_Cv(0)", "Образец на шрифта",
+                                     "Полето илюстрира шрифт, размер на букви, цвят и фон на букви ",
+                                     {600, 4200, 2655, 405}});
     // The sample keeps its own font when the window's font changes, as its font name is what "Запис" stores.
     Text_Cv0->setFont(QFont(QStringLiteral("Times New Roman"), 12));
-    toolkit::setGeometryTwips(Text_Cv0, {600, 4200, 2655, 405});
 
     QMenuBar *bar = menuBar();
     bar->setAccessibleName(QStringLiteral("Меню"));

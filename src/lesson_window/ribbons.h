@@ -1,10 +1,19 @@
 #pragma once
 
-#include "lesson_window/layout_table.h"
+#include "toolkit/layout_table.h"
 
 #include <QSizeF>
+#include <QString>
 
 namespace lesson_window {
+
+using toolkit::LayoutTable;
+
+// The ribbon bars in the layout table, from which the ribbons take their geometry.
+inline const QString kPointRemaining = QStringLiteral("Shape_Lenta(0)");
+inline const QString kPointElapsed = QStringLiteral("Shape_Lenta(1)");
+inline const QString kPlanRemaining = QStringLiteral("Shape_Lenta(2)");
+inline const QString kPlanDone = QStringLiteral("Shape_Lenta(3)");
 
 // Working geometry of the two progress ribbons, in twips.
 struct RibbonGeometry {

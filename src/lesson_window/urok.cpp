@@ -31,7 +31,6 @@ namespace lesson_window {
 namespace {
 
 const QString kMaterialClosed = QStringLiteral("Достъпът до учебния материал е забранен!");
-const QString kDictionaryClosed = QStringLiteral("Достъпът до речника е забранен!");
 
 QFrame *makeShape(QWidget *parent, int index, int red, int green, int blue, const QRectF &twips)
 {
@@ -195,8 +194,8 @@ void Urok::Form_Load()
     if (configOutcome_.messageCode != 0)
         Greska_Otgowor1(static_cast<messages::MessageCode>(configOutcome_.messageCode));
     if (configOutcome_.status == config::ConfigStatus::Applied) {
-        tasks_->fillTaskList(configOutcome_.offeredTasks);
-        tasks_->setMoreTasks(configOutcome_.moreTasksCaption, configOutcome_.moreTasksEnabled);
+        taskSession_->fillTaskList(configOutcome_.offeredTasks);
+        taskSession_->setMoreTasks(configOutcome_.moreTasksCaption, configOutcome_.moreTasksEnabled);
     }
     // Lesson switches on both windows.
     ApplyLessonSwitches();
@@ -225,20 +224,18 @@ void Urok::Form_Load()
 
 void Urok::CaptureLayout()
 {
-    tasks_ = std::make_unique<tasks_window::Urok_n>(lesson_, this);
-    std::vector<QRectF> design;
+    taskSession_ = std::make_unique<tasks_window::TaskSession>(lesson_);
+    tasks_ = std::make_unique<tasks_window::Urok_n>(*taskSession_, this);
+    const QSizeF design{kDesignClientWidth, kDesignClientHeight};
     for (const QWidget *control : managedControls())
-        design.push_back(toolkit::geometryTwips(control));
-    layout_.capture(design, {kDesignClientWidth, kDesignClientHeight});
+        layout_.capture(control, design);
+    tasks_->captureLayout(layout_, design);
 }
 
 std::vector<QWidget *> Urok::managedControls() const
 {
-    const std::vector<QWidget *> tasks = tasks_->managedControls();
-    // Text_Un(0..4), Chasownik_Label(0), Picture_Un(0), List_Un(0), List_Un(1).
-    return {Text_U[0], Text_U[1], tasks[0], tasks[1], tasks[2], tasks[3], tasks[4], Label_U[0], Label_U[1],
-            Label_U[2], Label_U[3], tasks[5], Picture_Ur0, tasks[6], List_Ur0, tasks[7], tasks[8],
-            Shape_Lenta[0], Shape_Lenta[1], Shape_Lenta[2], Shape_Lenta[3]};
+    return {Text_U[0],  Text_U[1],       Label_U[0],      Label_U[1],      Label_U[2],     Label_U[3],
+            Picture_Ur0, List_Ur0,       Shape_Lenta[0], Shape_Lenta[1], Shape_Lenta[2], Shape_Lenta[3]};
 }
 
 QSizeF Urok::clientTwips() const
@@ -259,9 +256,8 @@ void Urok::layoutFor(QSizeF client)
 {
     if (!layout_.isCaptured())
         return;
-    const std::vector<QWidget *> controls = managedControls();
-    for (int k = 0; k < static_cast<int>(controls.size()); ++k)
-        toolkit::setGeometryTwips(controls[k], layout_.place(k, client));
+    layout_.placeControls(managedControls(), client);
+    tasks_->applyLayout(layout_, client);
     rescaleRibbons(client);
 }
 
@@ -274,41 +270,21 @@ bool Urok::eventFilter(QObject *watched, QEvent *event)
 
 void Urok::ApplyLessonSwitches()
 {
-    tasks_window::Urok_n &tasks = *tasks_;
     using content::Switch;
     const auto off = [this](Switch s) { return lesson_.ReadSwitch(s) == 0; };
-    if (off(Switch::TaskList))
-        tasks.List_Un[1]->setEnabled(false);
-    if (off(Switch::RemainingTimeShown))
-        tasks.Chasownik_Label0->setVisible(false);
-    FillDictionaryList();
-    if (off(Switch::Dictionary)) {
-        tasks.List_Un[0]->setEnabled(false);
-        tasks.Text_Un[1]->setPlainText(kDictionaryClosed);
-    } else {
-        tasks.List_Un[0]->choose(
-            static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(content::state::ChosenTerm)))));
-    }
+    // The tasks window's gates, its term list and its first definition.
+    tasks_->applySwitches(lesson_);
     if (off(Switch::AppearanceCommand))
         mnu_Cwqt->setEnabled(false);
-    tasks.setChooserGates(!off(Switch::ChooserLevels), !off(Switch::ChooserKinds));
     if (off(Switch::FirstInformationEntry))
         Sydyrv_pla[1]->setEnabled(false);
     if (off(Switch::Material)) {
         List_Ur0->setEnabled(false);
         Text_U[1]->setPlainText(kMaterialClosed);
     }
-    if (off(Switch::SaveAnswerOnly))
-        tasks.mnu_ZapReshen[2]->setEnabled(false);
     if (off(Switch::PointRibbon)) {
         Shape_Lenta[0]->setVisible(false);
         Shape_Lenta[1]->setVisible(false);
-    }
-    if (off(Switch::SaveStatementAndAnswer)) {
-        tasks.mnu_ZapReshen[1]->setVisible(false);
-    } else {
-        tasks.mnu_ZapReshen[1]->setVisible(true);
-        tasks.mnu_ZapReshen[1]->setEnabled(true);
     }
     // Each of these switches closes two information entries, s - 16 and s - 14.
     for (int s = static_cast<int>(content::kFirstInformationPairSwitch);
@@ -322,16 +298,8 @@ void Urok::ApplyLessonSwitches()
         if (lesson_.Dopyln_M.at(k).isEmpty())
             Sydyrv_pla[k]->setEnabled(false);
     }
-    if (off(Switch::FocusCommands)) {
+    if (off(Switch::FocusCommands))
         mnu_Fokus->setEnabled(false);
-        tasks.mnu_Pylen_Ekran->setEnabled(false);
-    }
-}
-
-void Urok::FillDictionaryList()
-{
-    for (int k = 1; k < lesson_.glos_All.count(); ++k)
-        toolkit::addSortedItem(tasks_->List_Un[0], lesson_.glos_All.at(k));
 }
 
 void Urok::FillPlanList()
@@ -389,8 +357,8 @@ void Urok::Izhod_Click()
     if (Greska_Otgowor1(2) != messages::kYes)
         return;
     // An answer still in the answer box is kept before anything is written.
-    if (tasks_->List_Un[1]->currentRow() >= 0)
-        tasks_->storeTypedAnswer();
+    if (taskSession_->chosenRow() >= 0)
+        taskSession_->storeTypedAnswer();
     if (!SaveTypedAnswers())
         return;
     toolkit::endProgram();
@@ -400,7 +368,7 @@ bool Urok::SaveTypedAnswers()
 {
     if (lesson_.ReadSwitch(content::Switch::KeepAnswers) == 0)
         return true;
-    const toolkit::WriteResult result = tasks_->writeAnswersFile();
+    const toolkit::WriteResult result = taskSession_->writeAnswersFile();
     if (result.ok)
         return true;
     // The answers stay in the program: the pupil may try again, or leave without them on purpose.

@@ -3,7 +3,6 @@
 #include "appearance/cwiat.h"
 #include "config/config_reader.h"
 #include "content/lesson.h"
-#include "lesson_window/layout_table.h"
 #include "lesson_window/ribbons.h"
 #include "lesson_window/urok_gra.h"
 #include "lesson_window/urok_zad.h"
@@ -46,7 +45,6 @@ public:
     static int ReportFileStatus(const QString &name);
 
     void ApplyLessonSwitches();
-    void FillDictionaryList();
     void FillPlanList();
 
     // tasks_window::LessonHost
@@ -96,13 +94,15 @@ public:
     static const QString kTasksUnlocked;
 
     tasks_window::Urok_n *tasksWindow() const { return tasks_.get(); }
+    tasks_window::TaskSession &taskSession() const { return *taskSession_; }
     const config::ConfigOutcome &configOutcome() const { return configOutcome_; }
     const LayoutTable &layoutTable() const { return layout_; }
-    // Managed controls of both windows, in layout-table order.
+    // This window's controls that keep their proportions in the layout table.
     std::vector<QWidget *> managedControls() const;
     // The client area (below the menu bar) in twips.
     QSizeF clientTwips() const;
-    // Moves every managed control of both windows to its place in a client area of this size.
+    // Moves every managed control of both windows to its place in a client area of this size;
+    // each window places its own.
     void layoutFor(QSizeF client);
 
     // Controls, by their lesson names.
@@ -170,6 +170,7 @@ private:
 
     content::Lesson &lesson_;
     QWidget *client_ = nullptr;
+    std::unique_ptr<tasks_window::TaskSession> taskSession_;
     std::unique_ptr<tasks_window::Urok_n> tasks_;
     LayoutTable layout_;
     config::ConfigOutcome configOutcome_;

@@ -57,40 +57,20 @@ void Urok::ApplyAppearance()
 {
     const content::RegisterList &list = lesson_.AppearanceList;
     const auto colour = [&list](appearance::ColourRole target) { return appearance::readColour(list, target); };
-    tasks_window::Urok_n &tasks = *tasks_;
-    // The focus view takes the appearance even when it is not open; it is created hidden for this.
-    Urok_Zad &focus = ensureFocusView();
-
-    for (QWidget *w : std::initializer_list<QWidget *>{client_, tasks.centralWidget(), &focus, Label_U[1], Label_U[2],
-                                                       Picture_Ur0, tasks.Picture_Un0})
+    for (QWidget *w : std::initializer_list<QWidget *>{client_, Label_U[1], Label_U[2], Picture_Ur0})
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::FormBackground));
     for (QWidget *w : {Label_U[0], Label_U[3]})
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::ButtonBackground));
-
-    const std::vector<QWidget *> boxes{Text_U[0],       Text_U[1],       List_Ur0,        focus.Obsho_Pole,
-                                       tasks.Text_Un[0], tasks.Text_Un[1], tasks.Text_Un[2], tasks.Text_Un[3],
-                                       tasks.Text_Un[4]};
+    const std::vector<QWidget *> boxes{Text_U[0], Text_U[1], List_Ur0};
     for (QWidget *w : boxes)
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::TextBoxBackground));
     for (QWidget *w : boxes)
         toolkit::setTextColour(w, colour(appearance::ColourRole::Text));
+    appearance::applyFont(boxes, list);
 
-    // The focus view's field keeps its own font: it has its own size list.
-    std::vector<QWidget *> fonted = boxes;
-    std::erase(fonted, focus.Obsho_Pole);
-    for (QWidget *w : fonted) {
-        QFont font = w->font();
-        font.setFamily(list.at(content::appearance_slot::FontName));
-        w->setFont(font);
-    }
-    const double size = content::ReadNumber(list.at(content::appearance_slot::FontSize));
-    for (QWidget *w : fonted) {
-        if (size <= 0)
-            break;
-        QFont font = w->font();
-        font.setPointSizeF(size);
-        w->setFont(font);
-    }
+    tasks_->applyAppearance(list);
+    // The focus view takes the appearance even when it is not open; it is created hidden for this.
+    ensureFocusView().applyAppearance(list);
 }
 
 }  // namespace lesson_window

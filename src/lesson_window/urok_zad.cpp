@@ -41,12 +41,16 @@ Urok_Zad::Urok_Zad(content::Lesson &lesson, QWidget *parent) : QWidget(parent, Q
 
     // Creation: the first size, the appearance's colours, and the field sized to the window.
     Obsho_Pole->setFont(QFont(QStringLiteral("Times New Roman"), content::ReadNumber(lesson_.List_Font.at(0))));
-    const content::RegisterList &colours = lesson_.AppearanceList;
+    applyAppearance(lesson_.AppearanceList);
+    Form_Resize();
+}
+
+void Urok_Zad::applyAppearance(const content::RegisterList &colours)
+{
     toolkit::setBackgroundColour(Obsho_Pole,
                                  appearance::readColour(colours, appearance::ColourRole::TextBoxBackground));
     toolkit::setTextColour(Obsho_Pole, appearance::readColour(colours, appearance::ColourRole::Text));
     toolkit::setBackgroundColour(this, appearance::readColour(colours, appearance::ColourRole::FormBackground));
-    Form_Resize();
 }
 
 void Urok_Zad::open(const QString &text, bool readOnly, QPlainTextEdit *linkedBox)

@@ -32,8 +32,9 @@ public:
     // The answer box the field shows, while it is linked.
     QPlainTextEdit *linkedBox() const { return link_ ? link_->source() : nullptr; }
 
-    toolkit::ChoiceList *List_Font = nullptr;
-    QPlainTextEdit *Obsho_Pole = nullptr;
+    // The appearance register's colours onto the view; the field keeps its own
+    // font, as it has its own size list.
+    void applyAppearance(const content::RegisterList &appearance);
 
     static constexpr double kDesignWidth = 11715;
     static constexpr double kDesignHeight = 6915;
@@ -42,6 +43,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    toolkit::ChoiceList *List_Font = nullptr;
+    QPlainTextEdit *Obsho_Pole = nullptr;
     content::Lesson &lesson_;
     QPointer<toolkit::TextLink> link_;
 };

@@ -5,6 +5,7 @@
 #include "content/picture_view.h"
 #include "toolkit/accessible.h"
 #include "toolkit/colour_value.h"
+#include "toolkit/control_design.h"
 #include "toolkit/maximise.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/menus.h"
@@ -27,27 +28,33 @@ namespace {
 constexpr double kDesignWidth = 11910;
 constexpr double kDesignHeight = 8220;
 
-struct TextBoxDesign {
-    const char *accessibleName;
-    const char *toolTip;
-    QRectF twips;
-};
-
 // Text_Un(0..5): answer, definition, statement, solution, hint, and the hidden transfer box.
-const std::array<TextBoxDesign, 6> kTextBoxes{{
-    {"Отговор", " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  ",
+const std::array<toolkit::ControlDesign, 6> kTextBoxes{{
+    {"Text_Un(0)", "Отговор", " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  ",
      {480, 6150, 11050, 1500}},
-    {"Определение", " Определения, дефиниции за използваната терминология  ", {3820, 1000, 7700, 1605}},
-    {"Условие", " Съдържание на въпроси/условия на задачи  ", {1680, 2650, 9850, 1035}},
-    {"Решение", " Решение на задача/обяснения на въпроса  ", {480, 4245, 11055, 1890}},
-    {"Указание", " Указания за текущия въпрос/задача  ", {1680, 3720, 9850, 450}},
-    {"Пренос на текст", "", {0, 0, 1000, 500}},
+    {"Text_Un(1)", "Определение", " Определения, дефиниции за използваната терминология  ", {3820, 1000, 7700, 1605}},
+    {"Text_Un(2)", "Условие", " Съдържание на въпроси/условия на задачи  ", {1680, 2650, 9850, 1035}},
+    {"Text_Un(3)", "Решение", " Решение на задача/обяснения на въпроса  ", {480, 4245, 11055, 1890}},
+    {"Text_Un(4)", "Указание", " Указания за текущия въпрос/задача  ", {1680, 3720, 9850, 450}},
+    {"Text_Un(5)", "Пренос на текст", "", {0, 0, 1000, 500}},
 }};
+
+const toolkit::ControlDesign kTerms{"List_Un(0)", "Речник", " Списък с използваната терминология ",
+                                    {3820, 50, 7700, 915}};
+const toolkit::ControlDesign kTasks{"List_Un(1)", "Задачи", " Изберете от списъка желан номер въпрос/задача ",
+                                    {480, 2650, 1125, 915}};
+const toolkit::ControlDesign kPicture{"Picture_Un(0)", "Илюстрация",
+                                      "Илюстрация към съдържанието на термините, условието/решението на задача. "
+                                      "Щракнете с левия клавиш на мишката за мащаб.",
+                                      {480, 50, 3300, 2580}};
+// The remaining-time label's accessible name says what its bare number is.
+const toolkit::ControlDesign kRemainingTime{"Chasownik_Label(0)", "Оставащо време", " Оставащо време ",
+                                            {480, 3750, 1095, 375}};
 
 }  // namespace
 
-Urok_n::Urok_n(content::Lesson &lesson, LessonHost *host, QWidget *parent)
-    : QMainWindow(parent), lesson_(lesson), host_(host)
+Urok_n::Urok_n(TaskSession &session, LessonHost *host, QWidget *parent)
+    : QMainWindow(parent), session_(session), host_(host)
 {
     setObjectName(QStringLiteral("Urok_n"));
     setWindowTitle(QStringLiteral("Комбиниран урок - задачи + речник"));
@@ -55,7 +62,17 @@ Urok_n::Urok_n(content::Lesson &lesson, LessonHost *host, QWidget *parent)
     createControls();
     toolkit::orderTabsByPosition(centralWidget());
     createMenus();
-    Form_Load();
+    // Form_Load: the statement is the box in focus, and the window shows what the session holds.
+    Text_Un_GotFocus(2);
+    renderAll();
+    session_.setView(this);
+    session_.setQuestions(this);
+}
+
+Urok_n::~Urok_n()
+{
+    session_.setView(nullptr);
+    session_.setQuestions(nullptr);
 }
 
 void Urok_n::createControls()
@@ -71,42 +88,28 @@ void Urok_n::createControls()
 
     for (int i = 0; i < static_cast<int>(Text_Un.size()); ++i) {
         auto *box = new QPlainTextEdit(client);
-        const TextBoxDesign &design = kTextBoxes[i];
-        toolkit::nameControl(box, QStringLiteral("Text_Un(%1)").arg(i), QString::fromUtf8(design.accessibleName),
-                             QString::fromUtf8(design.toolTip));
+        toolkit::placeControl(box, kTextBoxes[i]);
         box->setReadOnly(true);
         toolkit::makeKeyboardReadable(box);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        toolkit::setGeometryTwips(box, design.twips);
         box->installEventFilter(this);
         // White reads on the dark green of the text boxes and on the focus colour alike.
         toolkit::setTextColour(box, kBoxTextColour);
         Text_Un[i] = box;
     }
     Text_Un[5]->hide();
+    // The pupil's typing (and the focus view's, through its link) is the session's answer.
+    connect(Text_Un[0], &QPlainTextEdit::textChanged, this,
+            [this] { session_.setAnswer(Text_Un[0]->toPlainText()); });
 
     List_Un[0] = new toolkit::ChoiceList(client);
-    toolkit::nameControl(List_Un[0], QStringLiteral("List_Un(0)"), QStringLiteral("Речник"),
-                         QStringLiteral(" Списък с използваната терминология "));
-    List_Un[0]->setSortingEnabled(true);
-    toolkit::setGeometryTwips(List_Un[0], {3820, 50, 7700, 915});
-
+    toolkit::placeControl(List_Un[0], kTerms);
     List_Un[1] = new toolkit::ChoiceList(client);
-    toolkit::nameControl(List_Un[1], QStringLiteral("List_Un(1)"), QStringLiteral("Задачи"),
-                         QStringLiteral(" Изберете от списъка желан номер въпрос/задача "));
-    toolkit::setGeometryTwips(List_Un[1], {480, 2650, 1125, 915});
-
+    toolkit::placeControl(List_Un[1], kTasks);
     Picture_Un0 = new toolkit::PictureBox(client);
-    toolkit::nameControl(Picture_Un0, QStringLiteral("Picture_Un(0)"), QStringLiteral("Илюстрация"),
-                         QStringLiteral("Илюстрация към съдържанието на термините, условието/решението на задача. "
-                                        "Щракнете с левия клавиш на мишката за мащаб."));
-    toolkit::setGeometryTwips(Picture_Un0, {480, 50, 3300, 2580});
-
-    // The remaining-time label's accessible name says what its bare number is.
+    toolkit::placeControl(Picture_Un0, kPicture);
     Chasownik_Label0 = new QLabel(client);
-    toolkit::nameControl(Chasownik_Label0, QStringLiteral("Chasownik_Label(0)"), kRemainingTimeName,
-                         QStringLiteral(" Оставащо време "));
-    toolkit::setGeometryTwips(Chasownik_Label0, {480, 3750, 1095, 375});
+    toolkit::placeControl(Chasownik_Label0, kRemainingTime);
 
     Timer_n = new QTimer(this);
     Timer_n->setObjectName(QStringLiteral("Timer_n"));
@@ -132,8 +135,6 @@ void Urok_n::createMenus()
                                          QStringLiteral("Запис само решение"), QChar(u'с'));
     mnu_ZapReshen[3] = toolkit::addEntry(zap_resheshenie, QStringLiteral("mnu_ZapReshen(3)"),
                                          QStringLiteral("Решение на автора"));
-    mnu_ZapReshen[1]->setVisible(false);
-    mnu_All_zadachi->setEnabled(false);
 
     connect(List_Un[0], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un0_Click);
     connect(List_Un[1], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un1_Click);
@@ -145,22 +146,11 @@ void Urok_n::createMenus()
         connect(mnu_ZapReshen[index], &QAction::triggered, this, [this, index] { mnu_ZapReshen_Click(index); });
 }
 
-void Urok_n::Form_Load()
-{
-    if (List_Un[1]->currentRow() < 1) {
-        CurrentTask = 1;
-        RemainingTime = 10;
-        Text_Un[0]->setReadOnly(false);
-    }
-    Text_Un_GotFocus(2);
-    if (lesson_.ReadSwitch(content::Switch::SaveStatementAndAnswer) == 0)
-        mnu_ZapReshen[1]->setEnabled(false);
-}
-
 void Urok_n::Text_Un_GotFocus(int index)
 {
     const QColor others = toolkit::toQColor(
-        appearance::readColour(lesson_.AppearanceList, appearance::ColourRole::TextBoxBackground), palette());
+        appearance::readColour(session_.lesson().AppearanceList, appearance::ColourRole::TextBoxBackground),
+        palette());
     for (int i = 0; i <= 4; ++i) {
         QPalette p = Text_Un[i]->palette();
         p.setColor(QPalette::Base, i == index ? toolkit::toQColor(kFocusColour) : others);
@@ -182,13 +172,11 @@ bool Urok_n::eventFilter(QObject *watched, QEvent *event)
 
 void Urok_n::mnu_IzhodN_Click()
 {
-    const int selected = List_Un[1]->currentRow();
-    storeTypedAnswer();
-    lesson_.StateList.set(content::state::TaskMarker, QString::number(selected));
+    session_.leaveTasks();
     Timer_n->stop();
     if (host_ != nullptr)
         host_->resumeLesson();
-    lesson_.StateList.set(content::state::TaskTime, content::formatNumber(RemainingTime));
+    session_.keepRemainingTime();
     hide();
 }
 
@@ -203,10 +191,7 @@ void Urok_n::closeEvent(QCloseEvent *event)
 void Urok_n::openFromLesson()
 {
     Timer_n->start();
-    if (List_Un[1]->currentRow() < 0 && List_Un[1]->count() > 0) {
-        List_Un[1]->choose(0);
-        lesson_.StateList.set(content::state::TaskMarker, QString::number(List_Un[1]->currentRow()));
-    }
+    session_.chooseFirstTask();
     // Maximised at its first opening; afterwards it keeps whatever size the pupil gave it.
     if (!openedBefore_) {
         openedBefore_ = true;
@@ -226,18 +211,12 @@ QString Urok_n::Greska_Otgowor2(messages::MessageCode Ot_kyde)
     return messages::ask(this, messages::tasksMessage(Ot_kyde));
 }
 
-void Urok_n::setChooserGates(bool levelsEnabled, bool typesEnabled)
-{
-    chooserLevelsEnabled_ = levelsEnabled;
-    chooserTypesEnabled_ = typesEnabled;
-    if (chooser_)
-        applyChooserGates();
-}
-
 Urok_Glos *Urok_n::chooser()
 {
     if (!chooser_) {
-        chooser_ = new Urok_Glos(lesson_.Wremena[content::wremena::LevelChoices].at(0), lesson_.Wremena[content::wremena::KindChoices].at(0), this);
+        const content::Lesson &lesson = session_.lesson();
+        chooser_ = new Urok_Glos(lesson.Wremena[content::wremena::LevelChoices].at(0),
+                                 lesson.Wremena[content::wremena::KindChoices].at(0), this);
         connect(chooser_, &Urok_Glos::linePicked, this, &Urok_n::chooserLinePicked);
         applyChooserGates();
     }
@@ -246,26 +225,40 @@ Urok_Glos *Urok_n::chooser()
 
 void Urok_n::applyChooserGates()
 {
-    chooser_->levelList()->setEnabled(chooserLevelsEnabled_);
-    chooser_->typeList()->setEnabled(chooserTypesEnabled_);
+    chooser_->levelList()->setEnabled(session_.gates().chooserLevels);
+    chooser_->typeList()->setEnabled(session_.gates().chooserKinds);
 }
 
-void Urok_n::fillTaskList(const QStringList &labels)
-{
-    List_Un[1]->clear();
-    List_Un[1]->addItems(labels);
-}
+void Urok_n::applySwitches(const content::Lesson &lesson) { session_.ApplySwitches(lesson); }
 
-void Urok_n::setMoreTasks(const QString &caption, bool enabled)
+void Urok_n::applyAppearance(const content::RegisterList &list)
 {
-    toolkit::setCaption(mnu_All_zadachi, caption);
-    mnu_All_zadachi->setEnabled(enabled);
+    const auto colour = [&list](appearance::ColourRole target) { return appearance::readColour(list, target); };
+    for (QWidget *w : {centralWidget(), static_cast<QWidget *>(Picture_Un0)})
+        toolkit::setBackgroundColour(w, colour(appearance::ColourRole::FormBackground));
+    const std::array<QWidget *, 5> boxes{Text_Un[0], Text_Un[1], Text_Un[2], Text_Un[3], Text_Un[4]};
+    for (QWidget *w : boxes)
+        toolkit::setBackgroundColour(w, colour(appearance::ColourRole::TextBoxBackground));
+    for (QWidget *w : boxes)
+        toolkit::setTextColour(w, colour(appearance::ColourRole::Text));
+    appearance::applyFont(std::vector<QWidget *>(boxes.begin(), boxes.end()), list);
 }
 
 std::vector<QWidget *> Urok_n::managedControls() const
 {
     return {Text_Un[0], Text_Un[1], Text_Un[2], Text_Un[3], Text_Un[4], Chasownik_Label0, Picture_Un0,
             List_Un[0], List_Un[1]};
+}
+
+void Urok_n::captureLayout(toolkit::LayoutTable &table, QSizeF designClient) const
+{
+    for (const QWidget *control : managedControls())
+        table.capture(control, designClient);
+}
+
+void Urok_n::applyLayout(const toolkit::LayoutTable &table, QSizeF client)
+{
+    table.placeControls(managedControls(), client);
 }
 
 }  // namespace tasks_window

@@ -1,41 +1,25 @@
 // Finding tasks (the level and type chooser, "Допълнително") and keeping the
-// pupil's work: task files and the answers file.
+// pupil's work in task files.
 
-#include "content/numbers.h"
+#include "content/lesson.h"
 #include "tasks_window/pupil_files.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/announce.h"
-#include "toolkit/menus.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 
 namespace tasks_window {
 
-void Urok_n::storeTypedAnswer()
-{
-    lesson_.AnswerList.set(List_Un[1]->currentRow() + 1, Text_Un[0]->toPlainText());
-    answerStored();
-}
-
-void Urok_n::answerStored()
-{
-    // A crash or a power cut then loses at most the answer being typed. A failure
-    // here is reported when the pupil leaves, where the file is written again.
-    if (lesson_.ReadSwitch(content::Switch::KeepAnswers) == 1)
-        answersFile_.refresh(lesson_);
-}
-
-toolkit::WriteResult Urok_n::writeAnswersFile() { return answersFile_.write(lesson_); }
-
 void Urok_n::mnu_Tip_Wid_Click()
 {
+    const content::Lesson &lesson = session_.lesson();
     QStringList levels;
     QStringList kinds;
-    for (int i = 1; i <= List_Un[1]->count(); ++i) {
+    for (int i = 1; i <= session_.taskLabels().size(); ++i) {
         const QString task = QStringLiteral(" за задача ") + QString::number(i);
-        levels << QStringLiteral("Сложност ") + lesson_.Wremena[content::wremena::Levels].at(i) + task;
-        kinds << lesson_.Wremena[content::wremena::Kinds].at(i) + task;
+        levels << QStringLiteral("Сложност ") + lesson.Wremena[content::wremena::Levels].at(i) + task;
+        kinds << lesson.Wremena[content::wremena::Kinds].at(i) + task;
     }
     Urok_Glos *window = chooser();
     window->fill(levels, kinds);
@@ -46,41 +30,32 @@ void Urok_n::mnu_Tip_Wid_Click()
 
 void Urok_n::chooserLinePicked(const QString &text)
 {
-    const int c = static_cast<int>(content::ReadNumber(text.right(2))) - 1;
-    lesson_.StateList.set(content::state::TaskMarker, QString::number(c));
+    const int c = session_.markChooserLine(text);
     chooser()->hide();
-    List_Un[1]->choose(c);
+    session_.chooseTaskRow(c);
 }
 
-void Urok_n::mnu_All_zadachi_Click()
-{
-    const int remembered = List_Un[1]->currentRow();
-    const content::RegisterList &index = lesson_.Uslowie_L[0];
-    fillTaskList(index.entries().mid(1));
-    List_Un[1]->choose(remembered);
-    setMoreTasks(QStringLiteral("+0 задачи"), false);
-}
+void Urok_n::mnu_All_zadachi_Click() { session_.mnu_All_zadachi_Click(); }
 
 void Urok_n::mnu_ZapReshen_Click(int index)
 {
-    MakeTaskFileName();
+    session_.MakeTaskFileName();
     // Saving frees a task list the teacher locked until a task had been handed in.
-    if (WriteTaskFile(index) && !List_Un[1]->isEnabled())
-        List_Un[1]->setEnabled(true);
+    if (WriteTaskFile(index))
+        session_.taskSaved();
 }
-
-void Urok_n::MakeTaskFileName() { TaskFileName = taskFileName(lesson_.identifier(), List_Un[1]->currentRow() + 1); }
 
 bool Urok_n::WriteTaskFile(int mode)
 {
+    const QString &name = session_.TaskFileName;
     // Written whole beside the old file and renamed over it, so a failure leaves the old one.
     const QString text = taskFileText(mode, Text_Un[2]->toPlainText(), Text_Un[0]->toPlainText(),
                                       Text_Un[3]->toPlainText());
-    const toolkit::WriteResult result = toolkit::writeText(TaskFileName, text);
+    const toolkit::WriteResult result = toolkit::writeText(name, text);
     if (!result.ok)
-        askWithClockPaused(messages::taskFileNotWritten(TaskFileName, result.error));
+        askWithClockPaused(messages::taskFileNotWritten(name, result.error));
     else
-        toolkit::announce(this, QStringLiteral("Записано в ") + TaskFileName);
+        toolkit::announce(this, QStringLiteral("Записано в ") + name);
     return result.ok;
 }
 

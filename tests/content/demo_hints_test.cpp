@@ -5,19 +5,16 @@
 #include "config/config_reader.h"
 #include "profile.h"
 #include "support/temp_folder.h"
-#include "tasks_window/urok_n.h"
-#include "toolkit/message_box.h"
+#include "tasks_window/task_session.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct NoLessonWindow final : tasks_window::LessonHost {
-    void resumeLesson() override {}
-    void showTaskPicture(content::PictureSource, int, QSizeF) override {}
-    void showInFocusView(const QString &, bool, QPlainTextEdit *) override {}
+// Says yes to the warning before a harder task, where switch 25 gives it.
+struct AlwaysYes final : tasks_window::TaskQuestions {
+    QString ask(messages::MessageCode) override { return messages::kYes; }
 };
 
 QByteArray demoFile()
@@ -46,26 +43,24 @@ TEST(DemoProfile, EveryTaskOffersItsHintBeforeItsTimeIsUp)
         SCOPED_TRACE("task " + std::to_string(t));
         content::Lesson lesson = content::loadLesson();
         ASSERT_EQ(config::ReadLessonConfig(lesson).status, config::ConfigStatus::Applied);
-        toolkit::ScopedScriptedMessageBoxes boxes;
-        boxes->queueAnswer(QMessageBox::Yes);  // the warning before a harder task, where switch 25 gives it
-        NoLessonWindow host;
-        tasks_window::Urok_n window(lesson, &host);
-        window.fillTaskList(labels);
-        window.List_Un[1]->choose(t - 1);
-        ASSERT_EQ(window.List_Un[1]->currentRow(), t - 1);
-        ASSERT_GT(window.RemainingTime, 0);
-        ASSERT_FALSE(window.Text_Un[0]->isReadOnly());
+        AlwaysYes yes;
+        tasks_window::TaskSession session(lesson);
+        session.setQuestions(&yes);
+        session.fillTaskList(labels);
+        session.chooseTaskRow(t - 1);
+        ASSERT_EQ(session.chosenRow(), t - 1);
+        ASSERT_GT(session.RemainingTime, 0);
+        ASSERT_FALSE(session.answerLocked());
 
-        const int allowed = static_cast<int>(window.RemainingTime * 10);
+        const int allowed = static_cast<int>(session.RemainingTime * 10);
         int ticks = 0;
-        while (!window.Text_Un[4]->toPlainText().startsWith(tasks_window::Urok_n::kHintHeading) &&
-               !window.Text_Un[0]->isReadOnly() && ticks <= allowed + 10) {
-            window.Timer_n_Timer();
+        while (!session.hintShown() && !session.answerLocked() && ticks <= allowed + 10) {
+            session.Timer_n_Timer();
             ++ticks;
         }
-        EXPECT_TRUE(window.Text_Un[4]->toPlainText().startsWith(tasks_window::Urok_n::kHintHeading))
+        EXPECT_TRUE(session.hint().startsWith(tasks_window::TaskSession::kHintHeading))
             << "no hint in " << allowed / 10 << " seconds";
-        EXPECT_FALSE(window.Text_Un[0]->isReadOnly()) << "the task closed before its hint came";
+        EXPECT_FALSE(session.answerLocked()) << "the task closed before its hint came";
         EXPECT_LT(ticks, allowed) << "the hint came as the time ran out";
     }
 }

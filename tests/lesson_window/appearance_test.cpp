@@ -47,8 +47,8 @@ protected:
     // The restyled boxes: the lesson's theme, content and plan, then the tasks window's five.
     std::vector<QWidget *> fontedBoxes()
     {
-        return {urok().Text_U[0], urok().Text_U[1], urok().List_Ur0, tasks().Text_Un[0], tasks().Text_Un[1],
-                tasks().Text_Un[2], tasks().Text_Un[3], tasks().Text_Un[4]};
+        return {urok().Text_U[0], urok().Text_U[1], urok().List_Ur0, taskBox(tasks(), 0), taskBox(tasks(), 1),
+                taskBox(tasks(), 2), taskBox(tasks(), 3), taskBox(tasks(), 4)};
     }
 
     LessonFixture f;
@@ -102,7 +102,7 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
     const auto looks = [](const QPlainTextEdit *box) {
         return std::make_tuple(box->palette().color(QPalette::Base), box->palette().color(QPalette::Text), box->font());
     };
-    const auto transfer = looks(tasks().Text_Un[5]);
+    const auto transfer = looks(taskBox(tasks(), 5));
     const auto lessonTransfer = looks(urok().Text_U[2]);
     ASSERT_EQ(urok().focusView(), nullptr);
     urok().mnu_Cwqt_Click();
@@ -125,10 +125,10 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
     } table[] = {
         {urok().centralWidget(), 65793},     {tasks().centralWidget(), 65793}, {&view, 65793},
         {urok().Label_U[1], 65793},          {urok().Label_U[2], 65793},       {urok().Picture_Ur0, 65793},
-        {tasks().Picture_Un0, 65793},        {urok().Label_U[0], 131586},      {urok().Label_U[3], 131586},
+        {findControl<toolkit::PictureBox>(tasks(), QStringLiteral("Picture_Un(0)")), 65793},        {urok().Label_U[0], 131586},      {urok().Label_U[3], 131586},
         {urok().Text_U[0], 16777215},        {urok().Text_U[1], 16777215},     {urok().List_Ur0, 16777215},
-        {view.Obsho_Pole, 16777215},         {tasks().Text_Un[0], 16777215},   {tasks().Text_Un[1], 16777215},
-        {tasks().Text_Un[2], 16777215},      {tasks().Text_Un[3], 16777215},   {tasks().Text_Un[4], 16777215},
+        {focusField(view), 16777215},         {taskBox(tasks(), 0), 16777215},   {taskBox(tasks(), 1), 16777215},
+        {taskBox(tasks(), 2), 16777215},      {taskBox(tasks(), 3), 16777215},   {taskBox(tasks(), 4), 16777215},
     };
     for (const auto &row : table)
         EXPECT_EQ(toolkit::backgroundColour(row.control), row.background) << row.control->objectName().toStdString();
@@ -141,9 +141,9 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
         EXPECT_EQ(box->font().pointSizeF(), 11.25) << box->objectName().toStdString();
     }
     // Not restyled: the two transfer boxes and the focus view's font.
-    EXPECT_EQ(looks(tasks().Text_Un[5]), transfer);
+    EXPECT_EQ(looks(taskBox(tasks(), 5)), transfer);
     EXPECT_EQ(looks(urok().Text_U[2]), lessonTransfer);
-    EXPECT_EQ(view.Obsho_Pole->font().pointSizeF(), 10);
+    EXPECT_EQ(focusField(view)->font().pointSizeF(), 10);
 }
 
 TEST_F(Appearance, CancelAfterSliderMovesChangesNoWindowButKeepsTheList)

@@ -51,26 +51,26 @@ TEST_F(FocusView, FirstOpeningShowsTheContentReadOnlyInTenPointsInTheAppearances
     ASSERT_NE(urok().focusView(), nullptr);
     EXPECT_TRUE(view().isVisible());
     EXPECT_EQ(view().windowTitle(), QStringLiteral("Изберете желана стойност за размер на шрифта"));
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), urok().Text_U[1]->toPlainText());
-    EXPECT_TRUE(view().Obsho_Pole->isReadOnly());
-    EXPECT_EQ(view().List_Font->count(), 16);
-    EXPECT_EQ(view().List_Font->item(15)->text(), QStringLiteral("40"));
-    EXPECT_EQ(view().List_Font->currentRow(), 0);
-    EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 10);
+    EXPECT_EQ(focusField(view())->toPlainText(), urok().Text_U[1]->toPlainText());
+    EXPECT_TRUE(focusField(view())->isReadOnly());
+    EXPECT_EQ(focusSizes(view())->count(), 16);
+    EXPECT_EQ(focusSizes(view())->item(15)->text(), QStringLiteral("40"));
+    EXPECT_EQ(focusSizes(view())->currentRow(), 0);
+    EXPECT_EQ(focusField(view())->font().pointSizeF(), 10);
     EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontSize), QStringLiteral("10"));
     EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontIndex), QStringLiteral("0"));
-    EXPECT_EQ(view().Obsho_Pole->palette().color(QPalette::Base), QColor(0, 128, 0));
-    EXPECT_EQ(view().Obsho_Pole->palette().color(QPalette::Text), QColor(8, 0, 0));
+    EXPECT_EQ(focusField(view())->palette().color(QPalette::Base), QColor(0, 128, 0));
+    EXPECT_EQ(focusField(view())->palette().color(QPalette::Text), QColor(8, 0, 0));
     EXPECT_EQ(view().palette().color(QPalette::Window), QColor(128, 0, 0));
-    EXPECT_EQ(view().List_Font->toolTip(), QStringLiteral(" Изберете желан размер на шрифта"));
-    EXPECT_EQ(view().Obsho_Pole->toolTip(), QStringLiteral("Настройте размерите на цялата форма чрез мишката"));
+    EXPECT_EQ(focusSizes(view())->toolTip(), QStringLiteral(" Изберете желан размер на шрифта"));
+    EXPECT_EQ(focusField(view())->toolTip(), QStringLiteral("Настройте размерите на цялата форма чрез мишката"));
 }
 
 TEST_F(FocusView, TheChosenSizeOutlivesTheViewAndARefillKeepsIt)
 {
     urok().mnu_Fokus_Click();
-    clickRow(view().List_Font, 7);
-    EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 24);
+    clickRow(focusSizes(view()), 7);
+    EXPECT_EQ(focusField(view())->font().pointSizeF(), 24);
     EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontSize), QStringLiteral("24"));
     EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontIndex), QStringLiteral("7"));
 
@@ -80,17 +80,17 @@ TEST_F(FocusView, TheChosenSizeOutlivesTheViewAndARefillKeepsIt)
     urok().Text_U[1]->setPlainText(QStringLiteral("друг текст"));
     urok().mnu_Fokus_Click();
     ASSERT_NE(urok().focusView(), nullptr);
-    EXPECT_EQ(view().List_Font->currentRow(), 7);
-    EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 24);
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("друг текст"));
+    EXPECT_EQ(focusSizes(view())->currentRow(), 7);
+    EXPECT_EQ(focusField(view())->font().pointSizeF(), 24);
+    EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("друг текст"));
 
     // Opened again while open: the text is replaced at once, the size stays.
     Urok_Zad *same = urok().focusView();
     urok().Text_U[1]->setPlainText(QStringLiteral("трети"));
     urok().mnu_Fokus_Click();
     EXPECT_EQ(urok().focusView(), same);
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("трети"));
-    EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 24);
+    EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("трети"));
+    EXPECT_EQ(focusField(view())->font().pointSizeF(), 24);
 }
 
 struct SizingCase {
@@ -104,15 +104,15 @@ class FocusViewSizing : public FocusView, public ::testing::WithParamInterface<S
 TEST_P(FocusViewSizing, TheFieldFollowsTheWindowAsTheWindowSystemSizedIt)
 {
     urok().mnu_Fokus_Click();
-    const double before = toolkit::appliedGeometryTwips(view().Obsho_Pole).height();
+    const double before = toolkit::appliedGeometryTwips(focusField(view())).height();
     // The rule reads the outer size, frame included: the window is sized to give that outer size.
     const QSize frame = view().frameGeometry().size() - view().geometry().size();
     view().resize(GetParam().outerPixels - frame);
     QCoreApplication::processEvents();
-    const QSizeF field = toolkit::appliedGeometryTwips(view().Obsho_Pole).size();
+    const QSizeF field = toolkit::appliedGeometryTwips(focusField(view())).size();
     EXPECT_EQ(field.width(), GetParam().field.width());
     EXPECT_EQ(field.height(), GetParam().field.height() > 0 ? GetParam().field.height() : before);
-    EXPECT_EQ(toolkit::appliedGeometryTwips(view().Obsho_Pole).topLeft(), QPointF(120, 600));
+    EXPECT_EQ(toolkit::appliedGeometryTwips(focusField(view())).topLeft(), QPointF(120, 600));
 }
 
 // At 96 dpi a pixel is 15 twips; the list is 330 twips high, so the limit is 1320.
@@ -132,26 +132,26 @@ TEST_F(FocusView, FromTheTasksWindowOnlyTheAnswerBoxOpensEditableAndLinked)
     tasks().mnu_Pylen_Ekran_Click();
     ASSERT_NE(urok().focusView(), nullptr);
     EXPECT_TRUE(view().isVisible());
-    EXPECT_TRUE(view().Obsho_Pole->isReadOnly());
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), tasks().Text_Un[2]->toPlainText());
-    EXPECT_EQ(tasks().Text_Un[5]->toPlainText(), tasks().Text_Un[2]->toPlainText());
+    EXPECT_TRUE(focusField(view())->isReadOnly());
+    EXPECT_EQ(focusField(view())->toPlainText(), taskBox(tasks(), 2)->toPlainText());
+    EXPECT_EQ(taskBox(tasks(), 5)->toPlainText(), taskBox(tasks(), 2)->toPlainText());
     EXPECT_EQ(view().linkedBox(), nullptr);
 
     tasks().Text_Un_GotFocus(0);
-    QTest::keyClicks(tasks().Text_Un[0], QStringLiteral("x=1"));
+    QTest::keyClicks(taskBox(tasks(), 0), QStringLiteral("x=1"));
     tasks().mnu_Pylen_Ekran_Click();
-    EXPECT_FALSE(view().Obsho_Pole->isReadOnly());
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("x=1"));
-    EXPECT_EQ(view().linkedBox(), tasks().Text_Un[0]);
+    EXPECT_FALSE(focusField(view())->isReadOnly());
+    EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("x=1"));
+    EXPECT_EQ(view().linkedBox(), taskBox(tasks(), 0));
 
     // Typing in the view shows in the answer box, and the other way round, each in its own size.
-    view().Obsho_Pole->moveCursor(QTextCursor::End);
-    QTest::keyClicks(view().Obsho_Pole, QStringLiteral(", y=0"));
-    EXPECT_EQ(tasks().Text_Un[0]->toPlainText(), QStringLiteral("x=1, y=0"));
-    tasks().Text_Un[0]->moveCursor(QTextCursor::End);
-    QTest::keyClicks(tasks().Text_Un[0], QStringLiteral("!"));
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("x=1, y=0!"));
-    EXPECT_NE(view().Obsho_Pole->font().pointSizeF(), tasks().Text_Un[0]->font().pointSizeF());
+    focusField(view())->moveCursor(QTextCursor::End);
+    QTest::keyClicks(focusField(view()), QStringLiteral(", y=0"));
+    EXPECT_EQ(taskBox(tasks(), 0)->toPlainText(), QStringLiteral("x=1, y=0"));
+    taskBox(tasks(), 0)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(taskBox(tasks(), 0), QStringLiteral("!"));
+    EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("x=1, y=0!"));
+    EXPECT_NE(focusField(view())->font().pointSizeF(), taskBox(tasks(), 0)->font().pointSizeF());
 
     // Closing the view loses nothing: the answer is in the answer box and reaches the answers.
     closeView(urok());
@@ -164,22 +164,22 @@ TEST_F(FocusView, TheLinkedViewLocksWithTheTaskAndARefillEndsTheLink)
     urok().mnu_Wyprosi_Click();
     tasks().Text_Un_GotFocus(0);
     tasks().mnu_Pylen_Ekran_Click();
-    QTest::keyClicks(view().Obsho_Pole, QStringLiteral("abc"));
+    QTest::keyClicks(focusField(view()), QStringLiteral("abc"));
 
     // Time is up: the answer box locks, and so does the view.
-    tasks().RemainingTime = 0;
+    tasks().session().RemainingTime = 0;
     tasks().Timer_n_Timer();
-    ASSERT_TRUE(tasks().Text_Un[0]->isReadOnly());
-    EXPECT_TRUE(view().Obsho_Pole->isReadOnly());
-    EXPECT_EQ(tasks().Text_Un[0]->toPlainText(), QStringLiteral("abc"));
+    ASSERT_TRUE(taskBox(tasks(), 0)->isReadOnly());
+    EXPECT_TRUE(focusField(view())->isReadOnly());
+    EXPECT_EQ(taskBox(tasks(), 0)->toPlainText(), QStringLiteral("abc"));
 
     // Refilled from the solution box: read-only, and the answer box goes its own way.
     tasks().Text_Un_GotFocus(3);
     tasks().mnu_Pylen_Ekran_Click();
     EXPECT_EQ(view().linkedBox(), nullptr);
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), tasks().Text_Un[3]->toPlainText());
-    tasks().Text_Un[0]->setPlainText(QStringLiteral("друго"));
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), tasks().Text_Un[3]->toPlainText());
+    EXPECT_EQ(focusField(view())->toPlainText(), taskBox(tasks(), 3)->toPlainText());
+    taskBox(tasks(), 0)->setPlainText(QStringLiteral("друго"));
+    EXPECT_EQ(focusField(view())->toPlainText(), taskBox(tasks(), 3)->toPlainText());
 }
 
 TEST_F(FocusView, TheLessonsFocusCommandEndsALinkWithTheAnswerBox)
@@ -190,9 +190,9 @@ TEST_F(FocusView, TheLessonsFocusCommandEndsALinkWithTheAnswerBox)
     tasks().mnu_IzhodN_Click();
     urok().mnu_Fokus_Click();
     EXPECT_EQ(view().linkedBox(), nullptr);
-    EXPECT_TRUE(view().Obsho_Pole->isReadOnly());
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), urok().Text_U[1]->toPlainText());
-    EXPECT_EQ(tasks().Text_Un[0]->toPlainText(), f.lesson.AnswerList.at(1));
+    EXPECT_TRUE(focusField(view())->isReadOnly());
+    EXPECT_EQ(focusField(view())->toPlainText(), urok().Text_U[1]->toPlainText());
+    EXPECT_EQ(taskBox(tasks(), 0)->toPlainText(), f.lesson.AnswerList.at(1));
 }
 
 // With the task clock stopped the view may not write the answer: returning to the
@@ -201,23 +201,23 @@ TEST_F(FocusView, ReturningToTheLessonEndsTheLinkAndNothingTypedReachesTheAnswer
 {
     urok().mnu_Wyprosi_Click();
     tasks().Text_Un_GotFocus(0);
-    QTest::keyClicks(tasks().Text_Un[0], QStringLiteral("x=1"));
+    QTest::keyClicks(taskBox(tasks(), 0), QStringLiteral("x=1"));
     tasks().mnu_Pylen_Ekran_Click();
-    ASSERT_EQ(view().linkedBox(), tasks().Text_Un[0]);
+    ASSERT_EQ(view().linkedBox(), taskBox(tasks(), 0));
 
     tasks().mnu_IzhodN_Click();
     EXPECT_TRUE(view().isVisible());
     EXPECT_EQ(view().linkedBox(), nullptr);
-    EXPECT_TRUE(view().Obsho_Pole->isReadOnly());
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("x=1"));
+    EXPECT_TRUE(focusField(view())->isReadOnly());
+    EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("x=1"));
     ASSERT_EQ(f.lesson.AnswerList.at(1), QStringLiteral("x=1"));
 
-    view().Obsho_Pole->moveCursor(QTextCursor::End);
-    QTest::keyClicks(view().Obsho_Pole, QStringLiteral(", y=0"));
-    EXPECT_EQ(view().Obsho_Pole->toPlainText(), QStringLiteral("x=1"));
+    focusField(view())->moveCursor(QTextCursor::End);
+    QTest::keyClicks(focusField(view()), QStringLiteral(", y=0"));
+    EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("x=1"));
 
     urok().mnu_Wyprosi_Click();
     EXPECT_EQ(f.lesson.AnswerList.at(1), QStringLiteral("x=1"));
-    EXPECT_EQ(tasks().Text_Un[0]->toPlainText(), QStringLiteral("x=1"));
-    EXPECT_TRUE(view().Obsho_Pole->isReadOnly()) << "the view links again only when opened again";
+    EXPECT_EQ(taskBox(tasks(), 0)->toPlainText(), QStringLiteral("x=1"));
+    EXPECT_TRUE(focusField(view())->isReadOnly()) << "the view links again only when opened again";
 }

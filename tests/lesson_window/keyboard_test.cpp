@@ -285,10 +285,10 @@ TEST_F(Keyboard, AccessKeysAreChosenWhereFirstLettersMeet)
     EXPECT_EQ(toolkit::accessKey(urok().Sydyrv_pla[3]), QChar(u'о'));
     EXPECT_EQ(toolkit::caption(urok().Sydyrv_pla[3]), QStringLiteral("Държавни образователни изисквания"));
     // "Допълнително" cannot be undone: whatever its caption says, it never answers to the key of "Запис".
-    EXPECT_EQ(toolkit::caption(tasks().mnu_All_zadachi), QStringLiteral("+ 18 задачи"));
-    EXPECT_EQ(toolkit::accessKey(tasks().mnu_All_zadachi), QChar(u'д'));
-    EXPECT_EQ(toolkit::accessKey(tasks().zap_resheshenie->menuAction()), QChar(u'з'));
-    EXPECT_EQ(toolkit::caption(tasks().mnu_ZapReshen[1]), QStringLiteral("Запис условие+решение"));
+    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QStringLiteral("+ 18 задачи"));
+    EXPECT_EQ(toolkit::accessKey(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QChar(u'д'));
+    EXPECT_EQ(toolkit::accessKey(findControl<QMenu>(tasks(), QStringLiteral("zap_resheshenie"))->menuAction()), QChar(u'з'));
+    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_ZapReshen(1)"))), QStringLiteral("Запис условие+решение"));
 }
 
 // Read-only text has a caret that starts on the first line holding text and moves
@@ -306,14 +306,14 @@ TEST_F(Keyboard, ReadOnlyTextHasACaretOnItsFirstLineOfText)
 
     urok().mnu_Wyprosi_Click();
     ASSERT_TRUE(waitActive(&tasks()));
-    QPlainTextEdit *statement = tasks().Text_Un[2];
+    QPlainTextEdit *statement = taskBox(tasks(), 2);
     ASSERT_TRUE(statement->document()->firstBlock().text().isEmpty()) << "the statement begins with an empty line";
     EXPECT_EQ(caretLine(statement), firstTextLine(statement));
     EXPECT_GT(caretLine(statement), 0);
 
-    QPlainTextEdit *answer = tasks().Text_Un[0];
+    QPlainTextEdit *answer = taskBox(tasks(), 0);
     answer->setPlainText(QStringLiteral("\r\nотговор"));
-    tasks().CloseTask();
+    tasks().session().CloseTask();
     EXPECT_TRUE(answer->isReadOnly());
     EXPECT_TRUE(answer->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     answer->setReadOnly(false);
@@ -350,7 +350,7 @@ TEST_F(Keyboard, TabLeavesTheAnswerBoxWithoutTypingATab)
 {
     urok().mnu_Wyprosi_Click();
     ASSERT_TRUE(waitActive(&tasks()));
-    QPlainTextEdit *answer = tasks().Text_Un[0];
+    QPlainTextEdit *answer = taskBox(tasks(), 0);
     answer->setFocus();
     QTest::keyClicks(answer, QStringLiteral("x"));
     for (int i = 0; i < 8; ++i) {
@@ -391,16 +391,16 @@ TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
     QCoreApplication::processEvents();
 
     // A term, then the second task (leaving the first is confirmed).
-    ASSERT_TRUE(tabTo(tasks().List_Un[0]));
-    QTest::keyClick(tasks().List_Un[0], Qt::Key_Down);
-    EXPECT_FALSE(tasks().Text_Un[1]->toPlainText().isEmpty());
-    ASSERT_TRUE(tabTo(tasks().List_Un[1]));
+    ASSERT_TRUE(tabTo(taskList(tasks(), 0)));
+    QTest::keyClick(taskList(tasks(), 0), Qt::Key_Down);
+    EXPECT_FALSE(taskBox(tasks(), 1)->toPlainText().isEmpty());
+    ASSERT_TRUE(tabTo(taskList(tasks(), 1)));
     f.boxes->queueAnswer(QMessageBox::Yes);
-    QTest::keyClick(tasks().List_Un[1], Qt::Key_Down);
-    EXPECT_EQ(tasks().CurrentTask, 2);
+    QTest::keyClick(taskList(tasks(), 1), Qt::Key_Down);
+    EXPECT_EQ(tasks().session().CurrentTask, 2);
 
     // The answer, and Tab leaves the box.
-    QPlainTextEdit *answer = tasks().Text_Un[0];
+    QPlainTextEdit *answer = taskBox(tasks(), 0);
     ASSERT_TRUE(tabTo(answer));
     QTest::keyClicks(answer, QStringLiteral("x+y"));
     QTest::keyClick(answer, Qt::Key_Tab);
@@ -424,14 +424,14 @@ TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
     // "Запис" > "Запис само решение" by keys; the file holds the answer and no tab.
     pressKey(&tasks(), u'з', Qt::AltModifier);
     QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    ASSERT_EQ(menu, tasks().zap_resheshenie);
+    ASSERT_EQ(menu, findControl<QMenu>(tasks(), QStringLiteral("zap_resheshenie")));
     pressKey(menu, u'с');
-    QFile saved(tasks().TaskFileName);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << tasks().TaskFileName.toStdString();
+    QFile saved(tasks().session().TaskFileName);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << tasks().session().TaskFileName.toStdString();
     const QByteArray bytes = saved.readAll();
     EXPECT_TRUE(bytes.contains("x+y"));
     EXPECT_FALSE(bytes.contains('\t'));
-    EXPECT_TRUE(AccessibleEvents::announced().contains(QStringLiteral("Записано в ") + tasks().TaskFileName));
+    EXPECT_TRUE(AccessibleEvents::announced().contains(QStringLiteral("Записано в ") + tasks().session().TaskFileName));
 
     // Back to the lesson, and out.
     pressKey(&tasks(), u'в', Qt::AltModifier);
@@ -474,17 +474,17 @@ TEST_F(Keyboard, NewTextsAreAnnounced)
 
     urok().mnu_Wyprosi_Click();
     ASSERT_TRUE(waitActive(&tasks()));
-    tasks().List_Un[0]->choose(1);
+    taskList(tasks(), 0)->choose(1);
     EXPECT_TRUE(AccessibleEvents::announced().contains(QStringLiteral("Определение: ") +
-                                                       tasks().Text_Un[1]->toPlainText().trimmed()));
+                                                       taskBox(tasks(), 1)->toPlainText().trimmed()));
     f.boxes->queueAnswer(QMessageBox::Yes);
-    tasks().List_Un[1]->choose(2);
+    taskList(tasks(), 1)->choose(2);
     EXPECT_EQ(AccessibleEvents::announced().constLast(),
-              QStringLiteral("Условие: ") + tasks().Text_Un[2]->toPlainText().trimmed());
+              QStringLiteral("Условие: ") + taskBox(tasks(), 2)->toPlainText().trimmed());
 
-    tasks().ShowHint();
+    tasks().session().ShowHint();
     EXPECT_EQ(AccessibleEvents::announced().constLast(),
-              QStringLiteral("Указание: ") + tasks().Text_Un[4]->toPlainText().trimmed());
+              QStringLiteral("Указание: ") + taskBox(tasks(), 4)->toPlainText().trimmed());
 }
 
 // The countdown's name says what it is, its 60- and 10-second marks are said, and
@@ -493,23 +493,23 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
 {
     urok().mnu_Wyprosi_Click();
     ASSERT_TRUE(waitActive(&tasks()));
-    tasks().RemainingTime = 61;
+    tasks().session().RemainingTime = 61;
     for (int i = 0; i < 6; ++i)
         tasks().Timer_n_Timer();
-    EXPECT_EQ(tasks().Chasownik_Label0->text(), QStringLiteral("60"));
-    EXPECT_EQ(tasks().Chasownik_Label0->accessibleName(), QStringLiteral("Оставащо време: 60 с"));
+    EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->text(), QStringLiteral("60"));
+    EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->accessibleName(), QStringLiteral("Оставащо време: 60 с"));
     EXPECT_EQ(AccessibleEvents::announced().count(QStringLiteral("Остават 60 секунди")), 1) << "said once";
-    tasks().RemainingTime = 10.5;
+    tasks().session().RemainingTime = 10.5;
     tasks().Timer_n_Timer();
     EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Остават 10 секунди"));
 
     const int stateChanges = AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)"));
-    tasks().RemainingTime = 0;
+    tasks().session().RemainingTime = 0;
     tasks().Timer_n_Timer();
-    EXPECT_TRUE(tasks().Text_Un[0]->isReadOnly());
+    EXPECT_TRUE(taskBox(tasks(), 0)->isReadOnly());
     EXPECT_TRUE(AccessibleEvents::announced().contains(QStringLiteral("Времето изтече")));
     EXPECT_EQ(AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)")), stateChanges + 1);
-    tasks().Text_Un[0]->setReadOnly(true);
+    taskBox(tasks(), 0)->setReadOnly(true);
     EXPECT_EQ(AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)")), stateChanges + 1)
         << "no change, nothing to report";
     EXPECT_TRUE(AccessibleEvents::announced().constLast().startsWith(QStringLiteral("Решение: ")));

@@ -46,11 +46,11 @@ struct LeavingFixture : LessonFixture {
     void answer(int n, const QString &text)
     {
         window->mnu_Wyprosi_Click();
-        if (tasks().List_Un[1]->currentRow() != n - 1) {
+        if (taskList(tasks(), 1)->currentRow() != n - 1) {
             boxes->queueAnswer(QMessageBox::Yes);
-            tasks().List_Un[1]->choose(n - 1);
+            taskList(tasks(), 1)->choose(n - 1);
         }
-        tasks().Text_Un[0]->setPlainText(text);
+        taskBox(tasks(), 0)->setPlainText(text);
         tasks().mnu_IzhodN_Click();
     }
     void leave(std::initializer_list<QMessageBox::StandardButton> answers)
@@ -76,7 +76,7 @@ TEST(Leaving, YesWritesEveryLongEnoughAnswerInTaskOrderThenEnds)
     f.answer(2, QStringLiteral("12345"));   // five characters: left out
     f.answer(3, QStringLiteral("123456"));  // six: written
     f.window->mnu_Wyprosi_Click();
-    f.tasks().Text_Un[0]->setPlainText(QStringLiteral("още не е запазено"));  // typed, not yet stored
+    taskBox(f.tasks(), 0)->setPlainText(QStringLiteral("още не е запазено"));  // typed, not yet stored
     f.leave({QMessageBox::Yes});
     EXPECT_EQ(f.ended, 1);
     EXPECT_EQ(f.boxes->shown().back().text, QStringLiteral("Желаете ли изход от урока?"));
@@ -220,13 +220,14 @@ TEST(Leaving, ThePreviewsEnlargeWithTheButtonsTheirHintsName)
     w.mnu_Wyprosi_Click();
     tasks_window::Urok_n &t = f.tasks();
     f.lesson.Spi_GR[1].set(1, QStringLiteral("13"));
-    t.PictureKind = 1;
-    t.ShowIllustration(1);
-    ASSERT_FALSE(t.Picture_Un0->isBlank());
-    t.Picture_Un0->resize(10, 10);  // smaller than the picture, so a click would enlarge it
-    QTest::mouseClick(t.Picture_Un0, Qt::RightButton);
+    t.session().PictureKind = 1;
+    t.session().ShowIllustration(1);
+    toolkit::PictureBox *preview = findControl<toolkit::PictureBox>(t, QStringLiteral("Picture_Un(0)"));
+    ASSERT_FALSE(preview->isBlank());
+    preview->resize(10, 10);  // smaller than the picture, so a click would enlarge it
+    QTest::mouseClick(preview, Qt::RightButton);
     EXPECT_FALSE(w.fullSizeWindow()->isVisible());
-    QTest::mouseClick(t.Picture_Un0, Qt::LeftButton);
+    QTest::mouseClick(preview, Qt::LeftButton);
     EXPECT_TRUE(w.fullSizeWindow()->isVisible());
 }
 

@@ -49,8 +49,8 @@ void oneCycle(LessonFixture &f, int cycle)
     urok.mnu_Wyprosi_Click();
     f.boxes->queueAnswer(QMessageBox::Yes);
     f.boxes->queueAnswer(QMessageBox::Yes);
-    tasks.List_Un[1]->choose(cycle % tasks.List_Un[1]->count());
-    tasks.Text_Un[0]->setPlainText(QStringLiteral("отговор на цикъл %1").arg(cycle));
+    taskList(tasks, 1)->choose(cycle % taskList(tasks, 1)->count());
+    taskBox(tasks, 0)->setPlainText(QStringLiteral("отговор на цикъл %1").arg(cycle));
     for (int t = 0; t < kTicksPerCycle; ++t)
         tasks.Timer_n_Timer();
     tasks.Text_Un_GotFocus(0);

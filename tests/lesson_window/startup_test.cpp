@@ -40,19 +40,19 @@ TEST(LessonStartup, WithoutAConfigurationFileEveryGateIsClosed)
     EXPECT_TRUE(f.boxes->shown()[0].text.startsWith(QStringLiteral("1\r\nЛипсва")));
     EXPECT_EQ(urok.windowTitle(), kShippedCaption);
 
-    EXPECT_EQ(tasks.List_Un[1]->count(), 0);
-    EXPECT_FALSE(tasks.List_Un[1]->isEnabled());
-    EXPECT_TRUE(tasks.Chasownik_Label0->isHidden());
-    EXPECT_FALSE(tasks.List_Un[0]->isEnabled());
-    EXPECT_EQ(tasks.Text_Un[1]->toPlainText(), QStringLiteral("Достъпът до речника е забранен!"));
+    EXPECT_EQ(taskList(tasks, 1)->count(), 0);
+    EXPECT_FALSE(taskList(tasks, 1)->isEnabled());
+    EXPECT_TRUE(findControl<QLabel>(tasks, QStringLiteral("Chasownik_Label(0)"))->isHidden());
+    EXPECT_FALSE(taskList(tasks, 0)->isEnabled());
+    EXPECT_EQ(taskBox(tasks, 1)->toPlainText(), QStringLiteral("Достъпът до речника е забранен!"));
     EXPECT_FALSE(urok.List_Ur0->isEnabled());
     EXPECT_EQ(urok.Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
-    for (QAction *disabled : {urok.mnu_Fokus, tasks.mnu_Pylen_Ekran, urok.mnu_Cwqt, urok.mnu_Wyprosi,
-                              tasks.mnu_ZapReshen[2], tasks.mnu_All_zadachi})
+    for (QAction *disabled : {urok.mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")), urok.mnu_Cwqt, urok.mnu_Wyprosi,
+                              findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(2)")), findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))})
         EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
     EXPECT_TRUE(urok.Izhod->isEnabled());
-    EXPECT_FALSE(tasks.mnu_ZapReshen[1]->isVisible());
-    EXPECT_EQ(toolkit::caption(tasks.mnu_All_zadachi), QStringLiteral("Допълнително"));
+    EXPECT_FALSE(findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(1)"))->isVisible());
+    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))), QStringLiteral("Допълнително"));
     for (int k = 1; k <= 9; ++k)
         EXPECT_EQ(urok.Sydyrv_pla[k]->isEnabled(), k == 2) << k;
     EXPECT_TRUE(urok.Shape_Lenta[0]->isHidden());
@@ -78,30 +78,30 @@ TEST(LessonStartup, WithEveryFeatureOnEveryGateIsOpen)
     EXPECT_TRUE(f.boxes->shown().empty());
     EXPECT_EQ(urok.windowTitle(), QStringLiteral(
         "Програмиран урок - урочно съдържание. Булеви функции. Базис  Версия  .96 от  20091028"));
-    EXPECT_EQ(tasks.List_Un[1]->count(), 15);
-    EXPECT_TRUE(tasks.List_Un[1]->isEnabled());
-    EXPECT_EQ(toolkit::caption(tasks.mnu_All_zadachi), QStringLiteral("+ 18 задачи"));
-    EXPECT_TRUE(tasks.mnu_All_zadachi->isEnabled());
-    EXPECT_TRUE(tasks.mnu_ZapReshen[1]->isVisible());
-    EXPECT_TRUE(tasks.mnu_ZapReshen[1]->isEnabled());
-    for (QAction *enabled : {urok.mnu_Fokus, tasks.mnu_Pylen_Ekran, urok.mnu_Cwqt, urok.mnu_Wyprosi,
-                             tasks.mnu_ZapReshen[2]})
+    EXPECT_EQ(taskList(tasks, 1)->count(), 15);
+    EXPECT_TRUE(taskList(tasks, 1)->isEnabled());
+    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))), QStringLiteral("+ 18 задачи"));
+    EXPECT_TRUE(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))->isEnabled());
+    EXPECT_TRUE(findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(1)"))->isVisible());
+    EXPECT_TRUE(findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(1)"))->isEnabled());
+    for (QAction *enabled : {urok.mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")), urok.mnu_Cwqt, urok.mnu_Wyprosi,
+                             findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(2)"))})
         EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
     for (int k = 1; k <= 9; ++k)
         EXPECT_TRUE(urok.Sydyrv_pla[k]->isEnabled()) << k;
     EXPECT_TRUE(urok.List_Ur0->isEnabled());
-    EXPECT_FALSE(tasks.Chasownik_Label0->isHidden());
+    EXPECT_FALSE(findControl<QLabel>(tasks, QStringLiteral("Chasownik_Label(0)"))->isHidden());
     EXPECT_TRUE(tasks.chooser()->levelList()->isEnabled());
 
     // Switch 4 on with StateList 1 at "0": the first term of the sorted list is chosen.
-    ASSERT_EQ(tasks.List_Un[0]->currentRow(), 0);
-    const QString first = tasks.List_Un[0]->item(0)->text();
+    ASSERT_EQ(taskList(tasks, 0)->currentRow(), 0);
+    const QString first = taskList(tasks, 0)->item(0)->text();
     const int k = static_cast<int>(f.lesson.glos_All.entries().indexOf(first));
-    EXPECT_EQ(tasks.Text_Un[1]->toPlainText(), asShown(f.lesson.Glos.at(k)));
+    EXPECT_EQ(taskBox(tasks, 1)->toPlainText(), asShown(f.lesson.Glos.at(k)));
     const int picture = f.lesson.Spi_GR[0].at(k).toInt();
-    EXPECT_EQ(tasks.Picture_Un0->pictureKey(),
+    EXPECT_EQ(findControl<toolkit::PictureBox>(tasks, QStringLiteral("Picture_Un(0)"))->pictureKey(),
               picture > 0 ? content::PictureStore::keyOf(content::PictureSource::Illustrations, picture) : 0);
-    EXPECT_EQ(tasks.CurrentTerm, k);
+    EXPECT_EQ(tasks.session().CurrentTerm, k);
 }
 
 TEST(LessonStartup, StartupStepsLeaveTheLessonReadyToRead)
@@ -129,7 +129,7 @@ TEST(LessonStartup, DictionaryIsInBulgarianAlphabeticalOrder)
 {
     LessonFixture f;
     f.writeConfig(LessonFixture::allOnProfile());
-    const QStringList items = itemsOf(f.open().tasksWindow()->List_Un[0]);
+    const QStringList items = itemsOf(taskList((*f.open().tasksWindow()), 0));
     ASSERT_EQ(items.size(), 18);
     for (int i = 1; i < items.size(); ++i)
         EXPECT_TRUE(toolkit::bulgarianLess(items[i - 1], items[i])) << items[i - 1].toStdString();

@@ -43,11 +43,11 @@ TEST(TasksMenu, OpeningHandsTheScreenAndTheClockToTheTasksWindow)
     EXPECT_FALSE(urok.Timer1->isActive());
     EXPECT_FALSE(urok.isVisible());
     EXPECT_TRUE(tasks.isVisible());
-    EXPECT_TRUE(tasks.Timer_n->isActive());
-    EXPECT_EQ(tasks.List_Un[1]->currentRow(), 0);
-    EXPECT_EQ(tasks.CurrentTask, 1);
+    EXPECT_TRUE(findControl<QTimer>(tasks, QStringLiteral("Timer_n"))->isActive());
+    EXPECT_EQ(taskList(tasks, 1)->currentRow(), 0);
+    EXPECT_EQ(tasks.session().CurrentTask, 1);
     EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("0"));
-    EXPECT_TRUE(tasks.Text_Un[2]->toPlainText().contains(asShown(f.lesson.Uslowie_L[1].at(2))));
+    EXPECT_TRUE(taskBox(tasks, 2)->toPlainText().contains(asShown(f.lesson.Uslowie_L[1].at(2))));
 
     // Back to the lesson, by the menu and by the frame's close box alike.
     for (const bool closeBox : {false, true}) {
@@ -57,12 +57,12 @@ TEST(TasksMenu, OpeningHandsTheScreenAndTheClockToTheTasksWindow)
             QApplication::sendEvent(&tasks, &close);
             EXPECT_FALSE(close.isAccepted());
         } else {
-            tasks.mnu_IzhodN->trigger();
+            findControl<QAction>(tasks, QStringLiteral("mnu_IzhodN"))->trigger();
         }
         EXPECT_FALSE(tasks.isVisible()) << "close box " << closeBox;
         EXPECT_TRUE(urok.isVisible());
         EXPECT_TRUE(urok.lessonClockRunning());
-        EXPECT_FALSE(tasks.Timer_n->isActive());
+        EXPECT_FALSE(findControl<QTimer>(tasks, QStringLiteral("Timer_n"))->isActive());
     }
 }
 
@@ -73,11 +73,11 @@ TEST(TasksMenu, OpeningAgainKeepsTheChosenTaskAndLeavesTheMarkerAlone)
     tasks_window::Urok_n &tasks = *urok.tasksWindow();
     urok.mnu_Wyprosi_Click();
     f.boxes->queueAnswer(QMessageBox::Yes);
-    tasks.List_Un[1]->choose(2);
+    taskList(tasks, 1)->choose(2);
     tasks.mnu_IzhodN_Click();
     f.lesson.StateList.set(content::state::TaskMarker, QStringLiteral("marker"));
     urok.mnu_Wyprosi_Click();
-    EXPECT_EQ(tasks.List_Un[1]->currentRow(), 2);
+    EXPECT_EQ(taskList(tasks, 1)->currentRow(), 2);
     EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("marker"));
 }
 
@@ -86,13 +86,13 @@ TEST(TasksMenu, WithNoTasksOfferedNothingIsChosen)
     LessonFixture f;
     Urok &urok = openShown(f, QStringLiteral("offered = 0\n"));
     tasks_window::Urok_n &tasks = *urok.tasksWindow();
-    ASSERT_EQ(tasks.List_Un[1]->count(), 0);
+    ASSERT_EQ(taskList(tasks, 1)->count(), 0);
     urok.mnu_Wyprosi_Click();
     EXPECT_TRUE(tasks.isVisible());
-    EXPECT_EQ(tasks.List_Un[1]->currentRow(), -1);
+    EXPECT_EQ(taskList(tasks, 1)->currentRow(), -1);
     EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("0"));  // as the start-up left it
     tasks.Timer_n_Timer();  // a tick with no task does nothing
-    EXPECT_TRUE(tasks.Text_Un[3]->toPlainText().isEmpty());
+    EXPECT_TRUE(taskBox(tasks, 3)->toPlainText().isEmpty());
 }
 
 TEST(PlanList, FocusActivationAndAReturnChooseNoPoint)

@@ -1,12 +1,13 @@
 // What reaches the teacher: task files, the chooser that finds tasks, and
 // "Допълнително".
 
-#include "host_spy.h"
 #include "messages/messages.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
+#include "support/find_control.h"
 #include "support/temp_folder.h"
 #include "tasks_window/pupil_files.h"
+#include "task_fixture.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/cp1251.h"
 #include "toolkit/menus.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -33,25 +35,18 @@ QByteArray fileBytes(const QString &name)
 }
 
 // The shipped lesson with every switch on but 25 and 31, offering its first
-// `offered` tasks, shown.
-class FilesFixture {
+// `offered` tasks, shown in the tasks window.
+class FilesFixture : public TaskFixture {
 public:
     explicit FilesFixture(int offered = 33, const std::vector<std::pair<int, int>> &switches = {})
+        : TaskFixture({.switches = switches, .offered = offered, .shortTasks = false})
     {
-        for (int n = 1; n <= 40; ++n)
-            lesson.SwitchList.set(n, n == 25 || n == 31 ? QStringLiteral("0") : QStringLiteral("1"));
-        for (const auto &[n, value] : switches)
-            lesson.SwitchList.set(n, QString::number(value));
-        window = std::make_unique<Urok_n>(lesson, &host);
-        window->fillTaskList(lesson.Uslowie_L[0].entries().mid(1, offered));
-        window->setMoreTasks(QStringLiteral("+ %1 задачи").arg(33 - offered), offered < 33);
-        window->show();
     }
     // Chooses a task as the pupil would, agreeing to leave the one on show.
     void choose(int task)
     {
         boxes->queueAnswer(QMessageBox::Yes);
-        window->List_Un[1]->choose(task - 1);
+        session.chooseTaskRow(task - 1);
     }
     // The statement box as the lesson stored it: each row after a line break.
     QString statementOf(int task) const
@@ -63,12 +58,13 @@ public:
             text += QStringLiteral("\r\n") + lesson.Uslowie_L[task].at(r);
         return text;
     }
-
-    TempFolder folder;  // the files the window writes land here
-    toolkit::ScopedScriptedMessageBoxes boxes;
-    content::Lesson lesson = content::loadLesson();
-    HostSpy host;
-    std::unique_ptr<Urok_n> window;
+    template <class T>
+    T *control(const char *name) const
+    {
+        return findControl<T>(*window, QString::fromUtf8(name));
+    }
+    QPlainTextEdit *answerBox() const { return control<QPlainTextEdit>("Text_Un(0)"); }
+    QAction *saveEntry(int mode) const { return control<QAction>(QStringLiteral("mnu_ZapReshen(%1)").arg(mode).toUtf8()); }
 };
 
 struct SaveCase {
@@ -93,9 +89,9 @@ TEST_P(TaskFiles, HoldExactlyWhatTheEntrySaves)
     FilesFixture f;
     if (c.task > 0)
         f.choose(c.task);
-    f.window->Text_Un[0]->setPlainText(QString::fromUtf8(c.answer));
-    f.window->mnu_ZapReshen[c.mode]->trigger();
-    EXPECT_EQ(f.window->TaskFileName, QString::fromUtf8(c.file));
+    f.answerBox()->setPlainText(QString::fromUtf8(c.answer));
+    f.saveEntry(c.mode)->trigger();
+    EXPECT_EQ(f.session.TaskFileName, QString::fromUtf8(c.file));
     const QString answer = QString::fromUtf8(c.answer).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     QString expected;
     if (c.mode == 1) {
@@ -123,7 +119,7 @@ TEST(TaskFilesMore, TheSolutionOrItsNoAccessTextIsSavedOnceTheTaskCloses)
     for (const int solutions : {1, 0}) {
         FilesFixture f(33, {{6, solutions}});
         f.choose(2);
-        f.window->CloseTask();
+        f.session.CloseTask();
         f.window->mnu_ZapReshen_Click(3);
         const QByteArray saved = fileBytes(QStringLiteral("QUARN_02.TXT"));
         if (solutions == 1) {
@@ -138,14 +134,14 @@ TEST(TaskFilesMore, TheSolutionOrItsNoAccessTextIsSavedOnceTheTaskCloses)
 TEST_P(FailedTaskSave, SaysWhyAndChangesNothing)
 {
     FilesFixture f(33, {{1, 0}});
-    f.window->List_Un[1]->setEnabled(false);  // as the lesson's start-up does with switch 1 off
+    f.window->applySwitches(f.lesson);  // as the lesson's start-up does: switch 1 off locks the task list
     f.window->openFromLesson();
     f.choose(7);
-    f.window->Text_Un[0]->setPlainText(QStringLiteral("моят отговор"));
-    const double remaining = f.window->RemainingTime;
+    f.answerBox()->setPlainText(QStringLiteral("моят отговор"));
+    const double remaining = f.session.RemainingTime;
     BlockedFile blocked(GetParam().how, QStringLiteral("QUARN_07.TXT"));
-    f.window->Timer_n->start();
-    f.window->mnu_ZapReshen[2]->trigger();
+    f.control<QTimer>("Timer_n")->start();
+    f.saveEntry(2)->trigger();
     ASSERT_EQ(f.boxes->shown().size(), 2u);
     const toolkit::MessageBoxRequest &shown = f.boxes->shown()[1];
     EXPECT_EQ(shown.title, messages::kTitle);
@@ -155,15 +151,15 @@ TEST_P(FailedTaskSave, SaysWhyAndChangesNothing)
         EXPECT_THAT(shown.text.toStdString(), ::testing::HasSubstr(std::strerror(EFBIG)));
     }
     EXPECT_TRUE(blocked.leftAsItWas());
-    EXPECT_EQ(f.window->Text_Un[0]->toPlainText(), QStringLiteral("моят отговор"));
-    EXPECT_EQ(f.window->RemainingTime, remaining);
-    EXPECT_TRUE(f.window->Timer_n->isActive());
-    EXPECT_FALSE(f.window->List_Un[1]->isEnabled()) << "only a written file frees the task list";
+    EXPECT_EQ(f.answerBox()->toPlainText(), QStringLiteral("моят отговор"));
+    EXPECT_EQ(f.session.RemainingTime, remaining);
+    EXPECT_TRUE(f.control<QTimer>("Timer_n")->isActive());
+    EXPECT_FALSE(f.control<QListWidget>("List_Un(1)")->isEnabled()) << "only a written file frees the task list";
 
     blocked.unblock();
-    f.window->mnu_ZapReshen[2]->trigger();
+    f.saveEntry(2)->trigger();
     EXPECT_EQ(fileBytes(QStringLiteral("QUARN_07.TXT")), toolkit::toCp1251(QStringLiteral("моят отговор")));
-    EXPECT_TRUE(f.window->List_Un[1]->isEnabled());
+    EXPECT_TRUE(f.control<QListWidget>("List_Un(1)")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(TasksWindow, FailedTaskSave, ::testing::ValuesIn(kWriteFailures), CaseName());
@@ -191,7 +187,7 @@ TEST(Chooser, ListsEveryOfferedTaskByLevelAndKindAndPicksByTheLastTwoCharacters)
     chooser.typeList()->choose(11);  // task 12; the level list lets go of its line
     EXPECT_EQ(chooser.levelList()->currentRow(), -1);
     EXPECT_FALSE(chooser.isVisible());
-    EXPECT_EQ(f.window->CurrentTask, 12);
+    EXPECT_EQ(f.session.CurrentTask, 12);
     EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("12"));
     // The first pick (task 5) was asked about and then refused by the scripted "No".
     ASSERT_GE(f.boxes->shown().size(), 2u);
@@ -205,20 +201,20 @@ TEST(Chooser, ListsEveryOfferedTaskByLevelAndKindAndPicksByTheLastTwoCharacters)
 TEST(MoreTasks, ListsEveryTaskKeepingTheChosenOneOnShow)
 {
     FilesFixture f(15);
-    EXPECT_EQ(toolkit::caption(f.window->mnu_All_zadachi), QStringLiteral("+ 18 задачи"));
+    EXPECT_EQ(toolkit::caption(f.control<QAction>("mnu_All_zadachi")), QStringLiteral("+ 18 задачи"));
     f.choose(7);
-    f.window->Text_Un[0]->setPlainText(QStringLiteral("седма"));
+    f.answerBox()->setPlainText(QStringLiteral("седма"));
     f.window->Timer_n_Timer();
-    const double remaining = f.window->RemainingTime;
-    f.window->mnu_All_zadachi->trigger();
-    EXPECT_EQ(f.window->List_Un[1]->count(), 33);
-    EXPECT_EQ(f.window->List_Un[1]->item(32)->text(), f.lesson.Uslowie_L[0].at(33));
-    EXPECT_EQ(f.window->List_Un[1]->currentRow(), 6);
-    EXPECT_EQ(f.window->CurrentTask, 7);
-    EXPECT_EQ(f.window->Text_Un[0]->toPlainText(), QStringLiteral("седма"));
-    EXPECT_DOUBLE_EQ(f.window->RemainingTime, remaining);
-    EXPECT_EQ(toolkit::caption(f.window->mnu_All_zadachi), QStringLiteral("+0 задачи"));
-    EXPECT_FALSE(f.window->mnu_All_zadachi->isEnabled());
+    const double remaining = f.session.RemainingTime;
+    f.control<QAction>("mnu_All_zadachi")->trigger();
+    EXPECT_EQ(f.control<QListWidget>("List_Un(1)")->count(), 33);
+    EXPECT_EQ(f.control<QListWidget>("List_Un(1)")->item(32)->text(), f.lesson.Uslowie_L[0].at(33));
+    EXPECT_EQ(f.control<QListWidget>("List_Un(1)")->currentRow(), 6);
+    EXPECT_EQ(f.session.CurrentTask, 7);
+    EXPECT_EQ(f.answerBox()->toPlainText(), QStringLiteral("седма"));
+    EXPECT_DOUBLE_EQ(f.session.RemainingTime, remaining);
+    EXPECT_EQ(toolkit::caption(f.control<QAction>("mnu_All_zadachi")), QStringLiteral("+0 задачи"));
+    EXPECT_FALSE(f.control<QAction>("mnu_All_zadachi")->isEnabled());
 }
 
 TEST(AnswersFile, NamesDifferAndCarryTheLessonIdentifier)

@@ -1,15 +1,13 @@
-// The tasks window worked as a pupil works it: choices, scripted answers to its
-// questions, and clock ticks, with the window's state checked after each step.
+// The task rules worked as a pupil works them: choices, scripted answers to the
+// questions, and clock ticks, with the session's state checked after each step.
+// The last tests show the window's part: the clock stands still while it asks.
 
-#include "host_spy.h"
-#include "messages/messages.h"
 #include "support/case_name.h"
-#include "support/temp_folder.h"
+#include "support/find_control.h"
+#include "support/shown_text.h"
+#include "task_fixture.h"
 #include "task_scrambler.h"
-#include "tasks_window/urok_n.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -17,74 +15,11 @@
 #include <optional>
 
 using namespace tasks_window;
-using Answer = QMessageBox::StandardButton;
 
 namespace {
 
-constexpr Answer Yes = QMessageBox::Yes;
-constexpr Answer No = QMessageBox::No;
-
-QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-// Five offered tasks of 20 seconds with a hint after 5; task 3 is level 2, task 4 level 3.
-// Every switch is on but 25 (warn before harder tasks) and 31 (scrambled rows).
-class TaskFixture {
-public:
-    explicit TaskFixture(const std::vector<std::pair<int, int>> &switches = {})
-    {
-        for (int n = 1; n <= 40; ++n)
-            lesson.SwitchList.set(n, QStringLiteral("1"));
-        lesson.SwitchList.set(25, QStringLiteral("0"));
-        lesson.SwitchList.set(31, QStringLiteral("0"));
-        for (const auto &[n, value] : switches)
-            lesson.SwitchList.set(n, QString::number(value));
-        const int levels[] = {1, 1, 2, 3, 1};
-        for (int t = 1; t <= 5; ++t) {
-            lesson.Wremena[content::wremena::AnswerTimes].set(t, QStringLiteral("20"));
-            lesson.Wremena[content::wremena::HintDelays].set(t, QStringLiteral("5"));
-            lesson.Wremena[content::wremena::Levels].set(t, QString::number(levels[t - 1]));
-        }
-        window = std::make_unique<Urok_n>(lesson, &host);
-        window->fillTaskList({QStringLiteral("01 "), QStringLiteral("02 "), QStringLiteral("03 "),
-                              QStringLiteral("04 "), QStringLiteral("05 ")});
-        window->show();
-    }
-
-    // A click on row of the task list.
-    void pick(int row)
-    {
-        toolkit::ChoiceList *list = window->List_Un[1];
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
-    void ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            window->Timer_n_Timer();
-    }
-    // Message codes of the boxes shown since the last call.
-    std::vector<int> asked()
-    {
-        std::vector<int> codes;
-        for (size_t i = seen_; i < boxes->shown().size(); ++i) {
-            const QString text = boxes->shown()[i].text;
-            codes.push_back(text == messages::tasksMessage(2).text   ? 2
-                            : text == messages::tasksMessage(3).text ? 3
-                                                                     : 0);
-        }
-        seen_ = boxes->shown().size();
-        return codes;
-    }
-    QString question(int task) const { return lesson.Uslowie_L[task].at(2); }
-
-    TempFolder folder;  // the files the window writes land here
-    toolkit::ScopedScriptedMessageBoxes boxes;
-    content::Lesson lesson = content::loadLesson();
-    HostSpy host;
-    std::unique_ptr<Urok_n> window;
-
-private:
-    size_t seen_ = 0;
-};
+const QString Yes = messages::kYes;
+const QString No = messages::kNo;
 
 enum class Do { Open, Pick, Type, Ticks, Return };
 enum class Solution { Empty, Shown, NoAccess };
@@ -107,7 +42,7 @@ struct Step {
     Do action;
     int arg = 0;  // row to pick, or ticks
     const char *text = "";
-    std::vector<Answer> answers;
+    std::vector<QString> answers;
     Expect expect;
 };
 
@@ -124,55 +59,61 @@ class TaskFlow : public ::testing::TestWithParam<Scenario> {};
 
 void run(TaskFixture &f, const Step &step)
 {
-    for (const Answer answer : step.answers)
-        f.boxes->queueAnswer(answer);
-    Urok_n &w = *f.window;
+    for (const QString &answer : step.answers)
+        f.questions.queue(answer);
+    TaskSession &s = f.session;
     switch (step.action) {
-    case Do::Open: w.openFromLesson(); break;
-    case Do::Pick: f.pick(step.arg); break;
-    case Do::Type: w.Text_Un[0]->setPlainText(QString::fromUtf8(step.text)); break;
+    case Do::Open: s.chooseFirstTask(); break;
+    case Do::Pick: s.List_Un1_Click(step.arg); break;
+    case Do::Type: s.setAnswer(QString::fromUtf8(step.text)); break;
     case Do::Ticks: f.ticks(step.arg); break;
-    case Do::Return: w.mnu_IzhodN_Click(); break;
+    case Do::Return:
+        s.leaveTasks();
+        s.keepRemainingTime();
+        break;
     }
 }
 
+// The countdown as its label shows it: the whole seconds, or nothing.
+QString label(const TaskSession &s) { return s.shownSeconds() ? QString::number(*s.shownSeconds()) : QString(); }
+
 void check(TaskFixture &f, const Expect &e)
 {
-    Urok_n &w = *f.window;
+    const TaskSession &s = f.session;
     if (e.task > 0) {
-        EXPECT_EQ(w.CurrentTask, e.task);
-        EXPECT_EQ(w.List_Un[1]->currentRow(), e.task - 1);
-        EXPECT_TRUE(w.Text_Un[2]->toPlainText().contains(shown(f.question(e.task)))) << "statement of task " << e.task;
+        EXPECT_EQ(s.CurrentTask, e.task);
+        EXPECT_EQ(s.chosenRow(), e.task - 1);
+        EXPECT_TRUE(asShown(s.statement()).contains(asShown(f.question(e.task)))) << "statement of task " << e.task;
     }
     if (e.row) {
-        EXPECT_EQ(w.List_Un[1]->currentRow(), *e.row);
+        EXPECT_EQ(s.chosenRow(), *e.row);
     }
     if (e.marker) {
         EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QString::fromUtf8(e.marker));
     }
-    EXPECT_EQ(f.asked(), e.asked);
+    EXPECT_EQ(f.questions.asked(), e.asked);
     if (e.label) {
-        EXPECT_EQ(w.Chasownik_Label0->text(), QString::fromUtf8(e.label));
+        EXPECT_EQ(label(s), QString::fromUtf8(e.label));
     }
     if (e.remaining) {
-        EXPECT_NEAR(w.RemainingTime, *e.remaining, 1e-6);
+        EXPECT_NEAR(s.RemainingTime, *e.remaining, 1e-6);
     }
     if (e.answer) {
-        EXPECT_EQ(w.Text_Un[0]->toPlainText(), QString::fromUtf8(e.answer));
+        EXPECT_EQ(s.answer(), QString::fromUtf8(e.answer));
     }
     for (const auto &[task, text] : e.stored)
         EXPECT_EQ(f.lesson.AnswerList.at(task), QString::fromUtf8(text)) << "answer of task " << task;
     if (e.locked) {
-        EXPECT_EQ(w.Text_Un[0]->isReadOnly(), *e.locked);
+        EXPECT_EQ(s.answerLocked(), *e.locked);
     }
     if (e.hint) {
-        EXPECT_EQ(w.Text_Un[4]->toPlainText().startsWith(Urok_n::kHintHeading), *e.hint);
+        EXPECT_EQ(s.hint().startsWith(TaskSession::kHintHeading), *e.hint);
     }
     if (e.solution) {
-        const QString text = w.Text_Un[3]->toPlainText();
-        const Solution actual = text.isEmpty()                      ? Solution::Empty
-                                : text == Urok_n::kNoSolutionAccess ? Solution::NoAccess
-                                                                    : Solution::Shown;
+        const QString text = s.solution();
+        const Solution actual = text.isEmpty()                           ? Solution::Empty
+                                : text == TaskSession::kNoSolutionAccess ? Solution::NoAccess
+                                                                         : Solution::Shown;
         EXPECT_EQ(static_cast<int>(actual), static_cast<int>(*e.solution));
     }
 }
@@ -181,7 +122,7 @@ void check(TaskFixture &f, const Expect &e)
 
 TEST_P(TaskFlow, StepByStep)
 {
-    TaskFixture f(GetParam().switches);
+    TaskFixture f({.switches = GetParam().switches, .window = false});
     if (GetParam().setup)
         GetParam().setup(f);
     int index = 0;
@@ -318,30 +259,35 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Ticks, 1, "", {}, {.task = 1, .locked = true, .solution = Solution::Shown}}}}),
     CaseName());
 
+// The window asks: the answer comes from a message box, with the task clock stopped meanwhile.
 TEST(TaskChoice, ConfirmTaskChangeAnswersOneForYesAndTheCurrentRowForNo)
 {
     struct Row {
         int current;
-        Answer answer;
+        QMessageBox::StandardButton answer;
         int expected;
     };
-    for (const Row &r : {Row{1, No, 0}, Row{2, No, 1}, Row{3, No, 2}, Row{1, Yes, 1}, Row{3, Yes, 1}}) {
+    for (const Row &r : {Row{1, QMessageBox::No, 0}, Row{2, QMessageBox::No, 1}, Row{3, QMessageBox::No, 2},
+                         Row{1, QMessageBox::Yes, 1}, Row{3, QMessageBox::Yes, 1}}) {
         TaskFixture f;
         f.window->openFromLesson();
-        f.window->CurrentTask = r.current;
+        f.session.CurrentTask = r.current;
         f.boxes->queueAnswer(r.answer);
-        EXPECT_EQ(f.window->ConfirmTaskChange(), r.expected) << "task " << r.current;
-        EXPECT_TRUE(f.window->Timer_n->isActive()) << "the clock runs again after the question";
-        if (r.answer == No) {
-            EXPECT_EQ(f.window->List_Un[1]->currentRow(), r.expected);
+        EXPECT_EQ(f.session.ConfirmTaskChange(), r.expected) << "task " << r.current;
+        EXPECT_TRUE(findControl<QTimer>(*f.window, QStringLiteral("Timer_n"))->isActive())
+            << "the clock runs again after the question";
+        if (r.answer == QMessageBox::No) {
+            EXPECT_EQ(findControl<QListWidget>(*f.window, QStringLiteral("List_Un(1)"))->currentRow(), r.expected);
+            EXPECT_EQ(f.session.chosenRow(), r.expected);
         }
     }
 }
 
 TEST(TaskChoice, TheClockStandsStillWhileAQuestionIsOnScreen)
 {
-    TaskFixture f({{25, 1}});
+    TaskFixture f({.switches = {{25, 1}}});
     f.window->openFromLesson();
+    QTimer *clock = findControl<QTimer>(*f.window, QStringLiteral("Timer_n"));
     std::vector<bool> running;
     // The scripted box records the clock's state at the moment each question is asked.
     struct Probe final : toolkit::MessageBoxService {
@@ -354,48 +300,48 @@ TEST(TaskChoice, TheClockStandsStillWhileAQuestionIsOnScreen)
         }
     };
     auto probe = std::make_shared<Probe>();
-    probe->clock = f.window->Timer_n;
+    probe->clock = clock;
     probe->running = &running;
     toolkit::setMessageBoxService(probe);
-    f.pick(2);
+    QListWidget *list = findControl<QListWidget>(*f.window, QStringLiteral("List_Un(1)"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     toolkit::setMessageBoxService(nullptr);
     EXPECT_EQ(running, (std::vector<bool>{false, false}));
-    EXPECT_TRUE(f.window->Timer_n->isActive());
+    EXPECT_TRUE(clock->isActive());
 }
 
 TEST(TaskChoice, ATermIsFoundByItsExactTextAndTheLastMatchWins)
 {
-    TaskFixture f;
+    TaskFixture f({.window = false});
     content::Lesson &lesson = f.lesson;
     lesson.glos_All = content::RegisterList({QStringLiteral("Термини"), QStringLiteral("База"),
                                              QStringLiteral("база"), QStringLiteral("база")});
     lesson.Glos = content::RegisterList({QString(), QStringLiteral("главна"), QStringLiteral("малка 1"),
                                          QStringLiteral("малка 2")});
-    Urok_n &w = *f.window;
-    w.List_Un[0]->clear();
-    w.List_Un[0]->addItems({QStringLiteral("база"), QStringLiteral("База"), QStringLiteral("липсва")});
+    TaskSession &s = f.session;
+    s.fillTermList({QStringLiteral("база"), QStringLiteral("База"), QStringLiteral("липсва")});
     const auto chooseTerm = [&](const QString &term) {
-        const int row = w.List_Un[0]->row(w.List_Un[0]->findItems(term, Qt::MatchExactly | Qt::MatchCaseSensitive)[0]);
-        w.List_Un[0]->choose(row);
+        const int row = static_cast<int>(s.terms().indexOf(term));
+        s.chooseTerm(row);
         return row;
     };
     const int small = chooseTerm(QStringLiteral("база"));
-    EXPECT_EQ(w.Text_Un[1]->toPlainText(), QStringLiteral("малка 2"));
-    EXPECT_EQ(w.CurrentTerm, 3);
+    EXPECT_EQ(s.definition(), QStringLiteral("малка 2"));
+    EXPECT_EQ(s.CurrentTerm, 3);
     EXPECT_EQ(lesson.StateList.at(content::state::ChosenTerm), QString::number(small));
     chooseTerm(QStringLiteral("База"));
-    EXPECT_EQ(w.Text_Un[1]->toPlainText(), QStringLiteral("главна"));
-    EXPECT_EQ(w.CurrentTerm, 1);
+    EXPECT_EQ(s.definition(), QStringLiteral("главна"));
+    EXPECT_EQ(s.CurrentTerm, 1);
     const int missing = chooseTerm(QStringLiteral("липсва"));  // not in the dictionary: the definition stays
-    EXPECT_EQ(w.Text_Un[1]->toPlainText(), QStringLiteral("главна"));
-    EXPECT_EQ(w.CurrentTerm, 1);
+    EXPECT_EQ(s.definition(), QStringLiteral("главна"));
+    EXPECT_EQ(s.CurrentTerm, 1);
     EXPECT_EQ(lesson.StateList.at(content::state::ChosenTerm), QString::number(missing));
-    EXPECT_EQ(w.PictureKind, 0);
+    EXPECT_EQ(s.PictureKind, 0);
 }
 
 TEST(TaskText, StatementHintAndSolutionAreAssembledFromTheTaskRows)
 {
-    TaskFixture f({{6, 1}});
+    TaskFixture f({.switches = {{6, 1}}, .window = false});
     content::Lesson &lesson = f.lesson;
     lesson.Uslowie_L[1] = content::RegisterList(
         {QStringLiteral("упътване"), QString(), QStringLiteral("въпрос"), QStringLiteral("1. да"), QString(),
@@ -404,62 +350,64 @@ TEST(TaskText, StatementHintAndSolutionAreAssembledFromTheTaskRows)
     lesson.Redowe_L[2].set(1, QStringLiteral("5"));
     lesson.Wremena[content::wremena::HintDelays].set(1, QStringLiteral("0"));
     lesson.Wremena[content::wremena::AnswerTimes].set(1, QStringLiteral("1"));
-    f.window->openFromLesson();
-    EXPECT_EQ(f.window->Text_Un[2]->toPlainText(), QStringLiteral("\nвъпрос\n1. да\n"));
+    f.session.chooseFirstTask();
+    EXPECT_EQ(asShown(f.session.statement()), QStringLiteral("\nвъпрос\n1. да\n"));
     f.ticks(1);
-    EXPECT_EQ(f.window->Text_Un[4]->toPlainText(), Urok_n::kHintHeading + QStringLiteral("\n\nупътване"));
+    EXPECT_EQ(asShown(f.session.hint()), TaskSession::kHintHeading + QStringLiteral("\n\nупътване"));
     f.ticks(11);
-    EXPECT_EQ(f.window->Text_Un[3]->toPlainText(), QStringLiteral("\nВерният отговор е:= 1;\nзащото"));
-    EXPECT_EQ(f.window->PictureKind, 2);
+    EXPECT_EQ(asShown(f.session.solution()), QStringLiteral("\nВерният отговор е:= 1;\nзащото"));
+    EXPECT_EQ(f.session.PictureKind, 2);
 }
 
 // Twenty seconds are 200 ticks of 0.1; the tick after them closes the task, writes its
 // times as 0 into the store and puts the solution's picture in place of the task's.
 TEST(TaskClock, ATwentySecondTaskClosesOnTheTwoHundredAndFirstTick)
 {
-    TaskFixture f({{5, 0}});
+    TaskFixture f({.switches = {{5, 0}}, .window = false});
     content::Lesson &lesson = f.lesson;
+    TaskSession &s = f.session;
     lesson.Wremena[content::wremena::HintDelays].set(1, QStringLiteral("7"));
     lesson.Spi_GR[1].set(1, QStringLiteral("3"));
     lesson.Spi_GR[2].set(1, QStringLiteral("5"));
-    f.window->openFromLesson();
-    const int taskPicture = f.window->Picture_Un0->pictureKey();
+    s.chooseFirstTask();
+    const int taskPicture = s.shownPicture();
     f.ticks(200);
-    EXPECT_FALSE(f.window->Text_Un[0]->isReadOnly());
+    EXPECT_FALSE(s.answerLocked());
     EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(1), QStringLiteral("20"));
     EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(1), QStringLiteral("7"));
-    EXPECT_EQ(f.window->Picture_Un0->pictureKey(), taskPicture);
+    EXPECT_EQ(s.shownPicture(), taskPicture);
     f.ticks(1);
-    EXPECT_TRUE(f.window->Text_Un[0]->isReadOnly());
+    EXPECT_TRUE(s.answerLocked());
     EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(1), QStringLiteral("0"));
     EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(1), QStringLiteral("0"));
-    EXPECT_FALSE(f.window->Text_Un[3]->toPlainText().isEmpty());
-    EXPECT_EQ(f.window->PictureKind, 2);
-    EXPECT_NE(f.window->Picture_Un0->pictureKey(), taskPicture);
-    EXPECT_EQ(f.window->Picture_Un0->pictureKey(),
-              content::PictureStore::keyOf(content::PictureSource::Illustrations, 5));
+    EXPECT_FALSE(s.solution().isEmpty());
+    EXPECT_EQ(s.PictureKind, 2);
+    EXPECT_NE(s.shownPicture(), taskPicture);
+    EXPECT_EQ(s.shownPicture(), 5);
 }
 
 // A tick that finds the answer box locked ends the countdown: what the return to the
 // lesson writes down as the time left is 0, whatever was left before.
 TEST(TaskClock, ALockedTickZeroesTheTimeLeftThatTheReturnWritesDown)
 {
-    TaskFixture f({{5, 0}});
-    f.window->openFromLesson();
+    TaskFixture f({.switches = {{5, 0}}, .window = false});
+    TaskSession &s = f.session;
+    s.chooseFirstTask();
     f.ticks(30);
-    f.window->Text_Un[0]->setReadOnly(true);
+    s.setAnswerLocked(true);
     f.ticks(1);
-    EXPECT_EQ(f.window->RemainingTime, 0);
-    EXPECT_EQ(f.window->Chasownik_Label0->text(), QString());
-    EXPECT_TRUE(f.window->Text_Un[4]->toPlainText().startsWith(Urok_n::kHintHeading));
-    EXPECT_FALSE(f.window->Text_Un[3]->toPlainText().isEmpty());
-    f.window->mnu_IzhodN_Click();
+    EXPECT_EQ(s.RemainingTime, 0);
+    EXPECT_EQ(s.shownSeconds(), std::nullopt);
+    EXPECT_TRUE(s.hint().startsWith(TaskSession::kHintHeading));
+    EXPECT_FALSE(s.solution().isEmpty());
+    s.leaveTasks();
+    s.keepRemainingTime();
     EXPECT_EQ(f.lesson.StateList.at(content::state::TaskTime), QStringLiteral("0"));
 }
 
 TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
 {
-    TaskFixture f({{31, 1}});
+    TaskFixture f({.switches = {{31, 1}}, .window = false});
     content::Lesson &lesson = f.lesson;
     const auto scrambled = [](const char *plain) { return lesson_config::scrambleTaskRow(QString::fromUtf8(plain)); };
     lesson.Uslowie_L[1] = content::RegisterList({QStringLiteral("остатък"), scrambled("скрито упътване"),
@@ -469,11 +417,11 @@ TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
     lesson.Redowe_L[2].set(1, QStringLiteral("6"));
     lesson.Wremena[content::wremena::HintDelays].set(1, QStringLiteral("0"));
     lesson.Wremena[content::wremena::AnswerTimes].set(1, QStringLiteral("1"));
-    f.window->openFromLesson();
+    f.session.chooseFirstTask();
     // A lone filler and an empty row both show as empty lines.
-    EXPECT_EQ(f.window->Text_Un[2]->toPlainText(), QStringLiteral("\nКоя функция?\n\n\n1. И"));
+    EXPECT_EQ(asShown(f.session.statement()), QStringLiteral("\nКоя функция?\n\n\n1. И"));
     f.ticks(1);
-    EXPECT_EQ(f.window->Text_Un[4]->toPlainText(), Urok_n::kHintHeading + QStringLiteral("\n\nскрито упътване"));
+    EXPECT_EQ(asShown(f.session.hint()), TaskSession::kHintHeading + QStringLiteral("\n\nскрито упътване"));
     f.ticks(11);
-    EXPECT_EQ(f.window->Text_Un[3]->toPlainText(), QStringLiteral("\nВерният отговор е:= 1;"));
+    EXPECT_EQ(asShown(f.session.solution()), QStringLiteral("\nВерният отговор е:= 1;"));
 }

@@ -5,6 +5,7 @@
 #include "answers_text.h"
 #include "class_fixture.h"
 #include "support/case_name.h"
+#include "support/shown_text.h"
 #include "support/temp_folder.h"
 #include "tasks_window/pupil_files.h"
 #include "toolkit/cp1251.h"
@@ -113,7 +114,7 @@ QString writtenByTheLesson(const std::map<int, QString> &answers)
     toolkit::writeTextFile(name, tasks_window::answersFileLines(lesson));
     QFile file(name);
     file.open(QIODevice::ReadOnly);
-    return toolkit::fromCp1251(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return asShown(toolkit::fromCp1251(file.readAll()));
 }
 
 }  // namespace

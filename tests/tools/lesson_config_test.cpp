@@ -3,6 +3,7 @@
 #include "switches.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
+#include "support/switches.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -43,8 +44,8 @@ TEST(LessonConfigTool, TheDemoFileIsAcceptedByTheLessonWithEveryFeatureButThirty
     content::Lesson lesson = content::loadLesson();
     const config::ConfigOutcome outcome = config::ReadLessonConfig(lesson);
     ASSERT_EQ(outcome.status, config::ConfigStatus::Applied);
-    for (int n = 1; n <= 40; ++n)
-        EXPECT_EQ(lesson.ReadSwitch(n), n == 31 ? 0 : 1) << n;
+    for (const auto &[n, value] : everySwitchOnBut({31}))
+        EXPECT_EQ(lesson.ReadSwitch(n), value) << n;
     EXPECT_EQ(outcome.offeredTasks.size(), 15);
     EXPECT_EQ(lesson.ServiceList.at(3), QStringLiteral(" 96"));
 }

@@ -1,0 +1,428 @@
+// The task rules: choosing terms and tasks, the task clock, hints, the
+// author's solution and closing a task. The handlers keep the lesson's names
+// and their steps' order; every change is told to the view as it happens.
+
+#include "tasks_window/task_session.h"
+
+#include "config/task_times.h"
+#include "content/numbers.h"
+#include "content/picture_view.h"
+#include "content/task_cipher.h"
+#include "toolkit/sorted_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tasks_window {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+double numberAt(const content::RegisterList &list, int n) { return content::ReadNumber(list.at(n)); }
+
+}  // namespace
+
+const QString TaskSession::kHintHeading = QStringLiteral("Имате достъп до допълнително упътване за въпроса");
+const QString TaskSession::kNoSolutionAccess = QStringLiteral("Нямате достъп за раглеждане на решението!");
+const QString TaskSession::kDictionaryClosed = QStringLiteral("Достъпът до речника е забранен!");
+
+TaskSession::TaskSession(content::Lesson &lesson) : lesson_(lesson)
+{
+    // Form_Load: with no task chosen, task 1 and ten seconds, and the answer box open.
+    // The switches read here are those before the configuration: all off.
+    if (lesson_.ReadSwitch(content::Switch::SaveStatementAndAnswer) == 0)
+        gates_.saveStatementAndAnswer = false;
+}
+
+void TaskSession::tell(TaskChange what)
+{
+    if (view_ != nullptr)
+        view_->taskChanged(what);
+}
+
+QString TaskSession::ask(messages::MessageCode code)
+{
+    // Nobody to ask answers nothing, which is neither "Yes" nor "No".
+    return questions_ != nullptr ? questions_->ask(code) : QString();
+}
+
+void TaskSession::ApplySwitches(const content::Lesson &lesson)
+{
+    using content::Switch;
+    const auto off = [&lesson](Switch s) { return lesson.ReadSwitch(s) == 0; };
+    if (off(Switch::TaskList))
+        gates_.taskList = false;
+    if (off(Switch::RemainingTimeShown))
+        gates_.remainingTimeShown = false;
+    FillDictionaryList(lesson);
+    if (off(Switch::Dictionary)) {
+        gates_.dictionary = false;
+        showDefinition(kDictionaryClosed);
+    } else {
+        chooseTerm(static_cast<int>(
+            content::ToWhole(content::ReadNumber(lesson.StateList.at(content::state::ChosenTerm)))));
+    }
+    gates_.chooserLevels = !off(Switch::ChooserLevels);
+    gates_.chooserKinds = !off(Switch::ChooserKinds);
+    if (off(Switch::SaveAnswerOnly))
+        gates_.saveAnswerOnly = false;
+    if (off(Switch::SaveStatementAndAnswer)) {
+        gates_.saveStatementAndAnswerShown = false;
+    } else {
+        gates_.saveStatementAndAnswerShown = true;
+        gates_.saveStatementAndAnswer = true;
+    }
+    if (off(Switch::FocusCommands))
+        gates_.focusCommand = false;
+    tell(TaskChange::Gates);
+}
+
+void TaskSession::FillDictionaryList(const content::Lesson &lesson)
+{
+    QStringList terms;
+    for (int k = 1; k < lesson.glos_All.count(); ++k)
+        terms << lesson.glos_All.at(k);
+    fillTermList(terms);
+}
+
+void TaskSession::fillTaskList(const QStringList &labels)
+{
+    taskLabels_ = labels;
+    chosenRow_ = -1;
+    tell(TaskChange::TaskList);
+}
+
+void TaskSession::fillTermList(const QStringList &terms)
+{
+    terms_.clear();
+    // Each term goes before the terms it sorts with, as a sorting list box puts it.
+    for (const QString &term : terms) {
+        const auto at = std::lower_bound(terms_.begin(), terms_.end(), term, toolkit::bulgarianLess);
+        terms_.insert(at, term);
+    }
+    termRow_ = -1;
+    tell(TaskChange::TermList);
+}
+
+void TaskSession::setMoreTasks(const QString &caption, bool enabled)
+{
+    moreTasksCaption_ = caption;
+    moreTasksEnabled_ = enabled;
+    tell(TaskChange::MoreTasks);
+}
+
+void TaskSession::setChooserGates(bool levelsEnabled, bool typesEnabled)
+{
+    gates_.chooserLevels = levelsEnabled;
+    gates_.chooserKinds = typesEnabled;
+    tell(TaskChange::Gates);
+}
+
+void TaskSession::chooseTerm(int row)
+{
+    if (row < -1 || row >= terms_.size() || row == termRow_)
+        return;
+    termRow_ = row;
+    tell(TaskChange::TermRow);
+    if (row >= 0)
+        List_Un0_Click(row);
+}
+
+void TaskSession::chooseTaskRow(int row)
+{
+    if (row < -1 || row >= taskLabels_.size() || row == chosenRow_)
+        return;
+    chosenRow_ = row;
+    tell(TaskChange::TaskRow);
+    if (row >= 0)
+        List_Un1_Click(row);
+}
+
+void TaskSession::List_Un0_Click(int row)
+{
+    if (row < 0)
+        return;
+    termRow_ = row;
+    lesson_.StateList.set(content::state::ChosenTerm, QString::number(row));
+    const QString term = terms_.value(row);
+    for (int k = 0; k < lesson_.glos_All.count(); ++k) {
+        if (lesson_.glos_All.at(k) == term) {
+            showDefinition(lesson_.Glos.at(k));
+            CurrentTerm = k;
+        }
+    }
+    PictureKind = 0;
+    ShowIllustration(CurrentTerm);
+}
+
+void TaskSession::showDefinition(const QString &text)
+{
+    definition_ = text;
+    tell(TaskChange::Definition);
+}
+
+void TaskSession::List_Un1_Click(int row)
+{
+    if (row < 0)
+        return;
+    chosenRow_ = row;
+    // With no task on show there is nothing to leave, so nothing to ask.
+    const bool accepted = row + 1 == CurrentTask || !taskOnShow_ || ConfirmTaskChange() >= 1;
+    if (!accepted) {
+        chooseTaskRow(0);
+        CurrentTask = 1;
+        lesson_.StateList.set(content::state::TaskMarker, QStringLiteral("1"));
+    }
+    // The choice may have moved while the pupil was asked.
+    if (numberAt(lesson_.Wremena[content::wremena::AnswerTimes], chosenTask()) > 0)
+        setAnswerLocked(false);
+    ShowTask();
+}
+
+int TaskSession::ConfirmTaskChange()
+{
+    int d = 1;
+    if (ask(2) == messages::kNo) {
+        d = CurrentTask < 1 ? 0 : CurrentTask - 1;
+        chooseTaskRow(d);
+    }
+    return d;
+}
+
+void TaskSession::ShowTask()
+{
+    const int n = chosenTask();
+    if (numberAt(lesson_.Wremena[content::wremena::Levels], n) > 1 &&
+        lesson_.ReadSwitch(content::Switch::DifficultyWarning) == 1 && ask(3) != messages::kYes) {
+        if (taskOnShow_)
+            chooseTaskRow(CurrentTask - 1);
+        else
+            showNoTask();
+        return;
+    }
+    taskOnShow_ = true;
+    lesson_.AnswerList.set(CurrentTask, answer_);
+    answerStored();
+    if (content::ReadNumber(lesson_.StateList.at(content::state::TaskMarker)) != n) {
+        clearRemainingTime();
+        SetTaskTimes(1);
+    }
+    CurrentTask = n;
+    lesson_.StateList.set(content::state::TaskMarker, QString::number(n));
+    statement_.clear();
+    tell(TaskChange::Statement);
+    solution_.clear();
+    solutionShown_ = false;
+    tell(TaskChange::Solution);
+    hint_.clear();
+    hintShown_ = false;
+    tell(TaskChange::Hint);
+    PictureKind = 1;
+    ShowIllustration(n);
+    const int first = static_cast<int>(numberAt(lesson_.Redowe_L[1], n));
+    const int solution = static_cast<int>(numberAt(lesson_.Redowe_L[2], n));
+    statement_ = joinRows(taskRows(n), first, solution);
+    tell(TaskChange::Statement);
+    answer_ = lesson_.AnswerList.at(n);
+    tell(TaskChange::Answer);
+}
+
+// Refused at the first showing, a task has no statement on show to go back to:
+// nothing is chosen, so no countdown runs and no unseen task can close, and there
+// is no answer box to type into until the pupil chooses a task.
+void TaskSession::showNoTask()
+{
+    chooseTaskRow(-1);
+    clearRemainingTime();
+    setAnswerLocked(true);
+}
+
+void TaskSession::ShowIllustration(int k)
+{
+    shownPicture_ = content::LookUpPicture(lesson_.Spi_GR[PictureKind], k);
+    tell(TaskChange::Picture);
+}
+
+QString TaskSession::Fn_Decrypt(const QString &text) const
+{
+    return lesson_.ReadSwitch(content::Switch::ScrambledRows) == 0 ? text : content::descrambleTaskRow(text);
+}
+
+void TaskSession::Timer_n_Timer()
+{
+    const int n = chosenTask();
+    if (n < 1 || solutionShown_)
+        return;
+    if (answerLocked_) {
+        RemainingTime = 0;
+        clearRemainingTime();
+        ShowHint();
+        ShowSolution();
+    } else if (RemainingTime > 0) {
+        RemainingTime -= 0.1;
+        showRemainingTime(static_cast<int>(std::floor(RemainingTime)));
+        SetTaskTimes(2);
+        if (lesson_.ReadSwitch(content::Switch::HintsDuringWork) == 1 &&
+            config::HintDue(numberAt(lesson_.Wremena[content::wremena::AnswerTimes], n), RemainingTime, HintDelay)) {
+            ShowHint();
+            lesson_.Wremena[content::wremena::HintDelays].set(n, QStringLiteral("0"));
+        }
+    } else {
+        CloseTask();
+    }
+}
+
+void TaskSession::SetTaskTimes(int mode)
+{
+    const int n = chosenTask();
+    const double level = numberAt(lesson_.Wremena[content::wremena::Levels], n);
+    if (mode == 1)
+        RemainingTime = config::CountdownSeconds(level, numberAt(lesson_.Wremena[content::wremena::AnswerTimes], n));
+    else if (mode == 2)
+        HintDelay = config::ScaledHintDelay(level, numberAt(lesson_.Wremena[content::wremena::HintDelays], n));
+}
+
+void TaskSession::ShowHint()
+{
+    if (hintShown_)
+        return;
+    const int row = lesson_.ReadSwitch(content::Switch::ScrambledRows) == 1 ? 1 : 0;
+    hint_ = kHintHeading + kLineBreak + kLineBreak + Fn_Decrypt(taskRows(chosenTask()).at(row));
+    hintShown_ = true;
+    tell(TaskChange::Hint);
+}
+
+void TaskSession::ShowSolution()
+{
+    if (!answerLocked_)
+        return;
+    const int n = chosenTask();
+    // A teacher who closed the solutions keeps them closed, however the task is reached again.
+    if (lesson_.ReadSwitch(content::Switch::LaterSolutions) == 0 && n > 1) {
+        solution_ = kNoSolutionAccess;
+        solutionShown_ = true;
+        tell(TaskChange::Solution);
+        return;
+    }
+    const content::RegisterList &rows = taskRows(n);
+    solution_ = joinRows(rows, static_cast<int>(numberAt(lesson_.Redowe_L[2], n)), rows.count());
+    // A task without solution rows shows nothing, and the next tick tries again.
+    solutionShown_ = !solution_.isEmpty();
+    tell(TaskChange::Solution);
+    PictureKind = 2;
+    ShowIllustration(n);
+}
+
+void TaskSession::CloseTask()
+{
+    const int n = chosenTask();
+    setAnswerLocked(true);
+    tell(TaskChange::TimeIsUp);
+    lesson_.Wremena[content::wremena::AnswerTimes].set(n, QStringLiteral("0"));
+    lesson_.Wremena[content::wremena::HintDelays].set(n, QStringLiteral("0"));
+    ShowSolution();
+}
+
+void TaskSession::setAnswerLocked(bool locked)
+{
+    answerLocked_ = locked;
+    tell(TaskChange::AnswerLock);
+}
+
+void TaskSession::showRemainingTime(int seconds)
+{
+    if (shownSeconds_ == seconds)
+        return;
+    shownSeconds_ = seconds;
+    tell(TaskChange::RemainingTime);
+}
+
+void TaskSession::clearRemainingTime()
+{
+    shownSeconds_.reset();
+    tell(TaskChange::RemainingTime);
+}
+
+void TaskSession::chooseFirstTask()
+{
+    if (chosenRow_ < 0 && !taskLabels_.isEmpty()) {
+        chooseTaskRow(0);
+        lesson_.StateList.set(content::state::TaskMarker, QString::number(chosenRow_));
+    }
+}
+
+void TaskSession::leaveTasks()
+{
+    const int selected = chosenRow_;
+    storeTypedAnswer();
+    lesson_.StateList.set(content::state::TaskMarker, QString::number(selected));
+}
+
+void TaskSession::keepRemainingTime()
+{
+    lesson_.StateList.set(content::state::TaskTime, content::formatNumber(RemainingTime));
+}
+
+int TaskSession::markChooserLine(const QString &text)
+{
+    const int c = static_cast<int>(content::ReadNumber(text.right(2))) - 1;
+    lesson_.StateList.set(content::state::TaskMarker, QString::number(c));
+    return c;
+}
+
+void TaskSession::mnu_All_zadachi_Click()
+{
+    const int remembered = chosenRow_;
+    fillTaskList(lesson_.Uslowie_L[0].entries().mid(1));
+    chooseTaskRow(remembered);
+    setMoreTasks(QStringLiteral("+0 задачи"), false);
+}
+
+void TaskSession::taskSaved()
+{
+    if (gates_.taskList)
+        return;
+    gates_.taskList = true;
+    tell(TaskChange::Gates);
+}
+
+void TaskSession::storeTypedAnswer()
+{
+    lesson_.AnswerList.set(chosenRow_ + 1, answer_);
+    answerStored();
+}
+
+void TaskSession::answerStored()
+{
+    // A crash or a power cut then loses at most the answer being typed. A failure
+    // here is reported when the pupil leaves, where the file is written again.
+    if (lesson_.ReadSwitch(content::Switch::KeepAnswers) == 1)
+        answersFile_.refresh(lesson_);
+}
+
+toolkit::WriteResult TaskSession::writeAnswersFile() { return answersFile_.write(lesson_); }
+
+void TaskSession::MakeTaskFileName() { TaskFileName = taskFileName(lesson_.identifier(), chosenRow_ + 1); }
+
+int TaskSession::pictureToEnlarge() const
+{
+    // A term's picture by the term last shown; a task's or its solution's by the task on show.
+    const int item = PictureKind == 0 ? CurrentTerm : chosenTask();
+    return content::LookUpPicture(lesson_.Spi_GR[PictureKind], item);
+}
+
+const content::RegisterList &TaskSession::taskRows(int n) const
+{
+    static const content::RegisterList none;
+    return n >= 1 && n < static_cast<int>(lesson_.Uslowie_L.size()) ? lesson_.Uslowie_L[n] : none;
+}
+
+QString TaskSession::joinRows(const content::RegisterList &rows, int first, int end) const
+{
+    QString text;
+    for (int r = std::max(first, 0); r < end; ++r)
+        text += kLineBreak + Fn_Decrypt(rows.at(r));
+    return text;
+}
+
+}  // namespace tasks_window
