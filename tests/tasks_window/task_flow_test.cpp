@@ -2,10 +2,10 @@
 // questions, and clock ticks, with the window's state checked after each step.
 
 #include "host_spy.h"
+#include "lesson_profile/task_scrambler.h"
 #include "messages/messages.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
-#include "task_scrambler.h"
 #include "tasks_window/urok_n.h"
 
 #include <QLabel>
@@ -461,7 +461,7 @@ TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
 {
     TaskFixture f({{31, 1}});
     content::Lesson &lesson = f.lesson;
-    const auto scrambled = [](const char *plain) { return lesson_config::scrambleTaskRow(QString::fromUtf8(plain)); };
+    const auto scrambled = [](const char *plain) { return lesson_profile::scrambleTaskRow(QString::fromUtf8(plain)); };
     lesson.Uslowie_L[1] = content::RegisterList({QStringLiteral("остатък"), scrambled("скрито упътване"),
                                                  scrambled("Коя функция?"), QStringLiteral("~"), QString(),
                                                  scrambled("1. И"), scrambled("Верният отговор е:= 1;")});

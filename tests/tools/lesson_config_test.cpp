@@ -1,6 +1,6 @@
 #include "config/config_reader.h"
-#include "profile.h"
-#include "switches.h"
+#include "lesson_profile/profile.h"
+#include "lesson_profile/switches.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <ostream>
 
-using namespace lesson_config;
+using namespace lesson_profile;
 
 namespace {
 QString demoProfile()

@@ -3,9 +3,9 @@
 // for the pupil, read from the lesson's own material.
 
 #include "content/information_entries.h"
-#include "setup_model.h"
+#include "lesson_profile/setup_model.h"
+#include "lesson_profile/switches.h"
 #include "support/case_name.h"
-#include "switches.h"
 
 #include <QFile>
 #include <QStringList>
@@ -13,7 +13,7 @@
 #include <optional>
 #include <ostream>
 
-using namespace lesson_config;
+using namespace lesson_profile;
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "lesson_profile/switches.h"
 #include "setup_window.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
-#include "switches.h"
 #include "toolkit/announce.h"
 #include "toolkit/message_box.h"
 
@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 using lesson_setup::SetupWindow;
-using namespace lesson_config;
+using namespace lesson_profile;
 
 namespace {
 

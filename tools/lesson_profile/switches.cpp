@@ -1,4 +1,4 @@
-#include "switches.h"
+#include "lesson_profile/switches.h"
 
 #include "content/information_entries.h"
 #include "content/lesson.h"
@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-namespace lesson_config {
+namespace lesson_profile {
 namespace {
 
 constexpr int kSwitchCount = 40;
@@ -220,4 +220,4 @@ QString scrambledRowsSwitchRefusal()
                           "Сложете „switch 31 = 0“.");
 }
 
-}  // namespace lesson_config
+}  // namespace lesson_profile

@@ -5,7 +5,7 @@
 
 // The 40 lesson switches as a teacher sees them: what each one does, in plain
 // Bulgarian, and the part of the lesson it governs.
-namespace lesson_config {
+namespace lesson_profile {
 
 // Meaning of switch n (1..40) in a few words, for its check box and the profile;
 // "не се използва" for a switch the lesson never reads.
@@ -32,4 +32,4 @@ struct SwitchGroup {
 // The used switches by what they govern, then the unused ones; every switch once.
 const std::vector<SwitchGroup> &switchGroups();
 
-}  // namespace lesson_config
+}  // namespace lesson_profile
