@@ -1,6 +1,6 @@
 #include "config/config_reader.h"
 #include "lesson_profile/profile.h"
-#include "lesson_profile/switches.h"
+#include "content/switch_meanings.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
@@ -14,6 +14,8 @@
 #include <ostream>
 
 using namespace lesson_profile;
+using content::scrambledRowsSwitchAllowed;
+using content::scrambledRowsSwitchRefusal;
 
 namespace {
 QString demoProfile()

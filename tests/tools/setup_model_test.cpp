@@ -4,7 +4,7 @@
 
 #include "content/information_entries.h"
 #include "lesson_profile/setup_model.h"
-#include "lesson_profile/switches.h"
+#include "content/switch_meanings.h"
 #include "support/case_name.h"
 
 #include <QFile>
@@ -14,6 +14,11 @@
 #include <ostream>
 
 using namespace lesson_profile;
+using content::switchMeaning;
+using content::switchToolTip;
+using content::switchIsUsed;
+using content::scrambledRowsSwitchAllowed;
+using content::kScrambledRowsSwitch;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lesson_profile/switches.h"
+#include "content/switch_meanings.h"
 #include "setup_window.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
@@ -25,6 +25,12 @@
 
 using lesson_setup::SetupWindow;
 using namespace lesson_profile;
+using content::switchMeaning;
+using content::switchToolTip;
+using content::switchIsUsed;
+using content::scrambledRowsSwitchAllowed;
+using content::scrambledRowsSwitchLockedReason;
+using content::kScrambledRowsSwitch;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "content/lesson.h"
 #include "lesson_profile/class_config.h"
 #include "lesson_profile/profile.h"
-#include "lesson_profile/switches.h"
+#include "content/switch_meanings.h"
 #include "lesson_profile/task_scrambler.h"
 #include "toolkit/files.h"
 
@@ -59,10 +59,10 @@ int writeFile(const QString &profilePath, const QString &outputPath, const Write
         lesson_profile::parseProfile(QString::fromUtf8(profile.readAll()), rules);
     if (!parsed.records)
         return fail(QStringLiteral("%1:%2: %3").arg(profilePath).arg(parsed.line).arg(parsed.message));
-    const int scrambled = lesson_profile::kScrambledRowsSwitch;
+    const int scrambled = content::kScrambledRowsSwitch;
     if ((lesson_profile::record(*parsed.records, lesson_profile::kSwitchRecord).Values[scrambled - 1] & 1) &&
-        !lesson_profile::scrambledRowsSwitchAllowed() && !options.anyValues)
-        return fail(profilePath + QStringLiteral(": ") + lesson_profile::scrambledRowsSwitchRefusal());
+        !content::scrambledRowsSwitchAllowed() && !options.anyValues)
+        return fail(profilePath + QStringLiteral(": ") + content::scrambledRowsSwitchRefusal());
     const toolkit::WriteResult written = toolkit::writeFileBytes(outputPath, lesson_profile::toFileBytes(*parsed.records));
     if (!written.ok)
         return fail(QStringLiteral("файлът „%1“ не е записан: %2").arg(outputPath, written.error));

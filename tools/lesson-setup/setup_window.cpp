@@ -2,7 +2,7 @@
 
 #include "config/config_reader.h"
 #include "lesson_profile/class_config.h"
-#include "lesson_profile/switches.h"
+#include "content/switch_meanings.h"
 #include "toolkit/accessible.h"
 #include "toolkit/announce.h"
 #include "toolkit/files.h"
@@ -180,10 +180,10 @@ QWidget *SetupWindow::createSwitchesTab()
     scroll->setWidgetResizable(true);
     auto *page = new QWidget(scroll);
     auto *layout = new QVBoxLayout(page);
-    const std::vector<lesson_profile::SwitchGroup> &groups = lesson_profile::switchGroups();
+    const std::vector<content::SwitchGroup> &groups = content::switchGroups();
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        const lesson_profile::SwitchGroup &group = groups[g];
-        const bool unused = std::none_of(group.switches.begin(), group.switches.end(), lesson_profile::switchIsUsed);
+        const content::SwitchGroup &group = groups[g];
+        const bool unused = std::none_of(group.switches.begin(), group.switches.end(), content::switchIsUsed);
         auto *box = new QGroupBox(group.title, page);
         box->setObjectName(QStringLiteral("switchGroup_%1").arg(g + 1));
         auto *boxLayout = new QVBoxLayout(box);
@@ -209,14 +209,14 @@ QWidget *SetupWindow::createSwitchesTab()
             boxLayout->addWidget(holder);
         }
         for (int n : group.switches) {
-            const QString meaning = lesson_profile::switchMeaning(n);
+            const QString meaning = content::switchMeaning(n);
             auto *check = new QCheckBox(QStringLiteral("%1. %2").arg(n).arg(meaning), holder);
             const QString tip = lesson_profile::SetupModel::switchLocked(n)
-                                    ? lesson_profile::scrambledRowsSwitchLockedReason()
-                                    : lesson_profile::switchToolTip(n);
+                                    ? content::scrambledRowsSwitchLockedReason()
+                                    : content::switchToolTip(n);
             toolkit::nameControl(check, QStringLiteral("switch_%1").arg(n),
                                  QStringLiteral("Превключвател %1: %2").arg(n).arg(meaning), tip);
-            check->setEnabled(lesson_profile::switchIsUsed(n) && !lesson_profile::SetupModel::switchLocked(n));
+            check->setEnabled(content::switchIsUsed(n) && !lesson_profile::SetupModel::switchLocked(n));
             connect(check, &QCheckBox::toggled, this, [this, n](bool on) {
                 if (filling_)
                     return;
@@ -459,7 +459,7 @@ bool SetupWindow::openFile(const QString &path)
     showRecords();
     QString opened = QStringLiteral("Отворен: %1").arg(QDir::toNativeSeparators(path));
     if (scrambledTurnedOff)
-        opened += QStringLiteral(". Превключвател 31 е изключен: ") + lesson_profile::scrambledRowsSwitchLockedReason();
+        opened += QStringLiteral(". Превключвател 31 е изключен: ") + content::scrambledRowsSwitchLockedReason();
     statusBar()->showMessage(opened);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "lesson_profile/profile.h"
 
 #include "lesson_profile/fields.h"
-#include "lesson_profile/switches.h"
+#include "content/switch_meanings.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -10,6 +10,7 @@
 #include <limits>
 
 namespace lesson_profile {
+using content::switchMeaning;
 namespace {
 
 using config::ConfigRecord;

@@ -3,13 +3,16 @@
 #include "config/task_times.h"
 #include "content/numbers.h"
 #include "content/task_cipher.h"
-#include "lesson_profile/switches.h"
+#include "content/switch_meanings.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <tuple>
 
 namespace lesson_profile {
+using content::switchMeaning;
+using content::scrambledRowsSwitchAllowed;
+using content::kScrambledRowsSwitch;
 namespace {
 
 constexpr int kTaskListSwitch = 1;
