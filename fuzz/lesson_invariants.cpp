@@ -155,20 +155,20 @@ void checkConfiguredLesson(const content::Lesson &before, const content::Lesson 
                 "the more-tasks caption miscounts", outcome.moreTasksCaption);
 
     const int storedTasks = std::min(tasks, config::kValueCount);
-    requireBounded(before.Wremena[0], after.Wremena[0], storedTasks, "hint delays");
-    requireBounded(before.Wremena[1], after.Wremena[1], storedTasks, "answering times");
-    requireBounded(before.Wremena[4], after.Wremena[4], storedTasks, "task levels");
+    requireBounded(before.Wremena[content::wremena::HintDelays], after.Wremena[content::wremena::HintDelays], storedTasks, "hint delays");
+    requireBounded(before.Wremena[content::wremena::AnswerTimes], after.Wremena[content::wremena::AnswerTimes], storedTasks, "answering times");
+    requireBounded(before.Wremena[content::wremena::Levels], after.Wremena[content::wremena::Levels], storedTasks, "task levels");
     for (int t = 1; t <= storedTasks; ++t) {
         bool ok = false;
-        const int level = after.Wremena[4].at(t).toInt(&ok);
-        require(ok && level > -10 && level < 10, "a task level is not one digit", after.Wremena[4].at(t));
-        require(isWholeNumber(after.Wremena[0].at(t)) && isWholeNumber(after.Wremena[1].at(t)),
+        const int level = after.Wremena[content::wremena::Levels].at(t).toInt(&ok);
+        require(ok && level > -10 && level < 10, "a task level is not one digit", after.Wremena[content::wremena::Levels].at(t));
+        require(isWholeNumber(after.Wremena[content::wremena::HintDelays].at(t)) && isWholeNumber(after.Wremena[content::wremena::AnswerTimes].at(t)),
                 "a task time is not a whole number");
     }
     const int points = std::min(after.Plan_Urok.count() - 1, config::kValueCount);
-    requireBounded(before.Wremena[2], after.Wremena[2], points, "reading times");
+    requireBounded(before.Wremena[content::wremena::ReadingTimes], after.Wremena[content::wremena::ReadingTimes], points, "reading times");
     for (int p = 1; p <= points; ++p)
-        require(!after.Wremena[2].at(p).isEmpty(), "a point has no reading time");
+        require(!after.Wremena[content::wremena::ReadingTimes].at(p).isEmpty(), "a point has no reading time");
     for (const int entry : {3, 10}) {
         const QString text = after.ServiceList.at(entry);
         require(text.size() >= 2 && (text.at(0) == QLatin1Char(' ') || text.at(0) == QLatin1Char('-')) &&

@@ -181,23 +181,24 @@ void Cwiat::createControls()
 void Cwiat::Form_Load()
 {
     QFont own = font();
-    own.setFamily(list_.at(kFontNameSlot));
+    own.setFamily(list_.at(content::appearance_slot::FontName));
     setFont(own);
     FillFontList();
-    const double size = content::ReadNumber(list_.at(kFontSizeSlot));
+    const double size = content::ReadNumber(list_.at(content::appearance_slot::FontSize));
     if (size > 0) {
         QFont sample = Text_Cv0->font();
         sample.setPointSizeF(size);
         Text_Cv0->setFont(sample);
     }
     for (int i = 0; i < List_font[1]->count(); ++i) {
-        if (List_font[1]->item(i)->text() == list_.at(kFontSizeSlot))
+        if (List_font[1]->item(i)->text() == list_.at(content::appearance_slot::FontSize))
             List_font[1]->choose(i);
     }
     Opredeli_cwqt();
     ColourTarget = 0;
     for (int i = 0; i < 3; ++i)
-        Slider1[i]->setValue(static_cast<int>(content::ReadNumber(list_.at(4 + i))));
+        Slider1[i]->setValue(static_cast<int>(
+            content::ReadNumber(list_.at(content::appearance_slot::component(ColourRole::FormBackground, i)))));
 }
 
 void Cwiat::FillFontList()
@@ -223,22 +224,22 @@ void Cwiat::cwetowe_RGB(toolkit::ColourValue colour)
 
 void Cwiat::Opredeli_cwqt()
 {
-    const toolkit::ColourValue form = readColour(list_, ColourTarget::FormBackground);
+    const toolkit::ColourValue form = readColour(list_, ColourRole::FormBackground);
     toolkit::setBackgroundColour(picColor, form);
     toolkit::setBackgroundColour(Option1[0], form);
-    const toolkit::ColourValue boxes = readColour(list_, ColourTarget::TextBoxBackground);
+    const toolkit::ColourValue boxes = readColour(list_, ColourRole::TextBoxBackground);
     toolkit::setBackgroundColour(Text_Cv0, boxes);
     toolkit::setBackgroundColour(Option1[1], boxes);
-    const toolkit::ColourValue text = readColour(list_, ColourTarget::Text);
+    const toolkit::ColourValue text = readColour(list_, ColourRole::Text);
     toolkit::setTextColour(Text_Cv0, text);
     toolkit::setBackgroundColour(Option1[2], text);
-    toolkit::setBackgroundColour(Option1[3], readColour(list_, ColourTarget::ButtonBackground));
-    for (int t = 0; t < 4; ++t) {
-        const int k = 4 * t + 3;
-        cwetowe_RGB(readColour(list_, static_cast<appearance::ColourTarget>(t)));
-        list_.set(k + 1, QString::number(red));
-        list_.set(k + 2, QString::number(green));
-        list_.set(k + 3, QString::number(blue));
+    toolkit::setBackgroundColour(Option1[3], readColour(list_, ColourRole::ButtonBackground));
+    for (const ColourRole role : {ColourRole::FormBackground, ColourRole::TextBoxBackground, ColourRole::Text,
+                                  ColourRole::ButtonBackground}) {
+        cwetowe_RGB(readColour(list_, role));
+        list_.set(content::appearance_slot::component(role, 0), QString::number(red));
+        list_.set(content::appearance_slot::component(role, 1), QString::number(green));
+        list_.set(content::appearance_slot::component(role, 2), QString::number(blue));
     }
 }
 
@@ -246,17 +247,18 @@ void Cwiat::Option1_Click(int index)
 {
     ColourTarget = static_cast<std::uint8_t>(index);
     for (int i = 0; i < 3; ++i)
-        Slider1[i]->setValue(static_cast<int>(content::ReadNumber(list_.at(4 * index + 4 + i))));
+        Slider1[i]->setValue(static_cast<int>(
+            content::ReadNumber(list_.at(content::appearance_slot::component(static_cast<ColourRole>(index), i)))));
     CurrentColour = sliderColour();
     Otdelni_Update();
 }
 
 void Cwiat::Slider1_Scroll(int index)
 {
-    const int base = 4 * ColourTarget + 3;
-    list_.set(base + 1 + index, QString::number(Slider1[index]->sliderPosition()));
+    const auto role = static_cast<ColourRole>(ColourTarget);
+    list_.set(content::appearance_slot::component(role, index), QString::number(Slider1[index]->sliderPosition()));
     CurrentColour = sliderColour();
-    list_.set(base, QString::number(CurrentColour));
+    list_.set(content::appearance_slot::colour(role), QString::number(CurrentColour));
     Otdelni_Update();
 }
 
@@ -302,7 +304,7 @@ void Cwiat::List_font_Click(int index)
         QFont sample = Text_Cv0->font();
         sample.setFamily(chosen->text());
         Text_Cv0->setFont(sample);
-        list_.set(kFontNameSlot, chosen->text());
+        list_.set(content::appearance_slot::FontName, chosen->text());
     } else if (index == 1) {
         const QListWidgetItem *chosen = List_font[1]->currentItem();
         if (chosen == nullptr)
@@ -310,13 +312,13 @@ void Cwiat::List_font_Click(int index)
         QFont sample = Text_Cv0->font();
         sample.setPointSizeF(content::ReadNumber(chosen->text()));
         Text_Cv0->setFont(sample);
-        list_.set(kFontSizeSlot, QString::number(content::ToWhole(toolkit::realisedPointSize(Text_Cv0))));
+        list_.set(content::appearance_slot::FontSize, QString::number(content::ToWhole(toolkit::realisedPointSize(Text_Cv0))));
     }
 }
 
 void Cwiat::mnu_zapis_Click()
 {
-    list_.set(kFontNameSlot, Text_Cv0->font().family());
+    list_.set(content::appearance_slot::FontName, Text_Cv0->font().family());
     emit saved();
     close();
 }

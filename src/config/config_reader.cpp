@@ -65,16 +65,16 @@ void ApplyConfigRecord(content::Lesson &lesson, int r, const ConfigRecord &recor
             lesson.SwitchList.set(i + 1, (record.Values[i] & 1) ? QStringLiteral("1") : QStringLiteral("0"));
         break;
     case 2:
-        applyTaskValues(lesson.Wremena[4], record, tasks, true);
+        applyTaskValues(lesson.Wremena[content::wremena::Levels], record, tasks, true);
         lesson.Uslowie_L[0].set(0, QString::number(record.Number));
         applyOfferedTasks(lesson, record, outcome);
         break;
     case 3:
-        applyTaskValues(lesson.Wremena[0], record, tasks, false);
+        applyTaskValues(lesson.Wremena[content::wremena::HintDelays], record, tasks, false);
         lesson.ServiceList.set(3, content::formatSignedNumber(record.Number));
         break;
     case 4:
-        applyTaskValues(lesson.Wremena[1], record, tasks, false);
+        applyTaskValues(lesson.Wremena[content::wremena::AnswerTimes], record, tasks, false);
         lesson.ServiceList.set(1, DescrambleConfigText(record.TextLength, record.TextBytes));
         lesson.ServiceList.set(10, content::formatSignedNumber(record.Number));
         break;
@@ -82,7 +82,7 @@ void ApplyConfigRecord(content::Lesson &lesson, int r, const ConfigRecord &recor
         const int points = lesson.Plan_Urok.count() - 1;
         for (int i = 0; i < valuesFor(points); ++i) {
             const double seconds = PointReadingSeconds(lesson.Podtochki.at(i + 1).size(), record.Values[i]);
-            lesson.Wremena[2].set(i + 1, content::formatNumber(seconds));
+            lesson.Wremena[content::wremena::ReadingTimes].set(i + 1, content::formatNumber(seconds));
         }
         break;
     }

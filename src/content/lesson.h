@@ -2,6 +2,7 @@
 
 #include "content/pictures.h"
 #include "content/register_list.h"
+#include "content/registers.h"
 
 #include <QString>
 #include <array>
@@ -41,12 +42,14 @@ struct Lesson {
 
     // Value 0 or 1 of switch n: the number at the start of the entry's first character.
     int ReadSwitch(int n) const;
+    int ReadSwitch(Switch s) const { return ReadSwitch(static_cast<int>(s)); }
     // The lesson identifier, which names the configuration and task files.
     QString identifier() const { return Spi_GR[2].at(0); }
 };
 
 // Switch n: the value read from the first character of entry n.
 int ReadSwitch(const RegisterList &switches, int n);
+inline int ReadSwitch(const RegisterList &switches, Switch s) { return ReadSwitch(switches, static_cast<int>(s)); }
 
 // The lesson as packaged into the program.
 Lesson loadLesson();

@@ -148,8 +148,8 @@ Lesson loadLesson()
     lesson.Glos = definitions;
 
     readListOfLists(u"wremena", lesson.Wremena);
-    lesson.Wremena[4] = lesson.Wremena[4].entries() + readLines(QStringLiteral("tasks/levels.txt"));
-    lesson.Wremena[6] = lesson.Wremena[6].entries() + readLines(QStringLiteral("tasks/kinds.txt"));
+    lesson.Wremena[wremena::Levels] = lesson.Wremena[wremena::Levels].entries() + readLines(QStringLiteral("tasks/levels.txt"));
+    lesson.Wremena[wremena::Kinds] = lesson.Wremena[wremena::Kinds].entries() + readLines(QStringLiteral("tasks/kinds.txt"));
 
     lesson.Uslowie_L[0] = indexList(u"taskIndex");
     for (int t = 1; t < static_cast<int>(lesson.Uslowie_L.size()); ++t) {

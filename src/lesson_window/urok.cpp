@@ -204,11 +204,11 @@ void Urok::Form_Load()
     PointSeconds[0] = 0;
     for (int p = 1; p <= PointCount; ++p) {
         PointDone[p] = 0;
-        PointSeconds[p] = static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.Wremena[2].at(p))));
+        PointSeconds[p] = static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.Wremena[content::wremena::ReadingTimes].at(p))));
     }
     PointDone[0] = PointCount;
     // Tasks wait for the plan unless the teacher opened them.
-    if (lesson_.ReadSwitch(16) == 0)
+    if (lesson_.ReadSwitch(content::Switch::TasksAfterEachPoint) == 0)
         mnu_Wyprosi->setEnabled(false);
     // Caption: topic, version and date.
     buildCaption();
@@ -219,7 +219,7 @@ void Urok::Form_Load()
     ShownPictureSource = 0;
     FillPlanList();
     // No task has been opened yet.
-    lesson_.StateList.set(2, QStringLiteral("0"));
+    lesson_.StateList.set(content::state::TaskMarker, QStringLiteral("0"));
     startLessonClock();
 }
 
@@ -275,42 +275,45 @@ bool Urok::eventFilter(QObject *watched, QEvent *event)
 void Urok::ApplyLessonSwitches()
 {
     tasks_window::Urok_n &tasks = *tasks_;
-    const auto off = [this](int n) { return lesson_.ReadSwitch(n) == 0; };
-    if (off(1))
+    using content::Switch;
+    const auto off = [this](Switch s) { return lesson_.ReadSwitch(s) == 0; };
+    if (off(Switch::TaskList))
         tasks.List_Un[1]->setEnabled(false);
-    if (off(3))
+    if (off(Switch::RemainingTimeShown))
         tasks.Chasownik_Label0->setVisible(false);
     FillDictionaryList();
-    if (off(4)) {
+    if (off(Switch::Dictionary)) {
         tasks.List_Un[0]->setEnabled(false);
         tasks.Text_Un[1]->setPlainText(kDictionaryClosed);
     } else {
         tasks.List_Un[0]->choose(
-            static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(1)))));
+            static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(content::state::ChosenTerm)))));
     }
-    if (off(7))
+    if (off(Switch::AppearanceCommand))
         mnu_Cwqt->setEnabled(false);
-    tasks.setChooserGates(!off(8), !off(26));
-    if (off(9))
+    tasks.setChooserGates(!off(Switch::ChooserLevels), !off(Switch::ChooserKinds));
+    if (off(Switch::FirstInformationEntry))
         Sydyrv_pla[1]->setEnabled(false);
-    if (off(10)) {
+    if (off(Switch::Material)) {
         List_Ur0->setEnabled(false);
         Text_U[1]->setPlainText(kMaterialClosed);
     }
-    if (off(11))
+    if (off(Switch::SaveAnswerOnly))
         tasks.mnu_ZapReshen[2]->setEnabled(false);
-    if (off(13)) {
+    if (off(Switch::PointRibbon)) {
         Shape_Lenta[0]->setVisible(false);
         Shape_Lenta[1]->setVisible(false);
     }
-    if (off(15)) {
+    if (off(Switch::SaveStatementAndAnswer)) {
         tasks.mnu_ZapReshen[1]->setVisible(false);
     } else {
         tasks.mnu_ZapReshen[1]->setVisible(true);
         tasks.mnu_ZapReshen[1]->setEnabled(true);
     }
-    for (int s = 19; s <= 23; ++s) {
-        if (off(s)) {
+    // Each of these switches closes two information entries, s - 16 and s - 14.
+    for (int s = static_cast<int>(content::kFirstInformationPairSwitch);
+         s <= static_cast<int>(content::kLastInformationPairSwitch); ++s) {
+        if (off(static_cast<Switch>(s))) {
             Sydyrv_pla[s - 16]->setEnabled(false);
             Sydyrv_pla[s - 14]->setEnabled(false);
         }
@@ -319,7 +322,7 @@ void Urok::ApplyLessonSwitches()
         if (lesson_.Dopyln_M.at(k).isEmpty())
             Sydyrv_pla[k]->setEnabled(false);
     }
-    if (off(24)) {
+    if (off(Switch::FocusCommands)) {
         mnu_Fokus->setEnabled(false);
         tasks.mnu_Pylen_Ekran->setEnabled(false);
     }
@@ -395,7 +398,7 @@ void Urok::Izhod_Click()
 
 bool Urok::SaveTypedAnswers()
 {
-    if (lesson_.ReadSwitch(12) == 0)
+    if (lesson_.ReadSwitch(content::Switch::KeepAnswers) == 0)
         return true;
     const toolkit::WriteResult result = tasks_->writeAnswersFile();
     if (result.ok)

@@ -33,17 +33,17 @@ void Urok::mnu_Cwqt_Click() { CaptureAppearance(); }
 void Urok::CaptureAppearance()
 {
     content::RegisterList &list = lesson_.AppearanceList;
-    list.set(appearance::kFontNameSlot, Text_U[0]->font().family());
+    list.set(content::appearance_slot::FontName, Text_U[0]->font().family());
     // A fractional size keeps up to four decimals.
     const double size = std::round(toolkit::realisedPointSize(Text_U[0]) * 10000) / 10000;
-    list.set(appearance::kFontSizeSlot, content::formatNumber(size));
-    const auto capture = [&list](appearance::ColourTarget target, toolkit::ColourValue value) {
-        list.set(appearance::colourSlot(target), QString::number(value));
+    list.set(content::appearance_slot::FontSize, content::formatNumber(size));
+    const auto capture = [&list](appearance::ColourRole target, toolkit::ColourValue value) {
+        list.set(content::appearance_slot::colour(target), QString::number(value));
     };
-    capture(appearance::ColourTarget::FormBackground, toolkit::backgroundColour(client_));
-    capture(appearance::ColourTarget::Text, toolkit::textColour(Text_U[0]));
-    capture(appearance::ColourTarget::TextBoxBackground, toolkit::backgroundColour(Text_U[0]));
-    capture(appearance::ColourTarget::ButtonBackground, toolkit::backgroundColour(Label_U[3]));
+    capture(appearance::ColourRole::FormBackground, toolkit::backgroundColour(client_));
+    capture(appearance::ColourRole::Text, toolkit::textColour(Text_U[0]));
+    capture(appearance::ColourRole::TextBoxBackground, toolkit::backgroundColour(Text_U[0]));
+    capture(appearance::ColourRole::ButtonBackground, toolkit::backgroundColour(Label_U[3]));
     if (!editor_) {
         editor_ = new appearance::Cwiat(list, this);
         connect(editor_, &appearance::Cwiat::saved, this, &Urok::ApplyAppearance);
@@ -56,34 +56,34 @@ void Urok::CaptureAppearance()
 void Urok::ApplyAppearance()
 {
     const content::RegisterList &list = lesson_.AppearanceList;
-    const auto colour = [&list](appearance::ColourTarget target) { return appearance::readColour(list, target); };
+    const auto colour = [&list](appearance::ColourRole target) { return appearance::readColour(list, target); };
     tasks_window::Urok_n &tasks = *tasks_;
     // The focus view takes the appearance even when it is not open; it is created hidden for this.
     Urok_Zad &focus = ensureFocusView();
 
     for (QWidget *w : std::initializer_list<QWidget *>{client_, tasks.centralWidget(), &focus, Label_U[1], Label_U[2],
                                                        Picture_Ur0, tasks.Picture_Un0})
-        toolkit::setBackgroundColour(w, colour(appearance::ColourTarget::FormBackground));
+        toolkit::setBackgroundColour(w, colour(appearance::ColourRole::FormBackground));
     for (QWidget *w : {Label_U[0], Label_U[3]})
-        toolkit::setBackgroundColour(w, colour(appearance::ColourTarget::ButtonBackground));
+        toolkit::setBackgroundColour(w, colour(appearance::ColourRole::ButtonBackground));
 
     const std::vector<QWidget *> boxes{Text_U[0],       Text_U[1],       List_Ur0,        focus.Obsho_Pole,
                                        tasks.Text_Un[0], tasks.Text_Un[1], tasks.Text_Un[2], tasks.Text_Un[3],
                                        tasks.Text_Un[4]};
     for (QWidget *w : boxes)
-        toolkit::setBackgroundColour(w, colour(appearance::ColourTarget::TextBoxBackground));
+        toolkit::setBackgroundColour(w, colour(appearance::ColourRole::TextBoxBackground));
     for (QWidget *w : boxes)
-        toolkit::setTextColour(w, colour(appearance::ColourTarget::Text));
+        toolkit::setTextColour(w, colour(appearance::ColourRole::Text));
 
     // The focus view's field keeps its own font: it has its own size list.
     std::vector<QWidget *> fonted = boxes;
     std::erase(fonted, focus.Obsho_Pole);
     for (QWidget *w : fonted) {
         QFont font = w->font();
-        font.setFamily(list.at(appearance::kFontNameSlot));
+        font.setFamily(list.at(content::appearance_slot::FontName));
         w->setFont(font);
     }
-    const double size = content::ReadNumber(list.at(appearance::kFontSizeSlot));
+    const double size = content::ReadNumber(list.at(content::appearance_slot::FontSize));
     for (QWidget *w : fonted) {
         if (size <= 0)
             break;

@@ -42,7 +42,7 @@ const QString Urok::kPlanRibbonHint = QStringLiteral(
 
 void Urok::ShowPlanPoint()
 {
-    if (lesson_.ReadSwitch(10) == 0)
+    if (lesson_.ReadSwitch(content::Switch::Material) == 0)
         return;
     const int row = List_Ur0->currentRow();
     if (row < 0)
@@ -63,15 +63,15 @@ void Urok::ShowPlanPoint()
     showListPicture(3, matched);
 
     if (PointDone[k] == 0) {
-        const int budget = lesson_.ReadSwitch(18) == 0
-                               ? static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.Wremena[2].at(k))))
+        const int budget = lesson_.ReadSwitch(content::Switch::ResumeUnfinishedPoint) == 0
+                               ? static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.Wremena[content::wremena::ReadingTimes].at(k))))
                                : PointSeconds[k];
         PointSeconds[k] = budget;
         PointBudget = budget;
         ResetPointRibbon(ribbons, layout_, clientTwips().height(), PointBudget);
     }
     speakPointRibbon(k);
-    if (lesson_.ReadSwitch(17) == 0)
+    if (lesson_.ReadSwitch(content::Switch::PlanOpenWhileReading) == 0)
         List_Ur0->setEnabled(false);
     wakeLessonClock();
 }
@@ -152,7 +152,7 @@ void Urok::TimeStep()
         StopPointRibbon();
         return;
     }
-    if (lesson_.ReadSwitch(13) == 1) {
+    if (lesson_.ReadSwitch(content::Switch::PointRibbon) == 1) {
         Shape_Lenta[0]->setVisible(true);
         Shape_Lenta[1]->setVisible(true);
         mnu_Wyprosi->setEnabled(false);
@@ -173,7 +173,7 @@ void Urok::finishPoint(int p)
     const bool tasksWereLocked = !mnu_Wyprosi->isEnabled();
     if (PointDone[0] == 0)
         mnu_Wyprosi->setEnabled(true);
-    if (lesson_.ReadSwitch(16) == 1)
+    if (lesson_.ReadSwitch(content::Switch::TasksAfterEachPoint) == 1)
         mnu_Wyprosi->setEnabled(true);
     if (tasksWereLocked && mnu_Wyprosi->isEnabled())
         toolkit::announce(this, kTasksUnlocked);
@@ -207,7 +207,7 @@ void Urok::StopPointRibbon()
 
 void Urok::AdvancePlanRibbon()
 {
-    if (lesson_.ReadSwitch(19) == 0) {
+    if (lesson_.ReadSwitch(content::Switch::PlanRibbon) == 0) {
         Shape_Lenta[2]->setVisible(false);
         Shape_Lenta[3]->setVisible(false);
         return;

@@ -43,9 +43,9 @@ Urok_Zad::Urok_Zad(content::Lesson &lesson, QWidget *parent) : QWidget(parent, Q
     Obsho_Pole->setFont(QFont(QStringLiteral("Times New Roman"), content::ReadNumber(lesson_.List_Font.at(0))));
     const content::RegisterList &colours = lesson_.AppearanceList;
     toolkit::setBackgroundColour(Obsho_Pole,
-                                 appearance::readColour(colours, appearance::ColourTarget::TextBoxBackground));
-    toolkit::setTextColour(Obsho_Pole, appearance::readColour(colours, appearance::ColourTarget::Text));
-    toolkit::setBackgroundColour(this, appearance::readColour(colours, appearance::ColourTarget::FormBackground));
+                                 appearance::readColour(colours, appearance::ColourRole::TextBoxBackground));
+    toolkit::setTextColour(Obsho_Pole, appearance::readColour(colours, appearance::ColourRole::Text));
+    toolkit::setBackgroundColour(this, appearance::readColour(colours, appearance::ColourRole::FormBackground));
     Form_Resize();
 }
 
@@ -57,7 +57,7 @@ void Urok_Zad::open(const QString &text, bool readOnly, QPlainTextEdit *linkedBo
     Obsho_Pole->setPlainText(text);
     if (linkedBox != nullptr)
         link_ = new toolkit::TextLink(linkedBox, Obsho_Pole);
-    List_Font->choose(static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(5)))));
+    List_Font->choose(static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(content::state::FocusFontIndex)))));
     show();
     raise();
     activateWindow();
@@ -80,8 +80,8 @@ void Urok_Zad::List_Font_Click()
     QFont font = Obsho_Pole->font();
     font.setPointSizeF(content::ReadNumber(size));
     Obsho_Pole->setFont(font);
-    lesson_.StateList.set(4, size);
-    lesson_.StateList.set(5, QString::number(i));
+    lesson_.StateList.set(content::state::FocusFontSize, size);
+    lesson_.StateList.set(content::state::FocusFontIndex, QString::number(i));
 }
 
 void Urok_Zad::Form_Resize()

@@ -85,7 +85,7 @@ QStringList answersFileLines(const content::Lesson &lesson)
 
 QString answersFileName(const content::Lesson &lesson)
 {
-    return answersFileName(lesson.identifier(), lesson.ReadSwitch(31) == 1);
+    return answersFileName(lesson.identifier(), lesson.ReadSwitch(content::Switch::ScrambledRows) == 1);
 }
 
 QString keptAnswersFileName(const QString &name, const QDateTime &written)

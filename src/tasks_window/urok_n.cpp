@@ -153,14 +153,14 @@ void Urok_n::Form_Load()
         Text_Un[0]->setReadOnly(false);
     }
     Text_Un_GotFocus(2);
-    if (lesson_.ReadSwitch(15) == 0)
+    if (lesson_.ReadSwitch(content::Switch::SaveStatementAndAnswer) == 0)
         mnu_ZapReshen[1]->setEnabled(false);
 }
 
 void Urok_n::Text_Un_GotFocus(int index)
 {
     const QColor others = toolkit::toQColor(
-        appearance::readColour(lesson_.AppearanceList, appearance::ColourTarget::TextBoxBackground), palette());
+        appearance::readColour(lesson_.AppearanceList, appearance::ColourRole::TextBoxBackground), palette());
     for (int i = 0; i <= 4; ++i) {
         QPalette p = Text_Un[i]->palette();
         p.setColor(QPalette::Base, i == index ? toolkit::toQColor(kFocusColour) : others);
@@ -184,11 +184,11 @@ void Urok_n::mnu_IzhodN_Click()
 {
     const int selected = List_Un[1]->currentRow();
     storeTypedAnswer();
-    lesson_.StateList.set(2, QString::number(selected));
+    lesson_.StateList.set(content::state::TaskMarker, QString::number(selected));
     Timer_n->stop();
     if (host_ != nullptr)
         host_->resumeLesson();
-    lesson_.StateList.set(3, content::formatNumber(RemainingTime));
+    lesson_.StateList.set(content::state::TaskTime, content::formatNumber(RemainingTime));
     hide();
 }
 
@@ -205,7 +205,7 @@ void Urok_n::openFromLesson()
     Timer_n->start();
     if (List_Un[1]->currentRow() < 0 && List_Un[1]->count() > 0) {
         List_Un[1]->choose(0);
-        lesson_.StateList.set(2, QString::number(List_Un[1]->currentRow()));
+        lesson_.StateList.set(content::state::TaskMarker, QString::number(List_Un[1]->currentRow()));
     }
     // Maximised at its first opening; afterwards it keeps whatever size the pupil gave it.
     if (!openedBefore_) {
@@ -237,7 +237,7 @@ void Urok_n::setChooserGates(bool levelsEnabled, bool typesEnabled)
 Urok_Glos *Urok_n::chooser()
 {
     if (!chooser_) {
-        chooser_ = new Urok_Glos(lesson_.Wremena[3].at(0), lesson_.Wremena[5].at(0), this);
+        chooser_ = new Urok_Glos(lesson_.Wremena[content::wremena::LevelChoices].at(0), lesson_.Wremena[content::wremena::KindChoices].at(0), this);
         connect(chooser_, &Urok_Glos::linePicked, this, &Urok_n::chooserLinePicked);
         applyChooserGates();
     }

@@ -22,7 +22,7 @@ void Urok_n::answerStored()
 {
     // A crash or a power cut then loses at most the answer being typed. A failure
     // here is reported when the pupil leaves, where the file is written again.
-    if (lesson_.ReadSwitch(12) == 1)
+    if (lesson_.ReadSwitch(content::Switch::KeepAnswers) == 1)
         answersFile_.refresh(lesson_);
 }
 
@@ -34,8 +34,8 @@ void Urok_n::mnu_Tip_Wid_Click()
     QStringList kinds;
     for (int i = 1; i <= List_Un[1]->count(); ++i) {
         const QString task = QStringLiteral(" за задача ") + QString::number(i);
-        levels << QStringLiteral("Сложност ") + lesson_.Wremena[4].at(i) + task;
-        kinds << lesson_.Wremena[6].at(i) + task;
+        levels << QStringLiteral("Сложност ") + lesson_.Wremena[content::wremena::Levels].at(i) + task;
+        kinds << lesson_.Wremena[content::wremena::Kinds].at(i) + task;
     }
     Urok_Glos *window = chooser();
     window->fill(levels, kinds);
@@ -47,7 +47,7 @@ void Urok_n::mnu_Tip_Wid_Click()
 void Urok_n::chooserLinePicked(const QString &text)
 {
     const int c = static_cast<int>(content::ReadNumber(text.right(2))) - 1;
-    lesson_.StateList.set(2, QString::number(c));
+    lesson_.StateList.set(content::state::TaskMarker, QString::number(c));
     chooser()->hide();
     List_Un[1]->choose(c);
 }

@@ -53,7 +53,7 @@ void Urok_n::List_Un0_Click()
     const int row = List_Un[0]->currentRow();
     if (row < 0)
         return;
-    lesson_.StateList.set(1, QString::number(row));
+    lesson_.StateList.set(content::state::ChosenTerm, QString::number(row));
     const QString term = List_Un[0]->item(row)->text();
     for (int k = 0; k < lesson_.glos_All.count(); ++k) {
         if (lesson_.glos_All.at(k) == term) {
@@ -99,10 +99,10 @@ void Urok_n::List_Un1_Click()
     if (!accepted) {
         List_Un[1]->choose(0);
         CurrentTask = 1;
-        lesson_.StateList.set(2, QStringLiteral("1"));
+        lesson_.StateList.set(content::state::TaskMarker, QStringLiteral("1"));
     }
     // The choice may have moved while the pupil was asked.
-    if (numberAt(lesson_.Wremena[1], chosenTask()) > 0)
+    if (numberAt(lesson_.Wremena[content::wremena::AnswerTimes], chosenTask()) > 0)
         Text_Un[0]->setReadOnly(false);
     ShowTask();
 }
@@ -136,7 +136,7 @@ QString Urok_n::askWithClockPaused(const toolkit::MessageBoxRequest &request)
 void Urok_n::ShowTask()
 {
     const int n = chosenTask();
-    if (numberAt(lesson_.Wremena[4], n) > 1 && lesson_.ReadSwitch(25) == 1 &&
+    if (numberAt(lesson_.Wremena[content::wremena::Levels], n) > 1 && lesson_.ReadSwitch(content::Switch::DifficultyWarning) == 1 &&
         askWithClockPaused(3) != messages::kYes) {
         if (taskOnShow_)
             List_Un[1]->choose(CurrentTask - 1);
@@ -147,12 +147,12 @@ void Urok_n::ShowTask()
     taskOnShow_ = true;
     lesson_.AnswerList.set(CurrentTask, Text_Un[0]->toPlainText());
     answerStored();
-    if (content::ReadNumber(lesson_.StateList.at(2)) != n) {
+    if (content::ReadNumber(lesson_.StateList.at(content::state::TaskMarker)) != n) {
         clearRemainingTime();
         SetTaskTimes(1);
     }
     CurrentTask = n;
-    lesson_.StateList.set(2, QString::number(n));
+    lesson_.StateList.set(content::state::TaskMarker, QString::number(n));
     Text_Un[2]->clear();
     Text_Un[3]->clear();
     Text_Un[4]->clear();
@@ -183,7 +183,7 @@ void Urok_n::ShowIllustration(int k)
 
 QString Urok_n::Fn_Decrypt(const QString &text) const
 {
-    return lesson_.ReadSwitch(31) == 0 ? text : content::descrambleTaskRow(text);
+    return lesson_.ReadSwitch(content::Switch::ScrambledRows) == 0 ? text : content::descrambleTaskRow(text);
 }
 
 void Urok_n::Timer_n_Timer()
@@ -200,9 +200,9 @@ void Urok_n::Timer_n_Timer()
         RemainingTime -= 0.1;
         showRemainingTime(static_cast<int>(std::floor(RemainingTime)));
         SetTaskTimes(2);
-        if (lesson_.ReadSwitch(5) == 1 && config::HintDue(numberAt(lesson_.Wremena[1], n), RemainingTime, HintDelay)) {
+        if (lesson_.ReadSwitch(content::Switch::HintsDuringWork) == 1 && config::HintDue(numberAt(lesson_.Wremena[content::wremena::AnswerTimes], n), RemainingTime, HintDelay)) {
             ShowHint();
-            lesson_.Wremena[0].set(n, QStringLiteral("0"));
+            lesson_.Wremena[content::wremena::HintDelays].set(n, QStringLiteral("0"));
         }
     } else {
         CloseTask();
@@ -212,18 +212,18 @@ void Urok_n::Timer_n_Timer()
 void Urok_n::SetTaskTimes(int mode)
 {
     const int n = chosenTask();
-    const double level = numberAt(lesson_.Wremena[4], n);
+    const double level = numberAt(lesson_.Wremena[content::wremena::Levels], n);
     if (mode == 1)
-        RemainingTime = config::CountdownSeconds(level, numberAt(lesson_.Wremena[1], n));
+        RemainingTime = config::CountdownSeconds(level, numberAt(lesson_.Wremena[content::wremena::AnswerTimes], n));
     else if (mode == 2)
-        HintDelay = config::ScaledHintDelay(level, numberAt(lesson_.Wremena[0], n));
+        HintDelay = config::ScaledHintDelay(level, numberAt(lesson_.Wremena[content::wremena::HintDelays], n));
 }
 
 void Urok_n::ShowHint()
 {
     if (!Text_Un[4]->toPlainText().isEmpty())
         return;
-    const int row = lesson_.ReadSwitch(31) == 1 ? 1 : 0;
+    const int row = lesson_.ReadSwitch(content::Switch::ScrambledRows) == 1 ? 1 : 0;
     Text_Un[4]->setPlainText(kHintHeading + kLineBreak + kLineBreak + Fn_Decrypt(taskRows(chosenTask()).at(row)));
     announceText(Text_Un[4]);
 }
@@ -234,7 +234,7 @@ void Urok_n::ShowSolution()
         return;
     const int n = chosenTask();
     // A teacher who closed the solutions keeps them closed, however the task is reached again.
-    if (lesson_.ReadSwitch(6) == 0 && n > 1) {
+    if (lesson_.ReadSwitch(content::Switch::LaterSolutions) == 0 && n > 1) {
         Text_Un[3]->setPlainText(kNoSolutionAccess);
         announceText(Text_Un[3]);
         return;
@@ -252,8 +252,8 @@ void Urok_n::CloseTask()
     Text_Un[0]->setReadOnly(true);
     if (isVisible())
         toolkit::announce(this, kTimeIsUp);
-    lesson_.Wremena[1].set(n, QStringLiteral("0"));
-    lesson_.Wremena[0].set(n, QStringLiteral("0"));
+    lesson_.Wremena[content::wremena::AnswerTimes].set(n, QStringLiteral("0"));
+    lesson_.Wremena[content::wremena::HintDelays].set(n, QStringLiteral("0"));
     ShowSolution();
 }
 

@@ -176,10 +176,10 @@ TEST_F(ConfigReading, LevelsAreTheValueModuloTenKeepingTheSign)
     file.record(2).Values[32] = 7;
     file.record(2).Values[33] = 5;  // beyond the 33 tasks: ignored
     read(file.bytes());
-    EXPECT_EQ(lesson.Wremena[4].at(1), QStringLiteral("2"));
-    EXPECT_EQ(lesson.Wremena[4].at(2), QStringLiteral("-3"));
-    EXPECT_EQ(lesson.Wremena[4].at(33), QStringLiteral("7"));  // the last of the 33 tasks
-    EXPECT_EQ(lesson.Wremena[4].count(), 34);
+    EXPECT_EQ(lesson.Wremena[content::wremena::Levels].at(1), QStringLiteral("2"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::Levels].at(2), QStringLiteral("-3"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::Levels].at(33), QStringLiteral("7"));  // the last of the 33 tasks
+    EXPECT_EQ(lesson.Wremena[content::wremena::Levels].count(), 34);
 }
 
 TEST_F(ConfigReading, TimesVersionDateAndIdentifier)
@@ -190,9 +190,9 @@ TEST_F(ConfigReading, TimesVersionDateAndIdentifier)
     file.record(4).Values[32] = 600;
     file.record(4).Number = 20091028;
     read(file.bytes());
-    EXPECT_EQ(lesson.Wremena[0].at(1), QStringLiteral("45"));
-    EXPECT_EQ(lesson.Wremena[0].at(34), QStringLiteral("118"));  // task 34 does not exist: untouched
-    EXPECT_EQ(lesson.Wremena[1].at(33), QStringLiteral("600"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(1), QStringLiteral("45"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(34), QStringLiteral("118"));  // task 34 does not exist: untouched
+    EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(33), QStringLiteral("600"));
     EXPECT_EQ(lesson.ServiceList.at(3), QStringLiteral(" 105"));
     EXPECT_EQ(lesson.ServiceList.at(10), QStringLiteral(" 20091028"));
     EXPECT_EQ(lesson.ServiceList.at(1), QStringLiteral("QUARN"));
@@ -212,11 +212,11 @@ TEST_F(ConfigReading, ReadingTimesAreTwoSecondsPlusHundredthsPerCharacter)
     file.record(5).Values[2] = 3;
     file.record(5).Values[3] = 99;  // no fourth point: ignored
     read(file.bytes());
-    EXPECT_EQ(lesson.Wremena[2].at(1), QStringLiteral("502"));
-    EXPECT_EQ(lesson.Wremena[2].at(2), QStringLiteral("2"));
-    EXPECT_EQ(lesson.Wremena[2].at(3), QStringLiteral("32.03"));
-    EXPECT_EQ(content::ToWhole(content::ReadNumber(lesson.Wremena[2].at(3))), 32);
-    EXPECT_EQ(lesson.Wremena[2].at(4), QStringLiteral("16"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::ReadingTimes].at(1), QStringLiteral("502"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::ReadingTimes].at(2), QStringLiteral("2"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::ReadingTimes].at(3), QStringLiteral("32.03"));
+    EXPECT_EQ(content::ToWhole(content::ReadNumber(lesson.Wremena[content::wremena::ReadingTimes].at(3))), 32);
+    EXPECT_EQ(lesson.Wremena[content::wremena::ReadingTimes].at(4), QStringLiteral("16"));
 }
 
 TEST_F(ConfigReading, ReportFileStatusTellsWhetherTheFileExists)
@@ -251,6 +251,6 @@ TEST_F(ConfigReading, GarbledFilesOfTheRightSizeNeverBreakTheLists)
         ASSERT_GE(lesson.Uslowie_L[0].count(), 1);
         ASSERT_LE(lesson.Uslowie_L[0].count(), 34);
         ASSERT_LE(outcome.offeredTasks.size(), lesson.Uslowie_L[0].count() - 1);
-        ASSERT_EQ(lesson.Wremena[2].count(), 24);
+        ASSERT_EQ(lesson.Wremena[content::wremena::ReadingTimes].count(), 24);
     }
 }

@@ -102,7 +102,7 @@ TEST_F(LessonStore, TaskIndexRowNumbersAndFontSizes)
 TEST_F(LessonStore, RegistersStartAsTheLessonExpects)
 {
     EXPECT_EQ(lesson->StateList.count(), 6);
-    EXPECT_EQ(lesson->StateList.at(4), QStringLiteral("12"));
+    EXPECT_EQ(lesson->StateList.at(content::state::FocusFontSize), QStringLiteral("12"));
     EXPECT_EQ(lesson->ServiceList.count(), 15);
     EXPECT_EQ(lesson->ServiceList.at(0), QStringLiteral("sluvebno - Urok_zad.Uslowie_L(0)"));
     EXPECT_EQ(lesson->ServiceList.at(1), QStringLiteral("pr"));

@@ -491,20 +491,20 @@ TEST(Material, EveryTaskHasAKindAndALevel)
                             QStringLiteral("геометрия"),      QStringLiteral("биология"), QStringLiteral("физика")};
     QSet<QString> used;
     for (int t = 1; t <= taskCount(); ++t) {
-        const QString kind = lesson().Wremena[6].at(t);
+        const QString kind = lesson().Wremena[content::wremena::Kinds].at(t);
         EXPECT_TRUE(kinds.contains(kind)) << "task " << t << ": '" << kind.toStdString() << "'";
         used.insert(kind);
-        const QString level = lesson().Wremena[4].at(t);
+        const QString level = lesson().Wremena[content::wremena::Levels].at(t);
         EXPECT_TRUE(level == QStringLiteral("1") || level == QStringLiteral("2")) << "task " << t;
     }
     EXPECT_EQ(used.size(), kinds.size()) << "the tasks mix all six kinds";
-    EXPECT_EQ(lesson().Wremena[6].at(13), QStringLiteral("логика"));
-    EXPECT_EQ(lesson().Wremena[4].at(3), QStringLiteral("1"));
-    EXPECT_EQ(lesson().Wremena[4].at(5), QStringLiteral("2"));
+    EXPECT_EQ(lesson().Wremena[content::wremena::Kinds].at(13), QStringLiteral("логика"));
+    EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(3), QStringLiteral("1"));
+    EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(5), QStringLiteral("2"));
     // As reviewed: the four-variable task and Zhegalkin's (new material) are harder, 12 ^ 10 is not.
-    EXPECT_EQ(lesson().Wremena[4].at(22), QStringLiteral("2"));
-    EXPECT_EQ(lesson().Wremena[4].at(23), QStringLiteral("1"));
-    EXPECT_EQ(lesson().Wremena[4].at(24), QStringLiteral("2"));
+    EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(22), QStringLiteral("2"));
+    EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(23), QStringLiteral("1"));
+    EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(24), QStringLiteral("2"));
 }
 
 TEST(Material, TextsAreWrittenInFull)

@@ -57,8 +57,8 @@ TEST_F(FocusView, FirstOpeningShowsTheContentReadOnlyInTenPointsInTheAppearances
     EXPECT_EQ(view().List_Font->item(15)->text(), QStringLiteral("40"));
     EXPECT_EQ(view().List_Font->currentRow(), 0);
     EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 10);
-    EXPECT_EQ(f.lesson.StateList.at(4), QStringLiteral("10"));
-    EXPECT_EQ(f.lesson.StateList.at(5), QStringLiteral("0"));
+    EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontSize), QStringLiteral("10"));
+    EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontIndex), QStringLiteral("0"));
     EXPECT_EQ(view().Obsho_Pole->palette().color(QPalette::Base), QColor(0, 128, 0));
     EXPECT_EQ(view().Obsho_Pole->palette().color(QPalette::Text), QColor(8, 0, 0));
     EXPECT_EQ(view().palette().color(QPalette::Window), QColor(128, 0, 0));
@@ -71,8 +71,8 @@ TEST_F(FocusView, TheChosenSizeOutlivesTheViewAndARefillKeepsIt)
     urok().mnu_Fokus_Click();
     clickRow(view().List_Font, 7);
     EXPECT_EQ(view().Obsho_Pole->font().pointSizeF(), 24);
-    EXPECT_EQ(f.lesson.StateList.at(4), QStringLiteral("24"));
-    EXPECT_EQ(f.lesson.StateList.at(5), QStringLiteral("7"));
+    EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontSize), QStringLiteral("24"));
+    EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontIndex), QStringLiteral("7"));
 
     closeView(urok());
     EXPECT_EQ(urok().focusView(), nullptr);

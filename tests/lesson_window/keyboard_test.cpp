@@ -459,7 +459,7 @@ TEST_F(Keyboard, EscClosesTheChooserAndTheEditor)
     const double shownSize = urok().Text_U[0]->font().pointSizeF();
     editor->List_font[1]->setFocus();
     QTest::keyClick(editor->List_font[1], Qt::Key_End);  // a size the pupil then gives up
-    ASSERT_NE(content::ReadNumber(f.lesson.AppearanceList.at(appearance::kFontSizeSlot)), shownSize);
+    ASSERT_NE(content::ReadNumber(f.lesson.AppearanceList.at(content::appearance_slot::FontSize)), shownSize);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(urok().Text_U[0]->font().pointSizeF(), shownSize) << "nothing is applied";

@@ -119,7 +119,7 @@ TEST(LessonStartup, StartupStepsLeaveTheLessonReadyToRead)
     EXPECT_FALSE(urok.Timer1->isActive());  // no point counts yet, so the timer sleeps
     EXPECT_EQ(urok.Timer1->interval(), 100);
     EXPECT_FALSE(urok.tasksWindow()->isVisible());
-    EXPECT_EQ(f.lesson.StateList.at(2), QStringLiteral("0"));
+    EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("0"));
     EXPECT_EQ(f.lesson.PlanOrderList.count(), 4);
     // The chosen term's picture waits in the hidden tasks window: nothing is decoded yet.
     EXPECT_EQ(f.lesson.pictures.decodedCount(), 0);

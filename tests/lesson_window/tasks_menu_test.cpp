@@ -46,7 +46,7 @@ TEST(TasksMenu, OpeningHandsTheScreenAndTheClockToTheTasksWindow)
     EXPECT_TRUE(tasks.Timer_n->isActive());
     EXPECT_EQ(tasks.List_Un[1]->currentRow(), 0);
     EXPECT_EQ(tasks.CurrentTask, 1);
-    EXPECT_EQ(f.lesson.StateList.at(2), QStringLiteral("0"));
+    EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("0"));
     EXPECT_TRUE(tasks.Text_Un[2]->toPlainText().contains(asShown(f.lesson.Uslowie_L[1].at(2))));
 
     // Back to the lesson, by the menu and by the frame's close box alike.
@@ -75,10 +75,10 @@ TEST(TasksMenu, OpeningAgainKeepsTheChosenTaskAndLeavesTheMarkerAlone)
     f.boxes->queueAnswer(QMessageBox::Yes);
     tasks.List_Un[1]->choose(2);
     tasks.mnu_IzhodN_Click();
-    f.lesson.StateList.set(2, QStringLiteral("marker"));
+    f.lesson.StateList.set(content::state::TaskMarker, QStringLiteral("marker"));
     urok.mnu_Wyprosi_Click();
     EXPECT_EQ(tasks.List_Un[1]->currentRow(), 2);
-    EXPECT_EQ(f.lesson.StateList.at(2), QStringLiteral("marker"));
+    EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("marker"));
 }
 
 TEST(TasksMenu, WithNoTasksOfferedNothingIsChosen)
@@ -90,7 +90,7 @@ TEST(TasksMenu, WithNoTasksOfferedNothingIsChosen)
     urok.mnu_Wyprosi_Click();
     EXPECT_TRUE(tasks.isVisible());
     EXPECT_EQ(tasks.List_Un[1]->currentRow(), -1);
-    EXPECT_EQ(f.lesson.StateList.at(2), QStringLiteral("0"));  // as the start-up left it
+    EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("0"));  // as the start-up left it
     tasks.Timer_n_Timer();  // a tick with no task does nothing
     EXPECT_TRUE(tasks.Text_Un[3]->toPlainText().isEmpty());
 }

@@ -27,7 +27,7 @@ Urok &openWith(LessonFixture &f, const QString &extra, const QStringList &second
     f.writeConfig(LessonFixture::allOnProfile(extra));
     Urok &urok = f.open();
     for (int p = 0; p < seconds.size(); ++p) {
-        f.lesson.Wremena[2].set(p + 1, seconds[p]);
+        f.lesson.Wremena[content::wremena::ReadingTimes].set(p + 1, seconds[p]);
         urok.PointSeconds[p + 1] = seconds[p].toInt();
     }
     return urok;

@@ -181,8 +181,8 @@ TEST(Chooser, ListsEveryOfferedTaskByLevelAndKindAndPicksByTheLastTwoCharacters)
     ASSERT_EQ(chooser.levelList()->count(), 15);
     ASSERT_EQ(chooser.typeList()->count(), 15);
     EXPECT_EQ(chooser.levelList()->item(2)->text(),
-              QStringLiteral("Сложност ") + f.lesson.Wremena[4].at(3) + QStringLiteral(" за задача 3"));
-    EXPECT_EQ(chooser.typeList()->item(12)->text(), f.lesson.Wremena[6].at(13) + QStringLiteral(" за задача 13"));
+              QStringLiteral("Сложност ") + f.lesson.Wremena[content::wremena::Levels].at(3) + QStringLiteral(" за задача 3"));
+    EXPECT_EQ(chooser.typeList()->item(12)->text(), f.lesson.Wremena[content::wremena::Kinds].at(13) + QStringLiteral(" за задача 13"));
     EXPECT_EQ(chooser.levelList()->currentRow(), -1);
     EXPECT_TRUE(chooser.isVisible());
 
@@ -192,7 +192,7 @@ TEST(Chooser, ListsEveryOfferedTaskByLevelAndKindAndPicksByTheLastTwoCharacters)
     EXPECT_EQ(chooser.levelList()->currentRow(), -1);
     EXPECT_FALSE(chooser.isVisible());
     EXPECT_EQ(f.window->CurrentTask, 12);
-    EXPECT_EQ(f.lesson.StateList.at(2), QStringLiteral("12"));
+    EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("12"));
     // The first pick (task 5) was asked about and then refused by the scripted "No".
     ASSERT_GE(f.boxes->shown().size(), 2u);
     EXPECT_EQ(f.boxes->shown().back().text, messages::tasksMessage(2).text);

@@ -40,9 +40,9 @@ public:
             lesson.SwitchList.set(n, QString::number(value));
         const int levels[] = {1, 1, 2, 3, 1};
         for (int t = 1; t <= 5; ++t) {
-            lesson.Wremena[1].set(t, QStringLiteral("20"));
-            lesson.Wremena[0].set(t, QStringLiteral("5"));
-            lesson.Wremena[4].set(t, QString::number(levels[t - 1]));
+            lesson.Wremena[content::wremena::AnswerTimes].set(t, QStringLiteral("20"));
+            lesson.Wremena[content::wremena::HintDelays].set(t, QStringLiteral("5"));
+            lesson.Wremena[content::wremena::Levels].set(t, QString::number(levels[t - 1]));
         }
         window = std::make_unique<Urok_n>(lesson, &host);
         window->fillTaskList({QStringLiteral("01 "), QStringLiteral("02 "), QStringLiteral("03 "),
@@ -148,7 +148,7 @@ void check(TaskFixture &f, const Expect &e)
         EXPECT_EQ(w.List_Un[1]->currentRow(), *e.row);
     }
     if (e.marker) {
-        EXPECT_EQ(f.lesson.StateList.at(2), QString::fromUtf8(e.marker));
+        EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QString::fromUtf8(e.marker));
     }
     EXPECT_EQ(f.asked(), e.asked);
     if (e.label) {
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             .solution = Solution::Empty}},
                   {Do::Pick, 1, "", {}, {.task = 2, .marker = "2", .asked = {}, .remaining = 20, .locked = false}},
                   {Do::Pick, 0, "", {Yes, Yes}, {.task = 1, .asked = {2, 3}, .remaining = 200, .locked = false}}},
-                 [](TaskFixture &f) { f.lesson.Wremena[4].set(1, QStringLiteral("2")); }},
+                 [](TaskFixture &f) { f.lesson.Wremena[content::wremena::Levels].set(1, QStringLiteral("2")); }},
         Scenario{"NoToAHarderTaskWithNoTaskOnShowAsksAgainNextTime",
                  {{25, 1}},
                  {{Do::Open, 0, "", {No}, {.row = -1, .asked = {3}}},
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Return, 0, "", {}, {.marker = "-1"}},
                   {Do::Open, 0, "", {Yes}, {.task = 1, .asked = {3}, .remaining = 200, .locked = false}},
                   {Do::Ticks, 1, "", {}, {.task = 1, .label = "199"}}},
-                 [](TaskFixture &f) { f.lesson.Wremena[4].set(1, QStringLiteral("2")); }},
+                 [](TaskFixture &f) { f.lesson.Wremena[content::wremena::Levels].set(1, QStringLiteral("2")); }},
         // The level's factor scales the hint delay too: 1 second of a level-2 task is 10,
         // so the hint comes once 20 - 10 - 1 = 9 of the 200 seconds are left.
         Scenario{"TheHintDelayOfAHarderTaskIsScaledByItsLevel",
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Pick, 2, "", {Yes}, {.task = 3, .asked = {2}, .remaining = 200}},
                   {Do::Ticks, 1889, "", {}, {.task = 3, .hint = false}},
                   {Do::Ticks, 4, "", {}, {.task = 3, .locked = false, .hint = true}}},
-                 [](TaskFixture &f) { f.lesson.Wremena[0].set(3, QStringLiteral("1")); }},
+                 [](TaskFixture &f) { f.lesson.Wremena[content::wremena::HintDelays].set(3, QStringLiteral("1")); }},
         Scenario{"AClosedTaskIsClosedForTheRun",
                  {},
                  {{Do::Open},
@@ -382,14 +382,14 @@ TEST(TaskChoice, ATermIsFoundByItsExactTextAndTheLastMatchWins)
     const int small = chooseTerm(QStringLiteral("база"));
     EXPECT_EQ(w.Text_Un[1]->toPlainText(), QStringLiteral("малка 2"));
     EXPECT_EQ(w.CurrentTerm, 3);
-    EXPECT_EQ(lesson.StateList.at(1), QString::number(small));
+    EXPECT_EQ(lesson.StateList.at(content::state::ChosenTerm), QString::number(small));
     chooseTerm(QStringLiteral("База"));
     EXPECT_EQ(w.Text_Un[1]->toPlainText(), QStringLiteral("главна"));
     EXPECT_EQ(w.CurrentTerm, 1);
     const int missing = chooseTerm(QStringLiteral("липсва"));  // not in the dictionary: the definition stays
     EXPECT_EQ(w.Text_Un[1]->toPlainText(), QStringLiteral("главна"));
     EXPECT_EQ(w.CurrentTerm, 1);
-    EXPECT_EQ(lesson.StateList.at(1), QString::number(missing));
+    EXPECT_EQ(lesson.StateList.at(content::state::ChosenTerm), QString::number(missing));
     EXPECT_EQ(w.PictureKind, 0);
 }
 
@@ -402,8 +402,8 @@ TEST(TaskText, StatementHintAndSolutionAreAssembledFromTheTaskRows)
          QStringLiteral("Верният отговор е:= 1;"), QStringLiteral("защото")});
     lesson.Redowe_L[1].set(1, QStringLiteral("2"));
     lesson.Redowe_L[2].set(1, QStringLiteral("5"));
-    lesson.Wremena[0].set(1, QStringLiteral("0"));
-    lesson.Wremena[1].set(1, QStringLiteral("1"));
+    lesson.Wremena[content::wremena::HintDelays].set(1, QStringLiteral("0"));
+    lesson.Wremena[content::wremena::AnswerTimes].set(1, QStringLiteral("1"));
     f.window->openFromLesson();
     EXPECT_EQ(f.window->Text_Un[2]->toPlainText(), QStringLiteral("\nвъпрос\n1. да\n"));
     f.ticks(1);
@@ -419,20 +419,20 @@ TEST(TaskClock, ATwentySecondTaskClosesOnTheTwoHundredAndFirstTick)
 {
     TaskFixture f({{5, 0}});
     content::Lesson &lesson = f.lesson;
-    lesson.Wremena[0].set(1, QStringLiteral("7"));
+    lesson.Wremena[content::wremena::HintDelays].set(1, QStringLiteral("7"));
     lesson.Spi_GR[1].set(1, QStringLiteral("3"));
     lesson.Spi_GR[2].set(1, QStringLiteral("5"));
     f.window->openFromLesson();
     const int taskPicture = f.window->Picture_Un0->pictureKey();
     f.ticks(200);
     EXPECT_FALSE(f.window->Text_Un[0]->isReadOnly());
-    EXPECT_EQ(lesson.Wremena[1].at(1), QStringLiteral("20"));
-    EXPECT_EQ(lesson.Wremena[0].at(1), QStringLiteral("7"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(1), QStringLiteral("20"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(1), QStringLiteral("7"));
     EXPECT_EQ(f.window->Picture_Un0->pictureKey(), taskPicture);
     f.ticks(1);
     EXPECT_TRUE(f.window->Text_Un[0]->isReadOnly());
-    EXPECT_EQ(lesson.Wremena[1].at(1), QStringLiteral("0"));
-    EXPECT_EQ(lesson.Wremena[0].at(1), QStringLiteral("0"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(1), QStringLiteral("0"));
+    EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(1), QStringLiteral("0"));
     EXPECT_FALSE(f.window->Text_Un[3]->toPlainText().isEmpty());
     EXPECT_EQ(f.window->PictureKind, 2);
     EXPECT_NE(f.window->Picture_Un0->pictureKey(), taskPicture);
@@ -454,7 +454,7 @@ TEST(TaskClock, ALockedTickZeroesTheTimeLeftThatTheReturnWritesDown)
     EXPECT_TRUE(f.window->Text_Un[4]->toPlainText().startsWith(Urok_n::kHintHeading));
     EXPECT_FALSE(f.window->Text_Un[3]->toPlainText().isEmpty());
     f.window->mnu_IzhodN_Click();
-    EXPECT_EQ(f.lesson.StateList.at(3), QStringLiteral("0"));
+    EXPECT_EQ(f.lesson.StateList.at(content::state::TaskTime), QStringLiteral("0"));
 }
 
 TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
@@ -467,8 +467,8 @@ TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
                                                  scrambled("1. И"), scrambled("Верният отговор е:= 1;")});
     lesson.Redowe_L[1].set(1, QStringLiteral("2"));
     lesson.Redowe_L[2].set(1, QStringLiteral("6"));
-    lesson.Wremena[0].set(1, QStringLiteral("0"));
-    lesson.Wremena[1].set(1, QStringLiteral("1"));
+    lesson.Wremena[content::wremena::HintDelays].set(1, QStringLiteral("0"));
+    lesson.Wremena[content::wremena::AnswerTimes].set(1, QStringLiteral("1"));
     f.window->openFromLesson();
     // A lone filler and an empty row both show as empty lines.
     EXPECT_EQ(f.window->Text_Un[2]->toPlainText(), QStringLiteral("\nКоя функция?\n\n\n1. И"));

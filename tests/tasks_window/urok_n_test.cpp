@@ -78,8 +78,8 @@ TEST_F(TasksWindow, ReturningToTheLessonKeepsTheAnswerAndTheTime)
     window.RemainingTime = 42.5;
     window.mnu_IzhodN_Click();
     EXPECT_EQ(lesson.AnswerList.at(0), QStringLiteral("моят отговор"));  // nothing selected: entry 0
-    EXPECT_EQ(lesson.StateList.at(2), QStringLiteral("-1"));
-    EXPECT_EQ(lesson.StateList.at(3), QStringLiteral("42.5"));
+    EXPECT_EQ(lesson.StateList.at(content::state::TaskMarker), QStringLiteral("-1"));
+    EXPECT_EQ(lesson.StateList.at(content::state::TaskTime), QStringLiteral("42.5"));
     EXPECT_FALSE(window.Timer_n->isActive());
     EXPECT_EQ(host.resumed, 1);
     EXPECT_FALSE(window.isVisible());
@@ -89,7 +89,7 @@ TEST_F(TasksWindow, ReturningToTheLessonKeepsTheAnswerAndTheTime)
     window.Text_Un[0]->setPlainText(QStringLiteral("втори"));
     window.mnu_IzhodN_Click();
     EXPECT_EQ(lesson.AnswerList.at(2), QStringLiteral("втори"));
-    EXPECT_EQ(lesson.StateList.at(2), QStringLiteral("1"));
+    EXPECT_EQ(lesson.StateList.at(content::state::TaskMarker), QStringLiteral("1"));
 }
 
 TEST_F(TasksWindow, TheChooserIsCreatedOnFirstUseWithTheGatesKept)

@@ -94,12 +94,12 @@ TEST(GoldenConfigFile, TheLessonAppliesTheCommittedFile)
         EXPECT_EQ(lesson.ReadSwitch(n), record(demo, kSwitchRecord).Values[n - 1] & 1) << "switch " << n;
     EXPECT_EQ(outcome.offeredTasks.size(), record(demo, kLevelRecord).Number);
     for (int t = 1; t <= record(demo, kSwitchRecord).Number; ++t) {
-        EXPECT_EQ(lesson.Wremena[4].at(t), QString::number(record(demo, kLevelRecord).Values[t - 1] % 10)) << "task " << t;
-        EXPECT_EQ(lesson.Wremena[0].at(t), QString::number(record(demo, kHintRecord).Values[t - 1])) << "task " << t;
-        EXPECT_EQ(lesson.Wremena[1].at(t), QString::number(record(demo, kTimeRecord).Values[t - 1])) << "task " << t;
+        EXPECT_EQ(lesson.Wremena[content::wremena::Levels].at(t), QString::number(record(demo, kLevelRecord).Values[t - 1] % 10)) << "task " << t;
+        EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(t), QString::number(record(demo, kHintRecord).Values[t - 1])) << "task " << t;
+        EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(t), QString::number(record(demo, kTimeRecord).Values[t - 1])) << "task " << t;
     }
     const qint64 characters = lesson.Podtochki.at(1).size();
-    EXPECT_DOUBLE_EQ(content::ReadNumber(lesson.Wremena[2].at(1)),
+    EXPECT_DOUBLE_EQ(content::ReadNumber(lesson.Wremena[content::wremena::ReadingTimes].at(1)),
                      characters * record(demo, kPointRecord).Values[0] / 100.0 + 2.0);
     EXPECT_EQ(content::ReadNumber(lesson.ServiceList.at(3)), record(demo, kHintRecord).Number);
     EXPECT_EQ(content::ReadNumber(lesson.ServiceList.at(10)), record(demo, kTimeRecord).Number);

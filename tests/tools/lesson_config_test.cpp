@@ -61,7 +61,7 @@ TEST(LessonConfigTool, TheDemoFileSetsTheLessonsOwnLevelForEveryTask)
     const int tasks = packaged.Uslowie_L[0].count() - 1;
     ASSERT_EQ(tasks, 33);
     for (int t = 1; t <= tasks; ++t)
-        EXPECT_EQ(lesson.Wremena[4].at(t), packaged.Wremena[4].at(t)) << "task " << t;
+        EXPECT_EQ(lesson.Wremena[content::wremena::Levels].at(t), packaged.Wremena[content::wremena::Levels].at(t)) << "task " << t;
 }
 
 TEST(LessonConfigTool, PrintedProfilesExplainEachSwitchAndListOnlyTheLessonsTasksAndPoints)

@@ -233,7 +233,7 @@ TaskRowView SetupModel::taskRow(int task) const
         row.statement = (content::taskRowsStoredScrambled() ? content::descrambleTaskRow(stored) : stored).simplified();
     }
     row.firstLine = cutAtWord(row.statement, kFirstLineLength);
-    row.kind = lesson_.Wremena[6].at(task).trimmed();
+    row.kind = lesson_.Wremena[content::wremena::Kinds].at(task).trimmed();
 
     // The lesson reads a level's last digit, keeping its sign.
     const int level = record(records_, kLevelRecord).Values[task - 1] % 10;
@@ -264,7 +264,7 @@ QString SetupModel::kindsOf(int first, int last) const
 {
     std::vector<std::pair<QString, std::vector<int>>> kinds;
     for (int t = first; t <= last; ++t) {
-        const QString kind = lesson_.Wremena[6].at(t).trimmed();
+        const QString kind = lesson_.Wremena[content::wremena::Kinds].at(t).trimmed();
         auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto &k) { return k.first == kind; });
         if (found == kinds.end())
             found = kinds.insert(kinds.end(), {kind, {}});
