@@ -6,10 +6,10 @@
 // Instructions of the same operations: bench/lesson_callgrind.sh, which runs
 //     lesson_bench --instructions under callgrind.
 
+#include "lesson_profile/profile.h"
 #include "lesson_window/lesson_program.h"
-#include "profile.h"
-#include "toolkit/twips.h"
 #include "tasks_window/urok_n.h"
+#include "toolkit/twips.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -246,12 +246,12 @@ int main(int argc, char **argv)
     QDir::setCurrent(folder.path());
     // The demo configuration, made as the teacher's tool makes it.
     QFile demo(QStringLiteral(LESSON_DEMO_PROFILE));
-    const auto parsed = demo.open(QIODevice::ReadOnly) ? lesson_config::parseProfile(QString::fromUtf8(demo.readAll()))
-                                                       : lesson_config::ParseResult{};
+    const auto parsed = demo.open(QIODevice::ReadOnly) ? lesson_profile::parseProfile(QString::fromUtf8(demo.readAll()))
+                                                       : lesson_profile::ParseResult{};
     if (!parsed.records)
         return 1;
     QFile config(folder.filePath(QStringLiteral("QUARN.UFG")));
-    if (!config.open(QIODevice::WriteOnly) || config.write(lesson_config::toFileBytes(*parsed.records)) < 0)
+    if (!config.open(QIODevice::WriteOnly) || config.write(lesson_profile::toFileBytes(*parsed.records)) < 0)
         return 1;
     config.close();
     if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0)

@@ -3,7 +3,7 @@
 // the descrambler reads it, and what the teacher's tool scrambles must come back.
 #include "content/task_cipher.h"
 #include "lesson_invariants.h"
-#include "task_scrambler.h"
+#include "lesson_profile/task_scrambler.h"
 #include "tasks_window/task_session.h"
 #include "toolkit/cp1251.h"
 
@@ -25,11 +25,11 @@ void checkRow(const tasks_window::TaskSession &session, bool scrambled, const QS
     // A row the teacher's tool could have written comes back exactly as it was stored
     // (the tool writes an empty row as it is, never as a lone filler).
     if (!shown.isEmpty() && toolkit::encodesInCp1251(stored) && toolkit::encodesInCp1251(shown))
-        fuzz::require(lesson_config::scrambleTaskRow(shown, stored.at(0)) == stored,
+        fuzz::require(lesson_profile::scrambleTaskRow(shown, stored.at(0)) == stored,
                       "scrambling the shown row does not give the stored row", stored);
     // Every row the tool scrambles reads back as written.
     if (toolkit::encodesInCp1251(stored))
-        fuzz::require(content::descrambleTaskRow(lesson_config::scrambleTaskRow(stored)) == stored,
+        fuzz::require(content::descrambleTaskRow(lesson_profile::scrambleTaskRow(stored)) == stored,
                       "a scrambled row does not read back", stored);
 }
 

@@ -3,7 +3,7 @@
 // hint for after the task has closed.
 
 #include "config/config_reader.h"
-#include "profile.h"
+#include "lesson_profile/profile.h"
 #include "support/temp_folder.h"
 #include "tasks_window/task_session.h"
 
@@ -21,9 +21,9 @@ QByteArray demoFile()
 {
     QFile file(QStringLiteral(LESSON_DEMO_PROFILE));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const lesson_config::ParseResult parsed = lesson_config::parseProfile(QString::fromUtf8(file.readAll()));
+    const lesson_profile::ParseResult parsed = lesson_profile::parseProfile(QString::fromUtf8(file.readAll()));
     EXPECT_TRUE(parsed.records) << parsed.error.toStdString();
-    return parsed.records ? lesson_config::toFileBytes(*parsed.records) : QByteArray();
+    return parsed.records ? lesson_profile::toFileBytes(*parsed.records) : QByteArray();
 }
 
 }  // namespace

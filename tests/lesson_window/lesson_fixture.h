@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/config_record.h"
+#include "lesson_profile/profile.h"
 #include "lesson_window/urok.h"
-#include "profile.h"
 #include "support/find_control.h"
 #include "support/shown_text.h"
 #include "support/switches.h"
@@ -55,9 +55,9 @@ public:
 
     void writeConfig(const QString &profile)
     {
-        const auto parsed = lesson_config::parseProfile(profile);
+        const auto parsed = lesson_profile::parseProfile(profile);
         if (parsed.records)
-            folder.write(QStringLiteral("QUARN.UFG"), lesson_config::toFileBytes(*parsed.records));
+            folder.write(QStringLiteral("QUARN.UFG"), lesson_profile::toFileBytes(*parsed.records));
     }
 
     lesson_window::Urok &open()

@@ -5,8 +5,8 @@
 #include "support/case_name.h"
 #include "support/find_control.h"
 #include "support/shown_text.h"
+#include "lesson_profile/task_scrambler.h"
 #include "task_fixture.h"
-#include "task_scrambler.h"
 
 #include <QTest>
 #include <QTimer>
@@ -409,7 +409,7 @@ TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
 {
     TaskFixture f({.switches = {{31, 1}}, .window = false});
     content::Lesson &lesson = f.lesson;
-    const auto scrambled = [](const char *plain) { return lesson_config::scrambleTaskRow(QString::fromUtf8(plain)); };
+    const auto scrambled = [](const char *plain) { return lesson_profile::scrambleTaskRow(QString::fromUtf8(plain)); };
     lesson.Uslowie_L[1] = content::RegisterList({QStringLiteral("остатък"), scrambled("скрито упътване"),
                                                  scrambled("Коя функция?"), QStringLiteral("~"), QString(),
                                                  scrambled("1. И"), scrambled("Верният отговор е:= 1;")});

@@ -1,9 +1,9 @@
 // The class configuration of a computer: only a whole configuration of this lesson
 // replaces it, whole or not at all; and lesson-config install-class, which pkexec runs.
 
-#include "class_config.h"
 #include "content/lesson.h"
-#include "profile.h"
+#include "lesson_profile/class_config.h"
+#include "lesson_profile/profile.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
@@ -13,7 +13,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-using namespace lesson_config;
+using namespace lesson_profile;
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include "config/config_reader.h"
 #include "content/numbers.h"
-#include "profile.h"
+#include "lesson_profile/profile.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
-using namespace lesson_config;
+using namespace lesson_profile;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // it, and what a pupil is told when the folder cannot be made.
 
 #include "launcher.h"
-#include "profile.h"
+#include "lesson_profile/profile.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
 
@@ -15,7 +15,7 @@ using namespace lesson_launcher;
 
 namespace {
 
-QByteArray demoFile() { return lesson_config::toFileBytes(*lesson_config::parseProfile(lesson_config::demoProfileText()).records); }
+QByteArray demoFile() { return lesson_profile::toFileBytes(*lesson_profile::parseProfile(lesson_profile::demoProfileText()).records); }
 
 QByteArray bytesOf(const QString &path)
 {

@@ -1,6 +1,6 @@
 #include "config/config_reader.h"
-#include "profile.h"
-#include "switches.h"
+#include "lesson_profile/profile.h"
+#include "content/switch_meanings.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "support/switches.h"
@@ -14,7 +14,9 @@
 #include <cstring>
 #include <ostream>
 
-using namespace lesson_config;
+using namespace lesson_profile;
+using content::scrambledRowsSwitchAllowed;
+using content::scrambledRowsSwitchRefusal;
 
 namespace {
 QString demoProfile()

@@ -3,9 +3,9 @@
 // for the pupil, read from the lesson's own material.
 
 #include "content/information_entries.h"
-#include "setup_model.h"
+#include "lesson_profile/setup_model.h"
+#include "content/switch_meanings.h"
 #include "support/case_name.h"
-#include "switches.h"
 
 #include <QFile>
 #include <QStringList>
@@ -13,7 +13,12 @@
 #include <optional>
 #include <ostream>
 
-using namespace lesson_config;
+using namespace lesson_profile;
+using content::switchMeaning;
+using content::switchToolTip;
+using content::switchIsUsed;
+using content::scrambledRowsSwitchAllowed;
+using content::kScrambledRowsSwitch;
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include "content/switch_meanings.h"
 #include "setup_window.h"
 #include "support/access_keys.h"
 #include "support/accessibility_on.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
-#include "switches.h"
 #include "toolkit/announce.h"
 #include "toolkit/message_box.h"
 
@@ -34,7 +34,13 @@
 #include <vector>
 
 using lesson_setup::SetupWindow;
-using namespace lesson_config;
+using namespace lesson_profile;
+using content::switchMeaning;
+using content::switchToolTip;
+using content::switchIsUsed;
+using content::scrambledRowsSwitchAllowed;
+using content::scrambledRowsSwitchLockedReason;
+using content::kScrambledRowsSwitch;
 
 namespace {
 

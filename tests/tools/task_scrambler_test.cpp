@@ -1,10 +1,10 @@
 #include "content/task_cipher.h"
-#include "task_scrambler.h"
+#include "lesson_profile/task_scrambler.h"
 #include "toolkit/cp1251.h"
 
 #include <gtest/gtest.h>
 
-using lesson_config::scrambleTaskRow;
+using lesson_profile::scrambleTaskRow;
 
 TEST(TaskScrambler, PinsTheStoredFormOfAShortRow)
 {

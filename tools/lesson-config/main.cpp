@@ -7,11 +7,11 @@
 //   lesson-config install-class FILE.UFG   make FILE.UFG the class configuration of this computer
 //                                          (run as root, or through pkexec by the setup window)
 
-#include "class_config.h"
 #include "content/lesson.h"
-#include "profile.h"
-#include "switches.h"
-#include "task_scrambler.h"
+#include "lesson_profile/class_config.h"
+#include "lesson_profile/profile.h"
+#include "content/switch_meanings.h"
+#include "lesson_profile/task_scrambler.h"
 #include "toolkit/files.h"
 
 #include <QCoreApplication>
@@ -52,17 +52,18 @@ int writeFile(const QString &profilePath, const QString &outputPath, const Write
     QFile profile(profilePath);
     if (!profile.open(QIODevice::ReadOnly))
         return fail(cannotRead(profilePath, profile.errorString()));
-    lesson_config::ProfileRules rules;
+    lesson_profile::ProfileRules rules;
     rules.teacherLevels = !options.anyValues;
     rules.keepValuesPastTheLesson = options.anyValues;
-    const lesson_config::ParseResult parsed = lesson_config::parseProfile(QString::fromUtf8(profile.readAll()), rules);
+    const lesson_profile::ParseResult parsed =
+        lesson_profile::parseProfile(QString::fromUtf8(profile.readAll()), rules);
     if (!parsed.records)
         return fail(QStringLiteral("%1:%2: %3").arg(profilePath).arg(parsed.line).arg(parsed.message));
-    const int scrambled = lesson_config::kScrambledRowsSwitch;
-    if ((lesson_config::record(*parsed.records, lesson_config::kSwitchRecord).Values[scrambled - 1] & 1) &&
-        !lesson_config::scrambledRowsSwitchAllowed() && !options.anyValues)
-        return fail(profilePath + QStringLiteral(": ") + lesson_config::scrambledRowsSwitchRefusal());
-    const toolkit::WriteResult written = toolkit::writeFileBytes(outputPath, lesson_config::toFileBytes(*parsed.records));
+    const int scrambled = content::kScrambledRowsSwitch;
+    if ((lesson_profile::record(*parsed.records, lesson_profile::kSwitchRecord).Values[scrambled - 1] & 1) &&
+        !content::scrambledRowsSwitchAllowed() && !options.anyValues)
+        return fail(profilePath + QStringLiteral(": ") + content::scrambledRowsSwitchRefusal());
+    const toolkit::WriteResult written = toolkit::writeFileBytes(outputPath, lesson_profile::toFileBytes(*parsed.records));
     if (!written.ok)
         return fail(QStringLiteral("файлът „%1“ не е записан: %2").arg(outputPath, written.error));
     return 0;
@@ -74,13 +75,13 @@ int printFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return fail(cannotRead(path, file.errorString()));
     const QByteArray bytes = file.readAll();
-    const auto records = lesson_config::fromFileBytes(bytes);
+    const auto records = lesson_profile::fromFileBytes(bytes);
     if (!records)
         return fail(QStringLiteral("„%1“ не е файл с настройки на урока: има %2 байта, а такъв файл има точно %3")
                         .arg(path)
                         .arg(bytes.size())
                         .arg(config::kFileSize));
-    QTextStream(stdout) << lesson_config::printProfile(*records);
+    QTextStream(stdout) << lesson_profile::printProfile(*records);
     return 0;
 }
 
@@ -95,7 +96,7 @@ int scrambleRows(const QString &path)
         text.chop(1);
     QTextStream out(stdout);
     for (const QString &row : text.split(QLatin1Char('\n')))
-        out << lesson_config::scrambleTaskRow(row) << '\n';
+        out << lesson_profile::scrambleTaskRow(row) << '\n';
     return 0;
 }
 
@@ -111,9 +112,9 @@ int installClass(const QString &path)
     const QByteArray bytes = file.read(config::kFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return fail(cannotRead(path, file.errorString()));
-    const QString folder = lesson_config::classConfigFolder();
+    const QString folder = lesson_profile::classConfigFolder();
     const toolkit::WriteResult installed =
-        lesson_config::installClassConfig(bytes, folder, content::loadLesson().identifier());
+        lesson_profile::installClassConfig(bytes, folder, content::loadLesson().identifier());
     if (!installed.ok)
         return fail(QStringLiteral("„%1“ не е записан като настройки за всички ученици в %2: %3")
                         .arg(path, folder, installed.error));

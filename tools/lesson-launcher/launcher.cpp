@@ -1,6 +1,6 @@
 #include "launcher.h"
 
-#include "class_config.h"
+#include "lesson_profile/class_config.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +83,7 @@ ClassConfigOutcome bringClassConfig(const QString &classFile, const QString &fol
     if (!file.open(QIODevice::ReadOnly))
         return {ClassConfigStep::ClassFileUnusable, file.errorString()};
     const QByteArray bytes = file.read(4096);
-    if (const QString problem = lesson_config::classConfigProblem(bytes, identifier); !problem.isEmpty())
+    if (const QString problem = lesson_profile::classConfigProblem(bytes, identifier); !problem.isEmpty())
         return {ClassConfigStep::ClassFileUnusable, problem};
     const toolkit::WriteResult written = toolkit::writeFileBytes(folderFile, bytes);
     if (!written.ok)

@@ -1,9 +1,9 @@
 // boolean-lesson and lesson-setup as the menu starts them: one launcher under both
 // names, which enters the lesson folder and starts the program of its name there.
 
-#include "class_config.h"
 #include "content/lesson.h"
 #include "launcher.h"
+#include "lesson_profile/class_config.h"
 #include "toolkit/translation.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     const QString self = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     lesson_launcher::Launch launch;
     launch.program = self == QLatin1String("lesson-setup") ? self : QStringLiteral("boolean-lesson");
-    launch.classFolder = lesson_config::classConfigFolderForUser();
+    launch.classFolder = lesson_profile::classConfigFolderForUser();
     launch.home = QDir::homePath();
     launch.user = loginName();
     launch.host = QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0);

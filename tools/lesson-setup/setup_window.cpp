@@ -1,8 +1,8 @@
 #include "setup_window.h"
 
-#include "class_config.h"
 #include "config/config_reader.h"
-#include "switches.h"
+#include "lesson_profile/class_config.h"
+#include "content/switch_meanings.h"
 #include "toolkit/accessible.h"
 #include "toolkit/announce.h"
 #include "toolkit/files.h"
@@ -45,8 +45,8 @@
 namespace lesson_setup {
 namespace {
 
-using lesson_config::Field;
-using lesson_config::FieldKey;
+using lesson_profile::Field;
+using lesson_profile::FieldKey;
 
 const QColor kRefusedBackground(0xff, 0xd0, 0xd0);
 const QColor kNeverBackground(0xff, 0xe4, 0xb8);   // a hint that comes after the task closed
@@ -187,10 +187,10 @@ QWidget *SetupWindow::createSwitchesTab()
     scroll->setWidgetResizable(true);
     auto *page = new QWidget(scroll);
     auto *layout = new QVBoxLayout(page);
-    const std::vector<lesson_config::SwitchGroup> &groups = lesson_config::switchGroups();
+    const std::vector<content::SwitchGroup> &groups = content::switchGroups();
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        const lesson_config::SwitchGroup &group = groups[g];
-        const bool unused = std::none_of(group.switches.begin(), group.switches.end(), lesson_config::switchIsUsed);
+        const content::SwitchGroup &group = groups[g];
+        const bool unused = std::none_of(group.switches.begin(), group.switches.end(), content::switchIsUsed);
         auto *box = new QGroupBox(group.title, page);
         box->setObjectName(QStringLiteral("switchGroup_%1").arg(g + 1));
         auto *boxLayout = new QVBoxLayout(box);
@@ -216,14 +216,14 @@ QWidget *SetupWindow::createSwitchesTab()
             boxLayout->addWidget(holder);
         }
         for (int n : group.switches) {
-            const QString meaning = lesson_config::switchMeaning(n);
+            const QString meaning = content::switchMeaning(n);
             auto *check = new QCheckBox(QStringLiteral("%1. %2").arg(n).arg(meaning), holder);
-            const QString tip = lesson_config::SetupModel::switchLocked(n)
-                                    ? lesson_config::scrambledRowsSwitchLockedReason()
-                                    : lesson_config::switchToolTip(n);
+            const QString tip = lesson_profile::SetupModel::switchLocked(n)
+                                    ? content::scrambledRowsSwitchLockedReason()
+                                    : content::switchToolTip(n);
             toolkit::nameControl(check, QStringLiteral("switch_%1").arg(n),
                                  QStringLiteral("Превключвател %1: %2").arg(n).arg(meaning), tip);
-            check->setEnabled(lesson_config::switchIsUsed(n) && !lesson_config::SetupModel::switchLocked(n));
+            check->setEnabled(content::switchIsUsed(n) && !lesson_profile::SetupModel::switchLocked(n));
             connect(check, &QCheckBox::toggled, this, [this, n](bool on) {
                 if (filling_)
                     return;
@@ -255,13 +255,13 @@ QWidget *SetupWindow::createTasksTab()
     tasksConsequence_ = wrappedLabel(QStringLiteral("tasksConsequence"), QStringLiteral("Какво ще предложи урокът"), page);
     layout->addWidget(tasksConsequence_, 2, 0, 1, 2);
     QLabel *rule = wrappedLabel(QStringLiteral("levelRule"), QStringLiteral("Как нивото променя времената"), page);
-    showText(rule, lesson_config::SetupModel::levelRule());
+    showText(rule, lesson_profile::SetupModel::levelRule());
     layout->addWidget(rule, 3, 0, 1, 2);
 
     taskTable_ = new QTableWidget(model_.taskCount(), kTaskColumns, page);
     toolkit::nameControl(taskTable_, QStringLiteral("taskTable"),
                          QStringLiteral("Задачи: условие, вид, ниво, указание и време"),
-                         lesson_config::SetupModel::levelRule());
+                         lesson_profile::SetupModel::levelRule());
     taskTable_->setHorizontalHeaderLabels({QStringLiteral("Задача"), QStringLiteral("Вид"), QStringLiteral("Ниво (1–3)"),
                                            QStringLiteral("Указание, с"), QStringLiteral("Време, с"),
                                            QStringLiteral("Време за отговор"), QStringLiteral("Указанието се показва")});
@@ -276,7 +276,7 @@ QWidget *SetupWindow::createTasksTab()
     // Tab leaves the table; the arrow keys move between its cells.
     taskTable_->setTabKeyNavigation(false);
     for (int row = 0; row < model_.taskCount(); ++row) {
-        const lesson_config::TaskRowView view = model_.taskRow(row + 1);
+        const lesson_profile::TaskRowView view = model_.taskRow(row + 1);
         for (int column = 0; column < kTaskColumns; ++column) {
             auto *item = new QTableWidgetItem;
             const bool editable = column == kLevelColumn || column == kHintColumn || column == kTimeColumn;
@@ -420,15 +420,15 @@ void SetupWindow::dateChanged()
     if (filling_)
         return;
     const QDate date = date_->date();
-    model_.set({Field::Date}, date == kNoDate ? QString() : lesson_config::dateText(date));
+    model_.set({Field::Date}, date == kNoDate ? QString() : lesson_profile::dateText(date));
     showRefusals();
     recordsChanged();
 }
 
 void SetupWindow::startFromDemo()
 {
-    const lesson_config::ParseResult demo = lesson_config::parseProfile(lesson_config::demoProfileText());
-    model_.load(demo.records.value_or(lesson_config::Records{}));
+    const lesson_profile::ParseResult demo = lesson_profile::parseProfile(lesson_profile::demoProfileText());
+    model_.load(demo.records.value_or(lesson_profile::Records{}));
     showRecords();
 }
 
@@ -442,7 +442,7 @@ bool SetupWindow::openFile(const QString &path)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    const auto records = lesson_config::fromFileBytes(bytes);
+    const auto records = lesson_profile::fromFileBytes(bytes);
     if (!records) {
         refuse(title, QStringLiteral("Файлът „%1“ има %2 байта, а файлът с настройки на урока има точно %3. "
                                      "Това не е файл с настройки. Нищо не е променено.")
@@ -451,7 +451,7 @@ bool SetupWindow::openFile(const QString &path)
                           .arg(config::kFileSize));
         return false;
     }
-    const QString owner = lesson_config::identifier(*records);
+    const QString owner = lesson_profile::identifier(*records);
     if (owner != lesson_.identifier()) {
         refuse(title, QStringLiteral("Файлът „%1“ е направен за друг урок („%2“), а не за този („%3“). "
                                      "Нищо не е променено.")
@@ -466,7 +466,7 @@ bool SetupWindow::openFile(const QString &path)
     showRecords();
     QString opened = QStringLiteral("Отворен: %1").arg(QDir::toNativeSeparators(path));
     if (scrambledTurnedOff)
-        opened += QStringLiteral(". Превключвател 31 е изключен: ") + lesson_config::scrambledRowsSwitchLockedReason();
+        opened += QStringLiteral(". Превключвател 31 е изключен: ") + content::scrambledRowsSwitchLockedReason();
     statusBar()->showMessage(opened);
     return true;
 }
@@ -489,7 +489,7 @@ bool SetupWindow::save()
     if (!readyFor(title, QStringLiteral("Файлът не е записан")))
         return false;
     const QString path = configFilePath();
-    const toolkit::WriteResult written = toolkit::writeFileBytes(path, lesson_config::toFileBytes(model_.records()));
+    const toolkit::WriteResult written = toolkit::writeFileBytes(path, lesson_profile::toFileBytes(model_.records()));
     if (!written.ok) {
         refuse(title, QStringLiteral("Файлът „%1“ не е записан: %2").arg(QDir::toNativeSeparators(path), written.error));
         return false;
@@ -505,11 +505,11 @@ bool SetupWindow::saveForClass()
     const QString title = QStringLiteral("Запис за всички ученици на този компютър");
     if (!readyFor(title, QStringLiteral("Настройките не са записани")))
         return false;
-    const QByteArray bytes = lesson_config::toFileBytes(model_.records());
+    const QByteArray bytes = lesson_profile::toFileBytes(model_.records());
     if (!runningAsRoot_)
         return saveForClassThroughPkexec(title, bytes);
-    const QString folder = lesson_config::classConfigFolderForUser();
-    const toolkit::WriteResult written = lesson_config::installClassConfig(bytes, folder, lesson_.identifier());
+    const QString folder = lesson_profile::classConfigFolderForUser();
+    const toolkit::WriteResult written = lesson_profile::installClassConfig(bytes, folder, lesson_.identifier());
     if (!written.ok) {
         refuse(title, QStringLiteral("Настройките за всички ученици не са записани в „%1“: %2. Нищо не е променено.")
                           .arg(QDir::toNativeSeparators(folder), written.error));
@@ -556,7 +556,7 @@ void SetupWindow::setClassSaveSeams(bool runningAsRoot, ProcessRunner runner)
 
 bool SetupWindow::saveProfile(const QString &path)
 {
-    const toolkit::WriteResult written = toolkit::writeFileBytes(path, lesson_config::printProfile(model_.records()).toUtf8());
+    const toolkit::WriteResult written = toolkit::writeFileBytes(path, lesson_profile::printProfile(model_.records()).toUtf8());
     if (!written.ok) {
         refuse(QStringLiteral("Запис на профила"),
                QStringLiteral("Профилът „%1“ не е записан: %2").arg(QDir::toNativeSeparators(path), written.error));
@@ -589,7 +589,7 @@ bool SetupWindow::trialStart()
         return false;
     }
     const QString file = QDir(scratch->path()).filePath(config::LessonConfigFile(lesson_));
-    const toolkit::WriteResult written = toolkit::writeFileBytes(file, lesson_config::toFileBytes(model_.records()));
+    const toolkit::WriteResult written = toolkit::writeFileBytes(file, lesson_profile::toFileBytes(model_.records()));
     if (!written.ok) {
         refuse(title, QStringLiteral("Урокът не е пуснат: настройките не могат да бъдат записани във временната "
                                      "папка (%1).")
@@ -652,7 +652,7 @@ void SetupWindow::showRecords()
     date_->setDate(date.isValid() ? date : kNoDate);
     filling_ = false;
     showText(identifier_, QStringLiteral("Урок: %1 (файлът се казва %2)")
-                              .arg(lesson_config::identifier(model_.records()), config::LessonConfigFile(lesson_)));
+                              .arg(lesson_profile::identifier(model_.records()), config::LessonConfigFile(lesson_)));
     showRefusals();
     recordsChanged();
 }
@@ -700,7 +700,7 @@ void SetupWindow::recordsChanged()
         showTaskRow(row);
     for (int p = 1; p <= model_.pointCount(); ++p)
         showText(pointTimes_[p - 1], model_.pointReadingTime(p));
-    profile_->setPlainText(lesson_config::printProfile(model_.records()));
+    profile_->setPlainText(lesson_profile::printProfile(model_.records()));
     showText(fileName_, QStringLiteral("Урокът чете настройките от: %1").arg(QDir::toNativeSeparators(configFilePath())));
     setWindowModified(hasUnsavedChanges());
 }
@@ -738,7 +738,7 @@ void SetupWindow::closeEvent(QCloseEvent *event)
 // marked where it never will or where the time has no practical limit.
 void SetupWindow::showTaskRow(int row)
 {
-    const lesson_config::TaskRowView view = model_.taskRow(row + 1);
+    const lesson_profile::TaskRowView view = model_.taskRow(row + 1);
     const bool was = filling_;
     filling_ = true;
     QTableWidgetItem *time = taskTable_->item(row, kRealTimeColumn);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/lesson.h"
-#include "profile.h"
-#include "setup_model.h"
+#include "lesson_profile/profile.h"
+#include "lesson_profile/setup_model.h"
 
 #include <QMainWindow>
 #include <array>
@@ -48,8 +48,8 @@ public:
     QString folder() const;
     void setFolder(const QString &path);
     QString configFilePath() const;
-    const lesson_config::SetupModel &model() const { return model_; }
-    const lesson_config::Records &records() const { return model_.records(); }
+    const lesson_profile::SetupModel &model() const { return model_; }
+    const lesson_profile::Records &records() const { return model_.records(); }
     // The reasons of the values refused so far, in the window's order.
     QStringList refusedValues() const { return model_.refusals(); }
     // Changed since the configuration was opened, started or saved.
@@ -103,13 +103,13 @@ private:
     // One typed field and the model's value it edits.
     struct TypedField {
         QLineEdit *edit;
-        lesson_config::FieldKey key;
+        lesson_profile::FieldKey key;
     };
-    QLineEdit *addField(const lesson_config::FieldKey &key, const QString &objectName);
+    QLineEdit *addField(const lesson_profile::FieldKey &key, const QString &objectName);
     void fieldEdited(QLineEdit *edit);
     void taskCellChanged(QTableWidgetItem *item);
     void dateChanged();
-    lesson_config::FieldKey cellKey(const QTableWidgetItem *item) const;
+    lesson_profile::FieldKey cellKey(const QTableWidgetItem *item) const;
 
     void showRecords();     // every control from the model
     void showRefusals();    // marks each refused field and lists every reason
@@ -127,7 +127,7 @@ private:
     void profileSave_Click();
 
     const content::Lesson &lesson_;
-    lesson_config::SetupModel model_;
+    lesson_profile::SetupModel model_;
     bool runningAsRoot_;
     ProcessRunner runPrivileged_;
     LessonStarter startLesson_;

@@ -36,14 +36,6 @@ QPainterPath ellipse(QPointF c, qreal rx, qreal ry)
     return p;
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> pts)
-{
-    QPainterPath p;
-    p.addPolygon(QPolygonF(QList<QPointF>(pts)));
-    p.closeSubpath();
-    return p;
-}
-
 // All shapes of one figure in head units.
 struct Shapes {
     QPainterPath head, neck, ears, body, backHair, frontHair, beard, moustache;
@@ -77,9 +69,9 @@ Shapes buildShapes(const Likeness &who, bool bust)
 
     switch (who.dress) {
     case Dress::Suit:
-        s.shirt = polygon({{-0.64, 1.76}, {0.64, 1.76}, {0.5, 2.55}, {0, 3.4}, {-0.5, 2.55}});
-        s.dark = polygon({{-0.13, 1.93}, {0.13, 1.93}, {0.09, 2.2}, {-0.09, 2.2}})
-                     .united(polygon({{-0.09, 2.2}, {0.09, 2.2}, {0.21, 3.15}, {0, 3.42}, {-0.21, 3.15}}));
+        s.shirt = poly({{-0.64, 1.76}, {0.64, 1.76}, {0.5, 2.55}, {0, 3.4}, {-0.5, 2.55}});
+        s.dark = poly({{-0.13, 1.93}, {0.13, 1.93}, {0.09, 2.2}, {-0.09, 2.2}})
+                  .united(poly({{-0.09, 2.2}, {0.09, 2.2}, {0.21, 3.15}, {0, 3.42}, {-0.21, 3.15}}));
         s.lapels.moveTo(0.66, 1.78);
         s.lapels.lineTo(0.95, 2.5);
         s.lapels.lineTo(0.72, 2.62);
@@ -90,11 +82,11 @@ Shapes buildShapes(const Likeness &who, bool bust)
         s.lapels.lineTo(-0.05, 3.6);
         break;
     case Dress::VictorianCoat:
-        s.shirt = polygon({{-0.62, 1.5}, {0.62, 1.5}, {0.72, 1.86}, {0.5, 2.2}, {0.32, 3.0},
-                           {0, 3.3}, {-0.32, 3.0}, {-0.5, 2.2}, {-0.72, 1.86}});
-        s.dark = polygon({{0, 2.0}, {0.42, 1.8}, {0.46, 2.22}})
-                     .united(polygon({{0, 2.0}, {-0.42, 1.8}, {-0.46, 2.22}}))
-                     .united(ellipse({0, 2.0}, 0.1, 0.1));
+        s.shirt = poly({{-0.62, 1.5}, {0.62, 1.5}, {0.72, 1.86}, {0.5, 2.2}, {0.32, 3.0},
+                        {0, 3.3}, {-0.32, 3.0}, {-0.5, 2.2}, {-0.72, 1.86}});
+        s.dark = poly({{0, 2.0}, {0.42, 1.8}, {0.46, 2.22}})
+                  .united(poly({{0, 2.0}, {-0.42, 1.8}, {-0.46, 2.22}}))
+                  .united(ellipse({0, 2.0}, 0.1, 0.1));
         s.lapels.moveTo(0.72, 1.84);
         s.lapels.cubicTo(1.0, 2.3, 1.2, 2.6, 1.05, 2.8);
         s.lapels.lineTo(0.4, 3.8);
@@ -140,7 +132,7 @@ Shapes buildShapes(const Likeness &who, bool bust)
     }
 
     auto sideburns = [&](qreal bottom) {
-        const QPainterPath r = polygon({{0.9, -0.5}, {1.02, -0.45}, {1.0, bottom}, {0.9, bottom + 0.05}});
+        const QPainterPath r = poly({{0.9, -0.5}, {1.02, -0.45}, {1.0, bottom}, {0.9, bottom + 0.05}});
         return r.united(mirrored(r));
     };
 

@@ -1,15 +1,18 @@
-#include "setup_model.h"
+#include "lesson_profile/setup_model.h"
 
 #include "config/task_times.h"
 #include "content/numbers.h"
 #include "content/task_cipher.h"
-#include "switches.h"
+#include "content/switch_meanings.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <tuple>
 
-namespace lesson_config {
+namespace lesson_profile {
+using content::switchMeaning;
+using content::scrambledRowsSwitchAllowed;
+using content::kScrambledRowsSwitch;
 namespace {
 
 constexpr int kTaskListSwitch = 1;
@@ -360,4 +363,4 @@ void SetupModel::store(const FieldKey &key, int value)
         r.Values[key.index - 1] = static_cast<std::int16_t>(value);
 }
 
-}  // namespace lesson_config
+}  // namespace lesson_profile

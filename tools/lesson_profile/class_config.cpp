@@ -1,11 +1,11 @@
-#include "class_config.h"
+#include "lesson_profile/class_config.h"
 
 #include "config/config_record.h"
-#include "profile.h"
+#include "lesson_profile/profile.h"
 
 #include <QDir>
 
-namespace lesson_config {
+namespace lesson_profile {
 
 QString classConfigFolder() { return QStringLiteral(LESSON_CLASS_DIR); }
 
@@ -22,7 +22,7 @@ QString classConfigProblem(const QByteArray &bytes, const QString &identifier)
         return QStringLiteral("файлът има %1 байта, а файлът с настройки има точно %2")
             .arg(bytes.size())
             .arg(config::kFileSize);
-    const QString owner = lesson_config::identifier(*records);
+    const QString owner = lesson_profile::identifier(*records);
     if (owner != identifier)
         return QStringLiteral("файлът е направен за урока „%1“, а не за „%2“").arg(owner, identifier);
     return {};
@@ -37,4 +37,4 @@ toolkit::WriteResult installClassConfig(const QByteArray &bytes, const QString &
     return toolkit::writeFileBytes(QDir(folder).filePath(identifier + QStringLiteral(".UFG")), bytes);
 }
 
-}  // namespace lesson_config
+}  // namespace lesson_profile

@@ -6,7 +6,7 @@
 
 // Checks of the values a teacher types, with the reason in Bulgarian when a
 // value is refused. Every accepted value fits its field of the file.
-namespace lesson_config {
+namespace lesson_profile {
 
 struct FieldCheck {
     std::optional<int> value;  // the number to store; empty when refused
@@ -31,4 +31,4 @@ QString versionText(int hundredths);
 // rounded as the lesson rounds its countdowns.
 QString durationText(double seconds);
 
-}  // namespace lesson_config
+}  // namespace lesson_profile

@@ -10,7 +10,7 @@
 
 // The teacher's readable profile of a lesson configuration and its translation
 // to and from the six records of a .UFG file.
-namespace lesson_config {
+namespace lesson_profile {
 
 using Records = std::array<config::ConfigRecord, config::kRecordCount>;
 
@@ -74,4 +74,4 @@ QString identifier(const Records &records);
 // The demo profile that ships with the tools: every feature of the lesson on.
 QString demoProfileText();
 
-}  // namespace lesson_config
+}  // namespace lesson_profile

@@ -7,7 +7,7 @@
 
 // The class configuration: one configuration file for every user of a computer,
 // which the launcher brings into each user's lesson folder.
-namespace lesson_config {
+namespace lesson_profile {
 
 // Where the class configuration lives, as the package installs it (/etc/boolean-lesson).
 QString classConfigFolder();
@@ -24,4 +24,4 @@ QString classConfigProblem(const QByteArray &bytes, const QString &identifier);
 // not at all, once they pass classConfigProblem.
 toolkit::WriteResult installClassConfig(const QByteArray &bytes, const QString &folder, const QString &identifier);
 
-}  // namespace lesson_config
+}  // namespace lesson_profile

@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "lesson_profile/fields.h"
 
 #include "content/numbers.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace lesson_config {
+namespace lesson_profile {
 namespace {
 
 constexpr int kLargestValue = std::numeric_limits<std::int16_t>::max();
@@ -110,4 +110,4 @@ QString durationText(double seconds)
     return QStringLiteral("%1 ч %2 мин %3 с").arg(whole / 3600).arg(whole / 60 % 60).arg(whole % 60);
 }
 
-}  // namespace lesson_config
+}  // namespace lesson_profile

@@ -1,11 +1,11 @@
-#include "task_scrambler.h"
+#include "lesson_profile/task_scrambler.h"
 
 #include "content/task_cipher.h"
 #include "toolkit/cp1251.h"
 
 #include <algorithm>
 
-namespace lesson_config {
+namespace lesson_profile {
 
 QString scrambleTaskRow(const QString &plain, QChar filler)
 {
@@ -18,4 +18,4 @@ QString scrambleTaskRow(const QString &plain, QChar filler)
     return filler + scrambled;
 }
 
-}  // namespace lesson_config
+}  // namespace lesson_profile

@@ -1,7 +1,7 @@
-#include "profile.h"
+#include "lesson_profile/profile.h"
 
-#include "fields.h"
-#include "switches.h"
+#include "lesson_profile/fields.h"
+#include "content/switch_meanings.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <limits>
 
-namespace lesson_config {
+namespace lesson_profile {
+using content::switchMeaning;
 namespace {
 
 using config::ConfigRecord;
@@ -232,8 +233,8 @@ QString identifier(const Records &records)
 
 QString demoProfileText()
 {
-    QFile file(QStringLiteral(":/lesson-profile/demo-profile.txt"));
+    QFile file(QStringLiteral(":/lesson_profile/demo-profile.txt"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-}  // namespace lesson_config
+}  // namespace lesson_profile

@@ -1,4 +1,4 @@
-#include "switches.h"
+#include "content/switch_meanings.h"
 
 #include "content/information_entries.h"
 #include "content/lesson.h"
@@ -6,15 +6,13 @@
 #include <QStringList>
 #include <array>
 
-namespace lesson_config {
+namespace content {
 namespace {
 
-constexpr int kSwitchCount = 40;
+constexpr int number(Switch s) { return static_cast<int>(s); }
 
-// Switches 19 to 23 open two lesson-information entries each: switch s opens
-// entries s - 16 and s - 14 (the lesson window's start-up), so neighbours share one.
-constexpr int kFirstInformationSwitch = 19;
-constexpr int kLastInformationSwitch = 23;
+constexpr int kFirstInformationSwitch = number(kFirstInformationPairSwitch);
+constexpr int kLastInformationSwitch = number(kLastInformationPairSwitch);
 
 struct SwitchText {
     const char *meaning;  // empty: worked out from the information entries
@@ -114,7 +112,7 @@ QString quoted(const QString &text) { return QStringLiteral("„%1“").arg(text
 // The information entries switch n opens, by their menu captions.
 std::vector<int> informationEntriesOf(int n)
 {
-    if (n == 9)
+    if (n == number(Switch::FirstInformationEntry))
         return {1};
     if (n >= kFirstInformationSwitch && n <= kLastInformationSwitch)
         return {n - 16, n - 14};
@@ -135,7 +133,7 @@ QString entryNames(const std::vector<int> &entries)
 {
     QStringList names;
     for (int k : entries)
-        names << quoted(content::InformationCaption(k));
+        names << quoted(InformationCaption(k));
     return names.join(QStringLiteral(" и "));
 }
 
@@ -169,7 +167,7 @@ QString switchToolTip(int n)
                   .arg(one ? QStringLiteral("е достъпен") : QStringLiteral("са достъпни"), entryNames(entries));
         for (int k : entries) {
             if (const int other = otherSwitchOf(k, n); other != 0)
-                on += QStringLiteral(" %1 изисква и включен превключвател %2.").arg(quoted(content::InformationCaption(k))).arg(other);
+                on += QStringLiteral(" %1 изисква и включен превключвател %2.").arg(quoted(InformationCaption(k))).arg(other);
         }
         off += QStringLiteral(" %1 %2.").arg(entryNames(entries), one ? QStringLiteral("е недостъпен")
                                                                        : QStringLiteral("са недостъпни"));
@@ -185,13 +183,25 @@ bool switchIsUsed(int n)
 const std::vector<SwitchGroup> &switchGroups()
 {
     static const std::vector<SwitchGroup> groups = [] {
+        using enum Switch;
+        const auto numbers = [](std::initializer_list<Switch> switches) {
+            std::vector<int> all;
+            for (const Switch s : switches)
+                all.push_back(number(s));
+            return all;
+        };
         std::vector<SwitchGroup> all{
-            {QStringLiteral("План и време за четене"), {10, 13, 16, 17, 18}},
-            {QStringLiteral("Информация за урока"), {9, 19, 20, 21, 22, 23}},
-            {QStringLiteral("Задачи и указания"), {1, 3, 5, 6, 25, 8, 26, 31}},
-            {QStringLiteral("Запис"), {12, 15, 11}},
-            {QStringLiteral("Изглед"), {7, 24}},
-            {QStringLiteral("Речник"), {4}},
+            {QStringLiteral("План и време за четене"),
+             numbers({Material, PointRibbon, TasksAfterEachPoint, PlanOpenWhileReading, ResumeUnfinishedPoint})},
+            {QStringLiteral("Информация за урока"),
+             numbers({FirstInformationEntry, PlanRibbon, InformationEntries4And6, InformationEntries5And7,
+                      InformationEntries6And8, InformationEntries7And9})},
+            {QStringLiteral("Задачи и указания"),
+             numbers({TaskList, RemainingTimeShown, HintsDuringWork, LaterSolutions, DifficultyWarning, ChooserLevels,
+                      ChooserKinds, ScrambledRows})},
+            {QStringLiteral("Запис"), numbers({KeepAnswers, SaveStatementAndAnswer, SaveAnswerOnly})},
+            {QStringLiteral("Изглед"), numbers({AppearanceCommand, FocusCommands})},
+            {QStringLiteral("Речник"), numbers({Dictionary})},
         };
         SwitchGroup unused{QStringLiteral("Не се използват от урока"), {}};
         for (int n = 1; n <= kSwitchCount; ++n) {
@@ -204,7 +214,7 @@ const std::vector<SwitchGroup> &switchGroups()
     return groups;
 }
 
-bool scrambledRowsSwitchAllowed() { return content::taskRowsStoredScrambled(); }
+bool scrambledRowsSwitchAllowed() { return taskRowsStoredScrambled(); }
 
 QString scrambledRowsSwitchLockedReason()
 {
@@ -220,4 +230,4 @@ QString scrambledRowsSwitchRefusal()
                           "Сложете „switch 31 = 0“.");
 }
 
-}  // namespace lesson_config
+}  // namespace content

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/lesson.h"
-#include "fields.h"
-#include "profile.h"
+#include "lesson_profile/fields.h"
+#include "lesson_profile/profile.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@
 // What the setup window edits, without the window: the records, the values as
 // last opened or saved, the values refused with their reasons, and what each
 // value means for the pupil.
-namespace lesson_config {
+namespace lesson_profile {
 
 // The values a teacher types or picks, each with its check.
 enum class Field { TasksKept, TasksOffered, Level, Hint, Time, ReadingFactor, Version, Date };
@@ -97,4 +97,4 @@ private:
     std::map<FieldKey, Refused> refused_;
 };
 
-}  // namespace lesson_config
+}  // namespace lesson_profile
