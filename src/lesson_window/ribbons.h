@@ -2,9 +2,20 @@
 
 #include "lesson_window/layout_table.h"
 
+#include <QRectF>
 #include <QSizeF>
+#include <array>
 
 namespace lesson_window {
+
+// The design rectangles of Shape_Lenta(0..3), in twips: the point ribbon's remaining
+// and elapsed parts, the plan ribbon's remaining and done parts.
+inline constexpr std::array<QRectF, 4> kShapeLentaDesign{{
+    {11500, 495, 195, 5000},
+    {11500, 5500, 195, 15},
+    {360, 7200, 11000, 195},
+    {360, 7200, 15, 195},
+}};
 
 // Working geometry of the two progress ribbons, in twips.
 struct RibbonGeometry {

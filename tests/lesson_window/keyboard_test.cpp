@@ -528,16 +528,16 @@ TEST_F(Keyboard, TheRibbonsSpeakAsProgressBars)
     EXPECT_EQ(point->role(), QAccessible::ProgressBar);
     EXPECT_EQ(plan->role(), QAccessible::ProgressBar);
     ASSERT_NE(point->valueInterface(), nullptr);
-    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), urok().PointSeconds[1]);
+    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), urok().clock().PointSeconds[1]);
     EXPECT_EQ(plan->text(QAccessible::Value), QStringLiteral("прочетени 0 от 3 точки"));
 
-    urok().PointSeconds[1] = 201;
+    urok().clock().PointSeconds[1] = 201;
     urok().TimeStep();
     EXPECT_EQ(point->text(QAccessible::Value), QStringLiteral("остават 3 мин 20 с"));
     EXPECT_EQ(point->valueInterface()->currentValue().toInt(), 200);
     EXPECT_GE(AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)")), 1);
 
-    urok().PointSeconds[1] = 1;
+    urok().clock().PointSeconds[1] = 1;
     urok().TimeStep();
     EXPECT_EQ(plan->text(QAccessible::Value), QStringLiteral("прочетени 1 от 3 точки"));
     EXPECT_EQ(plan->valueInterface()->currentValue().toInt(), 1);

@@ -64,8 +64,8 @@ TEST(LessonStartup, WithoutAConfigurationFileEveryGateIsClosed)
     EXPECT_EQ(urok.Text_U[0]->toPlainText(), QStringLiteral("Булеви функции. Базис"));
     EXPECT_EQ(urok.List_Ur0->count(), 3);
     EXPECT_EQ(urok.List_Ur0->item(0)->text(), QStringLiteral("  1. Булеви функции на 2 променливи"));
-    EXPECT_LT(urok.ShownPictureNumber, 1);
-    EXPECT_EQ(urok.ShownPictureSource, 0);
+    EXPECT_LT(urok.shownPictureNumber(), 1);
+    EXPECT_EQ(urok.shownPictureSource(), 0);
 }
 
 TEST(LessonStartup, WithEveryFeatureOnEveryGateIsOpen)
@@ -109,12 +109,12 @@ TEST(LessonStartup, StartupStepsLeaveTheLessonReadyToRead)
     LessonFixture f;
     f.writeConfig(LessonFixture::allOnProfile());
     Urok &urok = f.open();
-    EXPECT_EQ(urok.PointCount, 3);
-    EXPECT_EQ(urok.PointSeconds[0], 0);
-    EXPECT_EQ(urok.PointDone[0], 3);
+    EXPECT_EQ(urok.clock().PointCount, 3);
+    EXPECT_EQ(urok.clock().PointSeconds[0], 0);
+    EXPECT_EQ(urok.clock().PointDone[0], 3);
     // Reading time: two seconds plus one hundredth of a second per character, rounded.
     const double expected = f.lesson.Podtochki.at(1).size() / 100.0 + 2;
-    EXPECT_EQ(urok.PointSeconds[1], content::ToWhole(expected));
+    EXPECT_EQ(urok.clock().PointSeconds[1], content::ToWhole(expected));
     EXPECT_TRUE(urok.lessonClockRunning());
     EXPECT_FALSE(urok.Timer1->isActive());  // no point counts yet, so the timer sleeps
     EXPECT_EQ(urok.Timer1->interval(), 100);
@@ -183,7 +183,7 @@ TEST(LessonStartup, ShortPlanEntriesAreSkipped)
     LessonFixture f;
     f.lesson.Plan_Urok.set(2, QStringLiteral("002   "));
     Urok &urok = f.open();
-    EXPECT_EQ(urok.PointCount, 3);
+    EXPECT_EQ(urok.clock().PointCount, 3);
     ASSERT_EQ(urok.List_Ur0->count(), 2);
     EXPECT_EQ(urok.List_Ur0->item(1)->text(), f.lesson.Plan_Urok.at(3).mid(4));
 }

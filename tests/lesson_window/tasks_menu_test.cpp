@@ -106,7 +106,7 @@ TEST(PlanList, FocusActivationAndAReturnChooseNoPoint)
     urok.tasksWindow()->mnu_IzhodN_Click();
     focusIn(urok.List_Ur0, Qt::ActiveWindowFocusReason);
     EXPECT_EQ(urok.List_Ur0->currentRow(), -1);
-    EXPECT_EQ(urok.PointSeconds[0], 0);
+    EXPECT_EQ(urok.clock().PointSeconds[0], 0);
     EXPECT_EQ(urok.Text_U[1]->toPlainText(), before);
     EXPECT_TRUE(urok.List_Ur0->isEnabled());  // switch 17 off would have locked it after a choice
     EXPECT_TRUE(urok.mnu_Wyprosi->isEnabled());
