@@ -46,7 +46,7 @@ void choosePoint(lesson_window::Urok &urok)
 {
     urok.clock().PointSeconds[1] = 1000000;
     urok.clock().PointDone[1] = 0;
-    urok.List_Ur0->choose(0);
+    urok.findChild<toolkit::ChoiceList *>(QStringLiteral("List_Ur(0)"))->choose(0);
 }
 
 tasks_window::Urok_n &tasksWindowCounting()

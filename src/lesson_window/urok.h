@@ -162,7 +162,6 @@ private:
     QPointer<appearance::Cwiat> editor_;
     PlanClock clock_;
 
-public:  // until the tests find the controls by name
     // Controls, by their lesson names.
     std::array<QPlainTextEdit *, 3> Text_U{};
     std::array<QLabel *, 4> Label_U{};

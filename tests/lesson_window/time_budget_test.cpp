@@ -1,6 +1,7 @@
 // The lesson window showing its plan clock: the ribbons drawn at the clock's figures, the
 // locks shown and Timer1 following the clock. The rules themselves: plan_clock_test.cpp.
 
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "toolkit/steady_clock.h"
 #include "toolkit/twips.h"
@@ -50,32 +51,32 @@ TEST(TimeBudget, ATenSecondPointRunsToItsEnd)
 {
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 0, 0), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")});
-    urok.List_Ur0->choose(0);
+    controlsOf(urok).List_Ur0->choose(0);
     EXPECT_EQ(urok.clock().PointSeconds[0], 1);
     EXPECT_EQ(urok.clock().PointBudget, 10);
     EXPECT_FLOAT_EQ(urok.clock().ribbons.PointRibbonStep, 500);
-    EXPECT_FALSE(urok.List_Ur0->isEnabled());  // switch 17 off locks the plan
+    EXPECT_FALSE(controlsOf(urok).List_Ur0->isEnabled());  // switch 17 off locks the plan
 
     seconds(urok, 9);
     EXPECT_EQ(urok.clock().PointSeconds[1], 1);
-    EXPECT_FALSE(urok.Shape_Lenta[0]->isHidden());
-    EXPECT_FALSE(urok.mnu_Wyprosi->isEnabled());
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[0]).height(), 500, 0.01);
+    EXPECT_FALSE(controlsOf(urok).Shape_Lenta[0]->isHidden());
+    EXPECT_FALSE(controlsOf(urok).mnu_Wyprosi->isEnabled());
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), 500, 0.01);
     seconds(urok, 1);
     EXPECT_EQ(urok.clock().PointSeconds[1], 0);
     EXPECT_EQ(urok.clock().PointDone[1], 1);
     EXPECT_EQ(urok.clock().PointDone[0], 2);
     EXPECT_EQ(urok.clock().ribbons.PlanStepsDone, 1);
     EXPECT_EQ(urok.clock().ribbons.PointRemainingHeight, 0);
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[1]).top(), 500, 0.01);
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[1]).height(), 5015, 0.01);
-    EXPECT_EQ(urok.Label_U[1]->toolTip(), Urok::kPlanRibbonHint);
-    EXPECT_FALSE(urok.List_Ur0->isEnabled());
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[1]).top(), 500, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[1]).height(), 5015, 0.01);
+    EXPECT_EQ(controlsOf(urok).Label_U[1]->toolTip(), Urok::kPlanRibbonHint);
+    EXPECT_FALSE(controlsOf(urok).List_Ur0->isEnabled());
 
     seconds(urok, 1);  // one second later the point's bars go and the plan is free
-    EXPECT_TRUE(urok.Shape_Lenta[0]->isHidden());
-    EXPECT_TRUE(urok.Shape_Lenta[1]->isHidden());
-    EXPECT_TRUE(urok.List_Ur0->isEnabled());
+    EXPECT_TRUE(controlsOf(urok).Shape_Lenta[0]->isHidden());
+    EXPECT_TRUE(controlsOf(urok).Shape_Lenta[1]->isHidden());
+    EXPECT_TRUE(controlsOf(urok).List_Ur0->isEnabled());
     EXPECT_EQ(urok.clock().ribbons.PlanStepsDone, 1);
 }
 
@@ -86,14 +87,14 @@ TEST(TimeBudget, ThreePointsOverAnElevenThousandTwipRibbon)
     EXPECT_FLOAT_EQ(urok.clock().ribbons.PlanRemainingWidth, 11000);
     EXPECT_FLOAT_EQ(urok.clock().ribbons.PlanRibbonStep, 3666);
     urok.AdvancePlanRibbon();
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[2]).left(), 360 + 3666, 0.01);
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[2]).width(), 11000 - 3666, 0.01);
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[3]).width(), 15 + 3666, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).left(), 360 + 3666, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).width(), 11000 - 3666, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[3]).width(), 15 + 3666, 0.01);
     urok.AdvancePlanRibbon();
-    EXPECT_FALSE(urok.Shape_Lenta[2]->isHidden());
+    EXPECT_FALSE(controlsOf(urok).Shape_Lenta[2]->isHidden());
     urok.AdvancePlanRibbon();
     EXPECT_EQ(urok.clock().ribbons.PlanRemainingWidth, 0);  // 2 twips left, below 10
-    EXPECT_TRUE(urok.Shape_Lenta[2]->isHidden());
+    EXPECT_TRUE(controlsOf(urok).Shape_Lenta[2]->isHidden());
     urok.AdvancePlanRibbon();
     EXPECT_EQ(urok.clock().ribbons.PlanStepsDone, 3);  // at most one step per point
 }
@@ -102,11 +103,11 @@ TEST(TimeBudget, SwitchNineteenOffHidesThePlanRibbonAtTheFirstRunOut)
 {
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 1, 0, 0), {QStringLiteral("1")});
-    EXPECT_FALSE(urok.Shape_Lenta[2]->isHidden());
-    urok.List_Ur0->choose(0);
+    EXPECT_FALSE(controlsOf(urok).Shape_Lenta[2]->isHidden());
+    controlsOf(urok).List_Ur0->choose(0);
     seconds(urok, 1);
-    EXPECT_TRUE(urok.Shape_Lenta[2]->isHidden());
-    EXPECT_TRUE(urok.Shape_Lenta[3]->isHidden());
+    EXPECT_TRUE(controlsOf(urok).Shape_Lenta[2]->isHidden());
+    EXPECT_TRUE(controlsOf(urok).Shape_Lenta[3]->isHidden());
     EXPECT_EQ(urok.clock().ribbons.PlanStepsDone, 0);
 }
 
@@ -114,10 +115,10 @@ TEST(TimeBudget, ChoosingAPointShowsTheTextOfItsPlanEntry)
 {
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 1, 1, 0), {});
-    urok.List_Ur0->choose(1);
-    EXPECT_EQ(urok.Text_U[1]->toPlainText(),
+    controlsOf(urok).List_Ur0->choose(1);
+    EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(),
               asShown(f.lesson.Podtochki.at(2)));
-    EXPECT_TRUE(urok.List_Ur0->isEnabled());  // switch 17 on leaves the plan free
+    EXPECT_TRUE(controlsOf(urok).List_Ur0->isEnabled());  // switch 17 on leaves the plan free
     EXPECT_LT(urok.shownPictureNumber(), 1);
 }
 
@@ -125,25 +126,25 @@ TEST(TimeBudget, WithTheMaterialClosedAChoiceDoesNothing)
 {
     LessonFixture f;
     Urok &urok = openWith(f, QStringLiteral("switch 10 = 0\n"), {});
-    urok.List_Ur0->choose(0);
+    controlsOf(urok).List_Ur0->choose(0);
     EXPECT_EQ(urok.clock().PointSeconds[0], 0);
-    EXPECT_EQ(urok.Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
+    EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
 }
 
 TEST(TimeBudget, RibbonsSpanTheirLabelsAfterAResize)
 {
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("10")});
-    urok.List_Ur0->choose(0);
+    controlsOf(urok).List_Ur0->choose(0);
     seconds(urok, 4);
     urok.AdvancePlanRibbon();
 
     urok.layoutFor({23760, 8190});  // twice as wide
     EXPECT_FLOAT_EQ(urok.clock().ribbons.PlanRibbonStep, 7333);
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[2]).left(), 720 + 7333, 0.01);
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[2]).width(), 22000 - 7333, 0.01);
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[3]).width(), 30 + 7333, 0.01);
-    EXPECT_NEAR(rectOf(urok.Shape_Lenta[0]).height(), 3000, 0.01);  // 6 of 10 seconds left
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).left(), 720 + 7333, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).width(), 22000 - 7333, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[3]).width(), 30 + 7333, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), 3000, 0.01);  // 6 of 10 seconds left
 
     urok.layoutFor({11880, 8190});  // back at the design size every figure is as before
     EXPECT_FLOAT_EQ(urok.clock().ribbons.PlanRemainingLeft, 360 + 3666);
@@ -163,13 +164,13 @@ TEST(LessonClock, SleepsUntilAPointIsChosenAndWakesInStep)
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("10")});
     EXPECT_TRUE(urok.lessonClockRunning());
-    EXPECT_FALSE(urok.Timer1->isActive());
+    EXPECT_FALSE(controlsOf(urok).Timer1->isActive());
 
     now += 1234;  // 12 ticks and 34 ms of the next one have passed since start-up
-    urok.List_Ur0->choose(0);
-    ASSERT_TRUE(urok.Timer1->isActive());
+    controlsOf(urok).List_Ur0->choose(0);
+    ASSERT_TRUE(controlsOf(urok).Timer1->isActive());
     EXPECT_EQ(urok.clock().TickCount, 12);
-    EXPECT_EQ(urok.Timer1->interval(), 66);
+    EXPECT_EQ(controlsOf(urok).Timer1->interval(), 66);
     for (int i = 0; i < 7; ++i)
         urok.Timer1_Timer();
     EXPECT_EQ(urok.clock().PointSeconds[1], 10);
@@ -185,21 +186,21 @@ TEST(LessonClock, TimeInTheTasksWindowIsNotCounted)
         LessonFixture f;
         Urok &urok = openWith(f, switches(1, 1, 1, 0), {QStringLiteral("10")});
         if (counting)
-            urok.List_Ur0->choose(0);
+            controlsOf(urok).List_Ur0->choose(0);
         seconds(urok, 3);
         const long ticks = urok.clock().TickCount;
         urok.mnu_Wyprosi_Click();
         EXPECT_FALSE(urok.lessonClockRunning());
-        EXPECT_FALSE(urok.Timer1->isActive());
+        EXPECT_FALSE(controlsOf(urok).Timer1->isActive());
         now += 60000;
         urok.tasksWindow()->mnu_IzhodN_Click();
         EXPECT_TRUE(urok.lessonClockRunning());
-        EXPECT_EQ(urok.Timer1->isActive(), counting) << "counting " << counting;
+        EXPECT_EQ(controlsOf(urok).Timer1->isActive(), counting) << "counting " << counting;
         EXPECT_EQ(urok.clock().TickCount, ticks);
         if (counting) {
-            EXPECT_EQ(urok.Timer1->interval(), 100);
+            EXPECT_EQ(controlsOf(urok).Timer1->interval(), 100);
         }
-        urok.List_Ur0->choose(0);  // a wake after the return counts from the return
+        controlsOf(urok).List_Ur0->choose(0);  // a wake after the return counts from the return
         EXPECT_EQ(urok.clock().TickCount, ticks);
     }
 }
