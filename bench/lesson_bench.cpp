@@ -44,9 +44,9 @@ lesson_window::Urok &lessonWindow()
 
 void choosePoint(lesson_window::Urok &urok)
 {
-    urok.PointSeconds[1] = 1000000;
-    urok.PointDone[1] = 0;
-    urok.List_Ur0->choose(0);
+    urok.clock().PointSeconds[1] = 1000000;
+    urok.clock().PointDone[1] = 0;
+    urok.findChild<toolkit::ChoiceList *>(QStringLiteral("List_Ur(0)"))->choose(0);
 }
 
 tasks_window::Urok_n &tasksWindowCounting()
@@ -82,8 +82,8 @@ void prepare(Counting what)
     switch (what) {
     case Counting::Nothing: {
         lesson_window::Urok &urok = lessonWindow();
-        urok.PointSeconds[0] = 0;  // as at start-up: no point chosen
-        urok.Timer1_Timer();       // lets a running timer see it has nothing to do
+        urok.clock().PointSeconds[0] = 0;  // as at start-up: no point chosen
+        urok.Timer1_Timer();  // lets a running timer see it has nothing to do
         break;
     }
     case Counting::Point:
@@ -110,15 +110,15 @@ BENCHMARK(BM_WakeUpsPerSecond)->ArgName("nothing0_point1_task2")->DenseRange(0, 
 // Ticks 1 to 9 of a second: the count goes up and nothing else happens.
 void lessonTickWithoutStep(lesson_window::Urok &urok)
 {
-    if ((urok.TickCount + 1) % 10 == 0)
-        ++urok.TickCount;
+    if ((urok.clock().TickCount + 1) % 10 == 0)
+        ++urok.clock().TickCount;
     urok.Timer1_Timer();
 }
 
 // The tenth tick: the point's second, then the ribbon drawn anew on the screen.
 void oneSecondStepRedrawn(lesson_window::Urok &urok)
 {
-    urok.TickCount = 9;
+    urok.clock().TickCount = 9;
     urok.Timer1_Timer();
     QCoreApplication::processEvents();
 }

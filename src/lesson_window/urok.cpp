@@ -61,7 +61,8 @@ QLabel *makeLabel(QWidget *parent, int index, const QString &caption, const QStr
 
 const QString Urok::kDesignCaption = QStringLiteral("Програмиран урок - урочно съдържание.");
 
-Urok::Urok(content::Lesson &lesson, QWidget *parent) : QMainWindow(parent), lesson_(lesson)
+Urok::Urok(content::Lesson &lesson, QWidget *parent)
+    : QMainWindow(parent), lesson_(lesson), clock_(lesson, layout_, *this)
 {
     setObjectName(QStringLiteral("Urok"));
     setWindowTitle(kDesignCaption);
@@ -109,10 +110,10 @@ void Urok::createControls()
         toolkit::makeKeyboardReadable(box);
     }
 
-    Shape_Lenta[0] = makeShape(client_, 0, 192, 192, 0, {11500, 495, 195, 5000});
-    Shape_Lenta[1] = makeShape(client_, 1, 224, 224, 224, {11500, 5500, 195, 15});
-    Shape_Lenta[2] = makeShape(client_, 2, 192, 0, 0, {360, 7200, 11000, 195});
-    Shape_Lenta[3] = makeShape(client_, 3, 0, 192, 0, {360, 7200, 15, 195});
+    Shape_Lenta[0] = makeShape(client_, 0, 192, 192, 0, kShapeLentaDesign[0]);
+    Shape_Lenta[1] = makeShape(client_, 1, 224, 224, 224, kShapeLentaDesign[1]);
+    Shape_Lenta[2] = makeShape(client_, 2, 192, 0, 0, kShapeLentaDesign[2]);
+    Shape_Lenta[3] = makeShape(client_, 3, 0, 192, 0, kShapeLentaDesign[3]);
 
     Label_U[0] = makeLabel(client_, 0, QStringLiteral("План"), QStringLiteral("План"), {100, 1200, 735, 420});
     Label_U[1] = makeLabel(client_, 1, QString(), QStringLiteral("Преминат план"), {360, 7200, 11000, 355});
@@ -145,7 +146,7 @@ void Urok::createControls()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
+    Timer1->setInterval(PlanClock::kTickMs);
     connect(Timer1, &QTimer::timeout, this, &Urok::onTimer1);
     connect(List_Ur0, &toolkit::ChoiceList::chosen, this, &Urok::ShowPlanPoint);
     connect(Picture_Ur0, &toolkit::PictureBox::clicked, this, &Urok::Picture_Ur_Click);
@@ -184,9 +185,6 @@ void Urok::createMenus()
 
 void Urok::Form_Load()
 {
-    // Counters.
-    TickCount = 0;
-    PointCount = std::min(lesson_.Plan_Urok.count() - 1, kMaxPoints);
     // Layout; this creates the tasks window, whose own start-up sees every switch off.
     CaptureLayout();
     // The teacher's configuration.
@@ -199,21 +197,11 @@ void Urok::Form_Load()
     }
     // Lesson switches on both windows.
     ApplyLessonSwitches();
-    // Reading times of the plan points.
-    PointSeconds[0] = 0;
-    for (int p = 1; p <= PointCount; ++p) {
-        PointDone[p] = 0;
-        PointSeconds[p] = static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.Wremena[content::wremena::ReadingTimes].at(p))));
-    }
-    PointDone[0] = PointCount;
-    // Tasks wait for the plan unless the teacher opened them.
-    if (lesson_.ReadSwitch(content::Switch::TasksAfterEachPoint) == 0)
-        mnu_Wyprosi->setEnabled(false);
+    // Reading times of the plan points, the locks (tasks wait for the plan unless the
+    // teacher opened them) and the plan ribbon; the point ribbon waits for a choice.
+    clock_.loadPoints(clientTwips().width());
     // Caption: topic, version and date.
     buildCaption();
-    // Ribbons; the point ribbon is set up when a point is first chosen.
-    PreparePlanRibbon(ribbons, layout_, clientTwips().width(), PointCount);
-    toolkit::setProgress(Label_U[1], 0, PointCount, QStringLiteral("прочетени 0 от %1 точки").arg(PointCount));
     // Opening picture and the plan.
     ShownPictureSource = 0;
     FillPlanList();
@@ -305,7 +293,7 @@ void Urok::ApplyLessonSwitches()
 void Urok::FillPlanList()
 {
     int appended = 0;
-    for (int i = 1; i <= PointCount; ++i) {
+    for (int i = 1; i <= clock_.PointCount; ++i) {
         const QString entry = lesson_.Plan_Urok.at(i);
         if (entry.size() >= 7) {
             lesson_.PlanOrderList.append(entry);

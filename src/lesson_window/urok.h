@@ -3,6 +3,7 @@
 #include "appearance/cwiat.h"
 #include "config/config_reader.h"
 #include "content/lesson.h"
+#include "lesson_window/plan_clock.h"
 #include "lesson_window/ribbons.h"
 #include "lesson_window/urok_gra.h"
 #include "lesson_window/urok_zad.h"
@@ -27,8 +28,9 @@ class QTimer;
 namespace lesson_window {
 
 // The lesson window: topic, plan, point texts, the reading-time ribbons and the
-// menus. Its start-up sets up the whole lesson.
-class Urok final : public QMainWindow, public tasks_window::LessonHost {
+// menus. Its start-up sets up the whole lesson. The plan's reading time is the
+// clock's (PlanClock); the window shows it and forwards the choices and ticks.
+class Urok final : public QMainWindow, public tasks_window::LessonHost, private PlanClockListener {
     Q_OBJECT
 public:
     explicit Urok(content::Lesson &lesson, QWidget *parent = nullptr);
@@ -37,7 +39,7 @@ public:
     static const QString kDesignCaption;
     static constexpr double kDesignClientWidth = 11880;
     static constexpr double kDesignClientHeight = 8190;
-    static constexpr int kMaxPoints = 50;
+    static constexpr int kMaxPoints = PlanClock::kMaxPoints;
 
     // Message boxes of this window's catalogue; "Yes" or "No".
     QString Greska_Otgowor1(messages::MessageCode Ot_kyde);
@@ -73,15 +75,16 @@ public:
     void ShowPlanPoint();
     // Lesson timer tick (every 100 ms); TimeStep runs once in ten ticks.
     void Timer1_Timer();
-    // The lesson's clock: running from start-up, stopped while the tasks window is open.
-    // Timer1 sleeps while a tick could only count, and wakes in step with the clock.
-    bool lessonClockRunning() const { return clockRunning_; }
-    // True when the next TimeStep can change something: a point counts down, has just
-    // run out, or still shows its bars or holds the plan locked.
-    bool lessonTickHasWork() const;
+    // The clock's handlers, each shown at once.
     void TimeStep();
     void StopPointRibbon();
     void AdvancePlanRibbon();
+    // The lesson's clock: running from start-up, stopped while the tasks window is open.
+    bool lessonClockRunning() const { return clock_.lessonClockRunning(); }
+    bool lessonTickHasWork() const { return clock_.lessonTickHasWork(); }
+    // The plan's reading time as this window shows it.
+    PlanClock &clock() { return clock_; }
+    const PlanClock &clock() const { return clock_; }
     // "Информация за урока" entry k (1..9) and "Автори" entry k (1..3).
     void Sydyrv_pla_Click(int k);
     void awtori_Click(int k);
@@ -105,32 +108,9 @@ public:
     // each window places its own.
     void layoutFor(QSizeF client);
 
-    // Controls, by their lesson names.
-    std::array<QPlainTextEdit *, 3> Text_U{};
-    std::array<QLabel *, 4> Label_U{};
-    toolkit::PictureBox *Picture_Ur0 = nullptr;  // Picture_Ur(0)
-    toolkit::ChoiceList *List_Ur0 = nullptr;  // List_Ur(0), the plan list
-    std::array<QFrame *, 4> Shape_Lenta{};
-    QTimer *Timer1 = nullptr;
-
-    QAction *Izhod = nullptr;
-    QAction *mnu_Fokus = nullptr;
-    QAction *mnu_Cwqt = nullptr;
-    QAction *mnu_Wyprosi = nullptr;
-    QMenu *mnu_Sydyrv_plan = nullptr;
-    std::array<QAction *, 10> Sydyrv_pla{};  // 1..9
-    QMenu *awtor0 = nullptr;
-    std::array<QAction *, 4> awtori{};  // 1..3
-
-    // Lesson-window state.
-    int PointCount = 0;
-    std::array<int, kMaxPoints + 1> PointSeconds{};
-    std::array<int, kMaxPoints + 1> PointDone{};
-    int PointBudget = 0;
-    long TickCount = 0;
-    RibbonGeometry ribbons;
-    double ShownPictureNumber = 0;
-    int ShownPictureSource = 0;
+    // The picture in the preview: its number, and 1 from the illustrations, 2 from the extras, 0 none yet.
+    double shownPictureNumber() const { return ShownPictureNumber; }
+    int shownPictureSource() const { return ShownPictureSource; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -148,11 +128,18 @@ private:
     void showListPicture(int k, int n);
     // The full-size view, created on first use.
     void openFullSize(FullSizeRequest request);
-    // A point's time has run out: it is done and the plan ribbon moves on.
-    void finishPoint(int p);
+    // PlanClockListener
+    void pointRibbonStepped() override;
+    void planRibbonStepped() override;
+    void tasksUnlocked() override;
+    // Shows the clock's bars, locks and progress, and lets Timer1 follow it.
+    void showClock();
+    void followLessonClock();
+    // Text, announcement and picture of the plan entry on row.
+    void showPlanEntry(int row);
     void drawPointRibbon();
-    // The point ribbon's figures for assistive technology: the seconds point p has left.
-    void speakPointRibbon(int p);
+    // The point ribbon's figures for assistive technology: the seconds the chosen point has left.
+    void speakPointRibbon();
     // Says the content box's new text to the screen reader.
     void announceContent();
     void drawPlanRibbon();
@@ -162,9 +149,6 @@ private:
     Urok_Zad &ensureFocusView();
     void startLessonClock();
     void stopLessonClock();
-    // Starts Timer1 when a tick has work, first counting the ticks it slept through,
-    // so the next tick comes when it would have come had the timer never stopped.
-    void wakeLessonClock();
     void onTimer1();
     void CaptureAppearance();
 
@@ -177,8 +161,28 @@ private:
     QPointer<Urok_Gra> fullSize_;
     QPointer<Urok_Zad> focusView_;
     QPointer<appearance::Cwiat> editor_;
-    bool clockRunning_ = false;
-    qint64 clockOrigin_ = 0;  // steady-clock time at which TickCount was 0
+    PlanClock clock_;
+
+    // Controls, by their lesson names.
+    std::array<QPlainTextEdit *, 3> Text_U{};
+    std::array<QLabel *, 4> Label_U{};
+    toolkit::PictureBox *Picture_Ur0 = nullptr;  // Picture_Ur(0)
+    toolkit::ChoiceList *List_Ur0 = nullptr;  // List_Ur(0), the plan list
+    std::array<QFrame *, 4> Shape_Lenta{};
+    QTimer *Timer1 = nullptr;
+
+    QAction *Izhod = nullptr;
+    QAction *mnu_Fokus = nullptr;
+    QAction *mnu_Cwqt = nullptr;
+    QAction *mnu_Wyprosi = nullptr;
+    QMenu *mnu_Sydyrv_plan = nullptr;
+    std::array<QAction *, 10> Sydyrv_pla{};  // 1..9
+    QMenu *awtor0 = nullptr;
+    std::array<QAction *, 4> awtori{};  // 1..3
+
+    // The picture in the preview.
+    double ShownPictureNumber = 0;
+    int ShownPictureSource = 0;
 };
 
 }  // namespace lesson_window

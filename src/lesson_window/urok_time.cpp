@@ -1,11 +1,10 @@
-// The lesson window at work: choosing plan points, the reading-time countdown
-// with its two ribbons, and the full-size view of the preview picture.
+// The lesson window at work: choosing plan points, showing the plan clock (the
+// reading-time countdown with its two ribbons), and the full-size view of the preview picture.
 
 #include "content/numbers.h"
 #include "lesson_window/urok.h"
 #include "toolkit/announce.h"
 #include "toolkit/progress_label.h"
-#include "toolkit/steady_clock.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -17,8 +16,6 @@
 
 namespace lesson_window {
 namespace {
-
-constexpr int kTickMs = 100;
 
 // Moves a bar to a new left and width (or top and height), keeping the rest of its rectangle.
 void setHorizontal(QWidget *bar, double left, double width)
@@ -42,16 +39,17 @@ const QString Urok::kPlanRibbonHint = QStringLiteral(
 
 void Urok::ShowPlanPoint()
 {
-    if (lesson_.ReadSwitch(content::Switch::Material) == 0)
-        return;
     const int row = List_Ur0->currentRow();
-    if (row < 0)
+    if (!clock_.ShowPlanPoint(row, clientTwips().height()))
         return;
-    const int n = lesson_.Plan_Urok.count() - 1;
-    const int k = std::min(row + 1, kMaxPoints);
-    PointSeconds[0] = k;
+    showPlanEntry(row);
+    showClock();
+}
 
+void Urok::showPlanEntry(int row)
+{
     const QString chosen = List_Ur0->item(row)->text();
+    const int n = lesson_.Plan_Urok.count() - 1;
     int matched = 0;
     for (int j = 0; j <= n; ++j) {
         if (lesson_.Plan_Urok.at(j).right(chosen.size()) == chosen) {
@@ -61,134 +59,109 @@ void Urok::ShowPlanPoint()
     }
     announceContent();
     showListPicture(3, matched);
-
-    if (PointDone[k] == 0) {
-        const int budget = lesson_.ReadSwitch(content::Switch::ResumeUnfinishedPoint) == 0
-                               ? static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.Wremena[content::wremena::ReadingTimes].at(k))))
-                               : PointSeconds[k];
-        PointSeconds[k] = budget;
-        PointBudget = budget;
-        ResetPointRibbon(ribbons, layout_, clientTwips().height(), PointBudget);
-    }
-    speakPointRibbon(k);
-    if (lesson_.ReadSwitch(content::Switch::PlanOpenWhileReading) == 0)
-        List_Ur0->setEnabled(false);
-    wakeLessonClock();
 }
 
 void Urok::Timer1_Timer()
 {
-    ++TickCount;
-    if (TickCount % 10 == 0)
-        TimeStep();
-    // Nothing left to count: the timer sleeps, anchored at this tick.
-    if (Timer1->isActive() && !lessonTickHasWork()) {
-        Timer1->stop();
-        clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
-    }
+    // Ticks between the seconds only count; the window has nothing new to show then.
+    if (clock_.Timer1_Timer())
+        showClock();
+    else
+        followLessonClock();
 }
 
 void Urok::onTimer1()
 {
     // The first tick after a wake may come early to keep step; the rest are 100 ms apart.
-    if (Timer1->interval() != kTickMs)
-        Timer1->setInterval(kTickMs);
+    if (Timer1->interval() != PlanClock::kTickMs)
+        Timer1->setInterval(PlanClock::kTickMs);
     Timer1_Timer();
-}
-
-bool Urok::lessonTickHasWork() const
-{
-    if (PointSeconds[0] == 0)
-        return false;
-    const int p = List_Ur0->currentRow() + 1;
-    if (p < 1 || p > kMaxPoints)
-        return false;
-    if (PointSeconds[p] > 0 || PointDone[p] == 0)
-        return true;
-    return !Shape_Lenta[0]->isHidden() || !Shape_Lenta[1]->isHidden() || !List_Ur0->isEnabled();
-}
-
-void Urok::startLessonClock()
-{
-    clockRunning_ = true;
-    clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
-    Timer1->stop();
-    if (lessonTickHasWork())
-        Timer1->start(kTickMs);
-}
-
-void Urok::stopLessonClock()
-{
-    clockRunning_ = false;
-    Timer1->stop();
-}
-
-void Urok::wakeLessonClock()
-{
-    if (!clockRunning_ || Timer1->isActive() || !lessonTickHasWork())
-        return;
-    const qint64 now = toolkit::steadyMilliseconds();
-    const qint64 due = (now - clockOrigin_) / kTickMs;
-    // The ticks slept through only counted; a handler driven by hand may be ahead of the clock.
-    if (due >= TickCount)
-        TickCount = static_cast<long>(due);
-    else
-        clockOrigin_ = now - kTickMs * TickCount;
-    Timer1->start(static_cast<int>(clockOrigin_ + kTickMs * (TickCount + 1) - now));
 }
 
 void Urok::TimeStep()
 {
-    if (PointSeconds[0] == 0)
-        return;
-    const int p = List_Ur0->currentRow() + 1;
-    if (p < 1 || p > kMaxPoints)
-        return;
-    if (PointSeconds[p] <= 0) {
-        // A point chosen without reading time is done at the next second, once,
-        // instead of blocking the plan for ever.
-        if (PointDone[p] == 0)
-            finishPoint(p);
-        StopPointRibbon();
-        return;
+    clock_.TimeStep();
+    showClock();
+}
+
+void Urok::StopPointRibbon()
+{
+    clock_.StopPointRibbon();
+    showClock();
+}
+
+void Urok::AdvancePlanRibbon()
+{
+    clock_.AdvancePlanRibbon();
+    showClock();
+}
+
+void Urok::startLessonClock()
+{
+    clock_.startLessonClock();
+    Timer1->stop();
+    showClock();
+}
+
+void Urok::stopLessonClock()
+{
+    clock_.stopLessonClock();
+    followLessonClock();
+}
+
+void Urok::followLessonClock()
+{
+    if (!clock_.timerAwake())
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start(clock_.firstTickIn());
+}
+
+void Urok::showClock()
+{
+    Shape_Lenta[0]->setVisible(clock_.pointBarsShown());
+    Shape_Lenta[1]->setVisible(clock_.pointBarsShown());
+    Shape_Lenta[2]->setVisible(clock_.planRemainingShown());
+    Shape_Lenta[3]->setVisible(clock_.planDoneShown());
+    mnu_Wyprosi->setEnabled(!clock_.tasksLocked());
+    if (clock_.hasPointRibbon())
+        speakPointRibbon();
+    if (clock_.planRibbonExplained() && Label_U[1]->toolTip() != kPlanRibbonHint) {
+        Label_U[1]->setToolTip(kPlanRibbonHint);
+        Label_U[1]->setAccessibleDescription(kPlanRibbonHint);
     }
-    if (lesson_.ReadSwitch(content::Switch::PointRibbon) == 1) {
-        Shape_Lenta[0]->setVisible(true);
-        Shape_Lenta[1]->setVisible(true);
-        mnu_Wyprosi->setEnabled(false);
-    }
-    PointSeconds[p] -= 1;
-    stepPointRibbon(ribbons);
+    const int read = clock_.pointsRead();
+    const int count = clock_.PointCount;
+    toolkit::setProgress(Label_U[1], read, count, QStringLiteral("прочетени %1 от %2 точки").arg(read).arg(count));
+    List_Ur0->setEnabled(!clock_.planListLocked());
+    followLessonClock();
+}
+
+void Urok::pointRibbonStepped()
+{
     drawPointRibbon();
-    speakPointRibbon(p);
-    if (PointSeconds[p] == 0)
-        finishPoint(p);
+    speakPointRibbon();
 }
 
-void Urok::finishPoint(int p)
+void Urok::planRibbonStepped()
 {
-    PointSeconds[p] = 0;
-    PointDone[p] = 1;
-    PointDone[0] -= 1;
-    const bool tasksWereLocked = !mnu_Wyprosi->isEnabled();
-    if (PointDone[0] == 0)
-        mnu_Wyprosi->setEnabled(true);
-    if (lesson_.ReadSwitch(content::Switch::TasksAfterEachPoint) == 1)
-        mnu_Wyprosi->setEnabled(true);
-    if (tasksWereLocked && mnu_Wyprosi->isEnabled())
-        toolkit::announce(this, kTasksUnlocked);
-    AdvancePlanRibbon();
-    const int read = PointCount - PointDone[0];
-    toolkit::setProgress(Label_U[1], read, PointCount,
-                         QStringLiteral("прочетени %1 от %2 точки").arg(read).arg(PointCount));
+    // The remaining part that has just run out is hidden before it is drawn.
+    Shape_Lenta[2]->setVisible(clock_.planRemainingShown());
+    drawPlanRibbon();
 }
 
-void Urok::speakPointRibbon(int p)
+void Urok::tasksUnlocked()
 {
-    const int left = std::max(PointSeconds[p], 0);
+    mnu_Wyprosi->setEnabled(true);
+    toolkit::announce(this, kTasksUnlocked);
+}
+
+void Urok::speakPointRibbon()
+{
+    const int left = std::max(clock_.PointSeconds[clock_.chosenPoint()], 0);
     const QString text = left >= 60 ? QStringLiteral("остават %1 мин %2 с").arg(left / 60).arg(left % 60)
                                     : QStringLiteral("остават %1 с").arg(left);
-    toolkit::setProgress(Label_U[2], left, std::max(PointBudget, left), text);
+    toolkit::setProgress(Label_U[2], left, std::max(clock_.PointBudget, left), text);
 }
 
 void Urok::announceContent()
@@ -198,33 +171,9 @@ void Urok::announceContent()
         toolkit::announce(this, text);
 }
 
-void Urok::StopPointRibbon()
-{
-    Shape_Lenta[0]->setVisible(false);
-    Shape_Lenta[1]->setVisible(false);
-    List_Ur0->setEnabled(true);
-}
-
-void Urok::AdvancePlanRibbon()
-{
-    if (lesson_.ReadSwitch(content::Switch::PlanRibbon) == 0) {
-        Shape_Lenta[2]->setVisible(false);
-        Shape_Lenta[3]->setVisible(false);
-        return;
-    }
-    Shape_Lenta[2]->setVisible(true);
-    Shape_Lenta[3]->setVisible(true);
-    Label_U[1]->setToolTip(kPlanRibbonHint);
-    Label_U[1]->setAccessibleDescription(kPlanRibbonHint);
-    if (!stepPlanRibbon(ribbons, PointCount))
-        return;
-    if (ribbons.PlanRemainingWidth == 0)
-        Shape_Lenta[2]->setVisible(false);
-    drawPlanRibbon();
-}
-
 void Urok::drawPointRibbon()
 {
+    const RibbonGeometry &ribbons = clock_.ribbons;
     const QRectF remaining = toolkit::geometryTwips(Shape_Lenta[0]);
     setVertical(Shape_Lenta[0], remaining.top(), ribbons.PointRemainingHeight);
     setVertical(Shape_Lenta[1], ribbons.PointElapsedTop, ribbons.PointElapsedHeight);
@@ -232,6 +181,7 @@ void Urok::drawPointRibbon()
 
 void Urok::drawPlanRibbon()
 {
+    const RibbonGeometry &ribbons = clock_.ribbons;
     setHorizontal(Shape_Lenta[2], ribbons.PlanRemainingLeft, ribbons.PlanRemainingWidth);
     const QRectF done = toolkit::geometryTwips(Shape_Lenta[3]);
     setHorizontal(Shape_Lenta[3], done.left(), ribbons.PlanDoneWidth);
@@ -241,13 +191,10 @@ void Urok::rescaleRibbons(QSizeF client)
 {
     // The ribbons always span their labels: after a resize they are computed
     // for the new size from the progress made so far, and drawn at once.
-    rescalePlanRibbon(ribbons, layout_, client.width(), PointCount);
+    clock_.rescaleRibbons(client);
     drawPlanRibbon();
-    const int chosen = PointSeconds[0];
-    if (chosen >= 1 && chosen <= kMaxPoints) {
-        rescalePointRibbon(ribbons, layout_, client.height(), PointBudget, PointSeconds[chosen]);
+    if (clock_.hasPointRibbon())
         drawPointRibbon();
-    }
 }
 
 void Urok::Picture_Ur_Click()

@@ -2,6 +2,7 @@
 // "Отказ" of the editor on both working windows and the focus view.
 
 #include "appearance/cwiat.h"
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "support/contrast.h"
 #include "toolkit/colour_value.h"
@@ -37,7 +38,7 @@ protected:
     {
         QFont font(QStringLiteral("Times New Roman"));
         font.setPointSizeF(points);
-        urok().Text_U[0]->setFont(font);
+        controlsOf(urok()).Text_U[0]->setFont(font);
     }
     void closeEditor(QAction *command)
     {
@@ -47,7 +48,7 @@ protected:
     // The restyled boxes: the lesson's theme, content and plan, then the tasks window's five.
     std::vector<QWidget *> fontedBoxes()
     {
-        return {urok().Text_U[0], urok().Text_U[1], urok().List_Ur0, taskBox(tasks(), 0), taskBox(tasks(), 1),
+        return {controlsOf(urok()).Text_U[0], controlsOf(urok()).Text_U[1], controlsOf(urok()).List_Ur0, taskBox(tasks(), 0), taskBox(tasks(), 1),
                 taskBox(tasks(), 2), taskBox(tasks(), 3), taskBox(tasks(), 4)};
     }
 
@@ -59,12 +60,12 @@ protected:
 
 TEST_F(Appearance, TheLessonStartsReadable)
 {
-    for (QWidget *box : {static_cast<QWidget *>(urok().Text_U[0]), static_cast<QWidget *>(urok().Text_U[1]),
-                         static_cast<QWidget *>(urok().List_Ur0)}) {
+    for (QWidget *box : {static_cast<QWidget *>(controlsOf(urok()).Text_U[0]), static_cast<QWidget *>(controlsOf(urok()).Text_U[1]),
+                         static_cast<QWidget *>(controlsOf(urok()).List_Ur0)}) {
         const QPalette p = box->palette();
         EXPECT_GE(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5) << box->objectName().toStdString();
     }
-    for (QLabel *heading : {urok().Label_U[0], urok().Label_U[3]}) {
+    for (QLabel *heading : {controlsOf(urok()).Label_U[0], controlsOf(urok()).Label_U[3]}) {
         const QPalette p = heading->palette();
         EXPECT_GE(contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5);
     }
@@ -73,7 +74,7 @@ TEST_F(Appearance, TheLessonStartsReadable)
 TEST_F(Appearance, OpeningCapturesTheLessonWindowAndSystemColoursStayReferences)
 {
     setLessonFontSize(11.25);
-    urok().mnu_Cwqt->trigger();
+    controlsOf(urok()).mnu_Cwqt->trigger();
     const content::RegisterList &list = f.lesson.AppearanceList;
     EXPECT_EQ(list.at(1), QStringLiteral("Times New Roman"));
     EXPECT_EQ(list.at(2), QStringLiteral("11.25"));
@@ -103,7 +104,7 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
         return std::make_tuple(box->palette().color(QPalette::Base), box->palette().color(QPalette::Text), box->font());
     };
     const auto transfer = looks(taskBox(tasks(), 5));
-    const auto lessonTransfer = looks(urok().Text_U[2]);
+    const auto lessonTransfer = looks(controlsOf(urok()).Text_U[2]);
     ASSERT_EQ(urok().focusView(), nullptr);
     urok().mnu_Cwqt_Click();
     content::RegisterList &list = f.lesson.AppearanceList;
@@ -124,9 +125,9 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
         ColourValue background;
     } table[] = {
         {urok().centralWidget(), 65793},     {tasks().centralWidget(), 65793}, {&view, 65793},
-        {urok().Label_U[1], 65793},          {urok().Label_U[2], 65793},       {urok().Picture_Ur0, 65793},
-        {findControl<toolkit::PictureBox>(tasks(), QStringLiteral("Picture_Un(0)")), 65793},        {urok().Label_U[0], 131586},      {urok().Label_U[3], 131586},
-        {urok().Text_U[0], 16777215},        {urok().Text_U[1], 16777215},     {urok().List_Ur0, 16777215},
+        {controlsOf(urok()).Label_U[1], 65793},          {controlsOf(urok()).Label_U[2], 65793},       {controlsOf(urok()).Picture_Ur0, 65793},
+        {findControl<toolkit::PictureBox>(tasks(), QStringLiteral("Picture_Un(0)")), 65793},        {controlsOf(urok()).Label_U[0], 131586},      {controlsOf(urok()).Label_U[3], 131586},
+        {controlsOf(urok()).Text_U[0], 16777215},        {controlsOf(urok()).Text_U[1], 16777215},     {controlsOf(urok()).List_Ur0, 16777215},
         {focusField(view), 16777215},         {taskBox(tasks(), 0), 16777215},   {taskBox(tasks(), 1), 16777215},
         {taskBox(tasks(), 2), 16777215},      {taskBox(tasks(), 3), 16777215},   {taskBox(tasks(), 4), 16777215},
     };
@@ -142,7 +143,7 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
     }
     // Not restyled: the two transfer boxes and the focus view's font.
     EXPECT_EQ(looks(taskBox(tasks(), 5)), transfer);
-    EXPECT_EQ(looks(urok().Text_U[2]), lessonTransfer);
+    EXPECT_EQ(looks(controlsOf(urok()).Text_U[2]), lessonTransfer);
     EXPECT_EQ(focusField(view)->font().pointSizeF(), 10);
 }
 

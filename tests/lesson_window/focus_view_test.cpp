@@ -1,6 +1,7 @@
 // The focus view from the lesson window and from the tasks window, with the
 // answer box linked to it.
 
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "lesson_window/urok_zad.h"
 #include "support/case_name.h"
@@ -34,7 +35,7 @@ protected:
     {
         f.writeConfig(LessonFixture::allOnProfile());
         f.open();
-        urok().List_Ur0->choose(0);
+        controlsOf(urok()).List_Ur0->choose(0);
     }
     Urok &urok() { return *f.window; }
     tasks_window::Urok_n &tasks() { return *urok().tasksWindow(); }
@@ -51,7 +52,7 @@ TEST_F(FocusView, FirstOpeningShowsTheContentReadOnlyInTenPointsInTheAppearances
     ASSERT_NE(urok().focusView(), nullptr);
     EXPECT_TRUE(view().isVisible());
     EXPECT_EQ(view().windowTitle(), QStringLiteral("Изберете желана стойност за размер на шрифта"));
-    EXPECT_EQ(focusField(view())->toPlainText(), urok().Text_U[1]->toPlainText());
+    EXPECT_EQ(focusField(view())->toPlainText(), controlsOf(urok()).Text_U[1]->toPlainText());
     EXPECT_TRUE(focusField(view())->isReadOnly());
     EXPECT_EQ(focusSizes(view())->count(), 16);
     EXPECT_EQ(focusSizes(view())->item(15)->text(), QStringLiteral("40"));
@@ -77,7 +78,7 @@ TEST_F(FocusView, TheChosenSizeOutlivesTheViewAndARefillKeepsIt)
     closeView(urok());
     EXPECT_EQ(urok().focusView(), nullptr);
 
-    urok().Text_U[1]->setPlainText(QStringLiteral("друг текст"));
+    controlsOf(urok()).Text_U[1]->setPlainText(QStringLiteral("друг текст"));
     urok().mnu_Fokus_Click();
     ASSERT_NE(urok().focusView(), nullptr);
     EXPECT_EQ(focusSizes(view())->currentRow(), 7);
@@ -86,7 +87,7 @@ TEST_F(FocusView, TheChosenSizeOutlivesTheViewAndARefillKeepsIt)
 
     // Opened again while open: the text is replaced at once, the size stays.
     Urok_Zad *same = urok().focusView();
-    urok().Text_U[1]->setPlainText(QStringLiteral("трети"));
+    controlsOf(urok()).Text_U[1]->setPlainText(QStringLiteral("трети"));
     urok().mnu_Fokus_Click();
     EXPECT_EQ(urok().focusView(), same);
     EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("трети"));
@@ -191,7 +192,7 @@ TEST_F(FocusView, TheLessonsFocusCommandEndsALinkWithTheAnswerBox)
     urok().mnu_Fokus_Click();
     EXPECT_EQ(view().linkedBox(), nullptr);
     EXPECT_TRUE(focusField(view())->isReadOnly());
-    EXPECT_EQ(focusField(view())->toPlainText(), urok().Text_U[1]->toPlainText());
+    EXPECT_EQ(focusField(view())->toPlainText(), controlsOf(urok()).Text_U[1]->toPlainText());
     EXPECT_EQ(taskBox(tasks(), 0)->toPlainText(), f.lesson.AnswerList.at(1));
 }
 

@@ -1,3 +1,4 @@
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "lesson_window/urok_gra.h"
 #include "toolkit/twips.h"
@@ -71,13 +72,13 @@ TEST(FullSize, APictureNumberAboveFifteenShowsTheBlankPicture)
     f.lesson.Spi_GR[3].set(1, QStringLiteral("16"));
     f.lesson.Spi_GR[3].set(2, QStringLiteral("9"));
     Urok &urok = f.open();
-    urok.List_Ur0->choose(1);
-    EXPECT_EQ(urok.ShownPictureNumber, 9);
-    EXPECT_EQ(urok.ShownPictureSource, 1);
-    EXPECT_FALSE(urok.Picture_Ur0->isBlank());
-    urok.List_Ur0->choose(0);
-    EXPECT_LT(urok.ShownPictureNumber, 1);
-    EXPECT_TRUE(urok.Picture_Ur0->isBlank());
+    controlsOf(urok).List_Ur0->choose(1);
+    EXPECT_EQ(urok.shownPictureNumber(), 9);
+    EXPECT_EQ(urok.shownPictureSource(), 1);
+    EXPECT_FALSE(controlsOf(urok).Picture_Ur0->isBlank());
+    controlsOf(urok).List_Ur0->choose(0);
+    EXPECT_LT(urok.shownPictureNumber(), 1);
+    EXPECT_TRUE(controlsOf(urok).Picture_Ur0->isBlank());
     urok.Picture_Ur_Click();
     EXPECT_EQ(urok.fullSizeWindow(), nullptr);
 }
@@ -88,10 +89,10 @@ TEST(FullSize, AClickOnThePreviewOpensThePlanPointsPicture)
     f.writeConfig(LessonFixture::allOnProfile());
     f.lesson.Spi_GR[3].set(1, QStringLiteral("13"));
     Urok &urok = f.open();
-    urok.List_Ur0->choose(0);
+    controlsOf(urok).List_Ur0->choose(0);
     EXPECT_EQ(f.lesson.pictures.decodedCount(), 0);  // decoded when painted, not when chosen
-    EXPECT_EQ(urok.Picture_Ur0->picture().size(), QSize(526, 379));
-    emit urok.Picture_Ur0->clicked(Qt::RightButton);
+    EXPECT_EQ(controlsOf(urok).Picture_Ur0->picture().size(), QSize(526, 379));
+    emit controlsOf(urok).Picture_Ur0->clicked(Qt::RightButton);
     ASSERT_NE(urok.fullSizeWindow(), nullptr);
     EXPECT_EQ(urok.fullSizeWindow()->outerTwips(), QSizeF(8035, 5875));
 }
@@ -102,21 +103,21 @@ TEST(FullSize, TheSponsorsPictureStaysUntilAPlanPointReplacesIt)
     f.writeConfig(LessonFixture::allOnProfile());
     Urok &urok = f.open();
     urok.awtori_Click(1);
-    EXPECT_EQ(urok.ShownPictureNumber, 2);
-    EXPECT_EQ(urok.ShownPictureSource, 2);
-    EXPECT_TRUE(urok.Text_U[1]->toPlainText().startsWith(
+    EXPECT_EQ(urok.shownPictureNumber(), 2);
+    EXPECT_EQ(urok.shownPictureSource(), 2);
+    EXPECT_TRUE(controlsOf(urok).Text_U[1]->toPlainText().startsWith(
         asShown(f.lesson.AuthorsTexts[1]).left(20)));
     urok.awtori_Click(2);
     urok.Sydyrv_pla_Click(9);
-    EXPECT_EQ(urok.ShownPictureNumber, 2);  // neither the author's note nor the information changes it
+    EXPECT_EQ(urok.shownPictureNumber(), 2);  // neither the author's note nor the information changes it
     urok.Picture_Ur_Click();
     ASSERT_NE(urok.fullSizeWindow(), nullptr);
     EXPECT_EQ(urok.fullSizeWindow()->outerTwips(), QSizeF(2875, 3076));
 
-    urok.List_Ur0->choose(0);  // no plan point has a picture
-    EXPECT_TRUE(urok.Picture_Ur0->isBlank());
-    EXPECT_LT(urok.ShownPictureNumber, 1);
-    EXPECT_EQ(urok.Text_U[1]->toPlainText().left(10), QStringLiteral("    1. Бул"));
+    controlsOf(urok).List_Ur0->choose(0);  // no plan point has a picture
+    EXPECT_TRUE(controlsOf(urok).Picture_Ur0->isBlank());
+    EXPECT_LT(urok.shownPictureNumber(), 1);
+    EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText().left(10), QStringLiteral("    1. Бул"));
 }
 
 TEST(FullSize, TheTasksWindowReachesTheViewThroughItsHost)

@@ -5,6 +5,7 @@
 #include "appearance/appearance_list.h"
 #include "appearance/cwiat.h"
 #include "content/numbers.h"
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "support/access_keys.h"
 #include "support/accessibility_on.h"
@@ -280,10 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, EveryWindow, ::testing::ValuesIn(kWindows), C
 // The captions read as the lesson gives them; the keys were chosen so that no two meet.
 TEST_F(Keyboard, AccessKeysAreChosenWhereFirstLettersMeet)
 {
-    EXPECT_EQ(toolkit::accessKey(urok().Izhod), QChar(u'и'));
-    EXPECT_EQ(toolkit::accessKey(urok().mnu_Sydyrv_plan->menuAction()), QChar(u'н'));
-    EXPECT_EQ(toolkit::accessKey(urok().Sydyrv_pla[3]), QChar(u'о'));
-    EXPECT_EQ(toolkit::caption(urok().Sydyrv_pla[3]), QStringLiteral("Държавни образователни изисквания"));
+    EXPECT_EQ(toolkit::accessKey(controlsOf(urok()).Izhod), QChar(u'и'));
+    EXPECT_EQ(toolkit::accessKey(controlsOf(urok()).mnu_Sydyrv_plan->menuAction()), QChar(u'н'));
+    EXPECT_EQ(toolkit::accessKey(controlsOf(urok()).Sydyrv_pla[3]), QChar(u'о'));
+    EXPECT_EQ(toolkit::caption(controlsOf(urok()).Sydyrv_pla[3]), QStringLiteral("Държавни образователни изисквания"));
     // "Допълнително" cannot be undone: whatever its caption says, it never answers to the key of "Запис".
     EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QStringLiteral("+ 18 задачи"));
     EXPECT_EQ(toolkit::accessKey(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QChar(u'д'));
@@ -296,8 +297,8 @@ TEST_F(Keyboard, AccessKeysAreChosenWhereFirstLettersMeet)
 TEST_F(Keyboard, ReadOnlyTextHasACaretOnItsFirstLineOfText)
 {
     ASSERT_TRUE(showActive(&urok()));
-    urok().List_Ur0->choose(0);
-    QPlainTextEdit *content = urok().Text_U[1];
+    controlsOf(urok()).List_Ur0->choose(0);
+    QPlainTextEdit *content = controlsOf(urok()).Text_U[1];
     EXPECT_EQ(caretLine(content), firstTextLine(content));
     content->setFocus();
     const int before = content->textCursor().position();
@@ -330,11 +331,11 @@ TEST_F(Keyboard, PicturesOpenByKeyAndCloseWithEsc)
     const content::PictureEntry *sponsor =
         f.lesson.pictures.entry(content::PictureSource::Extras, content::PictureStore::kSponsor);
     ASSERT_FALSE(sponsor->description.isEmpty());
-    EXPECT_EQ(urok().Picture_Ur0->accessibleDescription(), sponsor->description);
-    EXPECT_NE(urok().Picture_Ur0->toolTip(), sponsor->description) << "the tooltip keeps the mouse instruction";
+    EXPECT_EQ(controlsOf(urok()).Picture_Ur0->accessibleDescription(), sponsor->description);
+    EXPECT_NE(controlsOf(urok()).Picture_Ur0->toolTip(), sponsor->description) << "the tooltip keeps the mouse instruction";
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-        ASSERT_TRUE(tabTo(urok().Picture_Ur0)) << "Tab reaches the preview";
-        QTest::keyClick(urok().Picture_Ur0, key);
+        ASSERT_TRUE(tabTo(controlsOf(urok()).Picture_Ur0)) << "Tab reaches the preview";
+        QTest::keyClick(controlsOf(urok()).Picture_Ur0, key);
         Urok_Gra *view = urok().fullSizeWindow();
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(waitActive(view));
@@ -375,10 +376,10 @@ TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
     ASSERT_TRUE(showActive(&urok()));
 
     // The plan: a key move chooses, and the point is read with the caret.
-    ASSERT_TRUE(tabTo(urok().List_Ur0));
-    QTest::keyClick(urok().List_Ur0, Qt::Key_Down);
-    EXPECT_EQ(urok().List_Ur0->currentRow(), 0);
-    QPlainTextEdit *content = urok().Text_U[1];
+    ASSERT_TRUE(tabTo(controlsOf(urok()).List_Ur0));
+    QTest::keyClick(controlsOf(urok()).List_Ur0, Qt::Key_Down);
+    EXPECT_EQ(controlsOf(urok()).List_Ur0->currentRow(), 0);
+    QPlainTextEdit *content = controlsOf(urok()).Text_U[1];
     EXPECT_FALSE(content->toPlainText().isEmpty());
     ASSERT_TRUE(tabTo(content));
     const int at = content->textCursor().position();
@@ -456,21 +457,21 @@ TEST_F(Keyboard, EscClosesTheChooserAndTheEditor)
     urok().mnu_Cwqt_Click();
     appearance::Cwiat *editor = urok().colourEditor();
     ASSERT_TRUE(waitActive(editor));
-    const double shownSize = urok().Text_U[0]->font().pointSizeF();
+    const double shownSize = controlsOf(urok()).Text_U[0]->font().pointSizeF();
     editor->List_font[1]->setFocus();
     QTest::keyClick(editor->List_font[1], Qt::Key_End);  // a size the pupil then gives up
     ASSERT_NE(content::ReadNumber(f.lesson.AppearanceList.at(content::appearance_slot::FontSize)), shownSize);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(urok().Text_U[0]->font().pointSizeF(), shownSize) << "nothing is applied";
+    EXPECT_EQ(controlsOf(urok()).Text_U[0]->font().pointSizeF(), shownSize) << "nothing is applied";
 }
 
 // What changes away from the focus reaches the screen reader.
 TEST_F(Keyboard, NewTextsAreAnnounced)
 {
     ASSERT_TRUE(showActive(&urok()));
-    urok().List_Ur0->choose(0);
-    EXPECT_EQ(AccessibleEvents::announced().value(0), urok().Text_U[1]->toPlainText().trimmed());
+    controlsOf(urok()).List_Ur0->choose(0);
+    EXPECT_EQ(AccessibleEvents::announced().value(0), controlsOf(urok()).Text_U[1]->toPlainText().trimmed());
 
     urok().mnu_Wyprosi_Click();
     ASSERT_TRUE(waitActive(&tasks()));
@@ -519,28 +520,28 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
 TEST_F(Keyboard, TheRibbonsSpeakAsProgressBars)
 {
     ASSERT_TRUE(showActive(&urok()));
-    urok().mnu_Wyprosi->setEnabled(false);
-    urok().List_Ur0->choose(0);
-    QAccessibleInterface *point = QAccessible::queryAccessibleInterface(urok().Label_U[2]);
-    QAccessibleInterface *plan = QAccessible::queryAccessibleInterface(urok().Label_U[1]);
+    controlsOf(urok()).mnu_Wyprosi->setEnabled(false);
+    controlsOf(urok()).List_Ur0->choose(0);
+    QAccessibleInterface *point = QAccessible::queryAccessibleInterface(controlsOf(urok()).Label_U[2]);
+    QAccessibleInterface *plan = QAccessible::queryAccessibleInterface(controlsOf(urok()).Label_U[1]);
     ASSERT_NE(point, nullptr);
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(point->role(), QAccessible::ProgressBar);
     EXPECT_EQ(plan->role(), QAccessible::ProgressBar);
     ASSERT_NE(point->valueInterface(), nullptr);
-    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), urok().PointSeconds[1]);
+    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), urok().clock().PointSeconds[1]);
     EXPECT_EQ(plan->text(QAccessible::Value), QStringLiteral("прочетени 0 от 3 точки"));
 
-    urok().PointSeconds[1] = 201;
+    urok().clock().PointSeconds[1] = 201;
     urok().TimeStep();
     EXPECT_EQ(point->text(QAccessible::Value), QStringLiteral("остават 3 мин 20 с"));
     EXPECT_EQ(point->valueInterface()->currentValue().toInt(), 200);
     EXPECT_GE(AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)")), 1);
 
-    urok().PointSeconds[1] = 1;
+    urok().clock().PointSeconds[1] = 1;
     urok().TimeStep();
     EXPECT_EQ(plan->text(QAccessible::Value), QStringLiteral("прочетени 1 от 3 точки"));
     EXPECT_EQ(plan->valueInterface()->currentValue().toInt(), 1);
-    EXPECT_TRUE(urok().mnu_Wyprosi->isEnabled());
+    EXPECT_TRUE(controlsOf(urok()).mnu_Wyprosi->isEnabled());
     EXPECT_EQ(AccessibleEvents::announced().constLast(), Urok::kTasksUnlocked);
 }

@@ -1,3 +1,4 @@
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "toolkit/twips.h"
 
@@ -88,7 +89,7 @@ TEST(Layout, TwiceAsWideDoublesLeftsAndWidthsOnly)
         const QRectF d = designed.rect;
         expectRect(managed(urok, designed.name), {2 * d.left(), d.top(), 2 * d.width(), d.height()});
     }
-    expectRect(urok.List_Ur0, {2300, 1200, 20000, 1200});
+    expectRect(controlsOf(urok).List_Ur0, {2300, 1200, 20000, 1200});
     // The hidden tasks window follows the lesson window too.
     EXPECT_FALSE(urok.tasksWindow()->isVisible());
     expectRect(taskList((*urok.tasksWindow()), 1), {960, 2650, 2250, 915});
@@ -102,7 +103,7 @@ TEST(Layout, AResizeOfTheShownWindowLaysOutAndMinimisingKeepsThePlaces)
     urok.resize(1000, 700);
     QCoreApplication::processEvents();
     const QSizeF client = urok.clientTwips();
-    const QRectF placed = toolkit::geometryTwips(urok.List_Ur0);
+    const QRectF placed = toolkit::geometryTwips(controlsOf(urok).List_Ur0);
     EXPECT_NEAR(placed.left(), client.width() * 1150 / 11880, 0.01);
     EXPECT_NEAR(placed.height(), client.height() * 1200 / 8190, 0.01);
 
@@ -110,7 +111,7 @@ TEST(Layout, AResizeOfTheShownWindowLaysOutAndMinimisingKeepsThePlaces)
     QCoreApplication::processEvents();
     urok.showNormal();
     QCoreApplication::processEvents();
-    const QRectF after = toolkit::geometryTwips(urok.List_Ur0);
+    const QRectF after = toolkit::geometryTwips(controlsOf(urok).List_Ur0);
     EXPECT_NEAR(after.left(), urok.clientTwips().width() * 1150 / 11880, 0.01);
     EXPECT_NEAR(after.width(), urok.clientTwips().width() * 10000 / 11880, 0.01);
 }

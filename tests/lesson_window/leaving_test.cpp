@@ -1,6 +1,7 @@
 // Leaving the lesson: the question, the answers file, and ending the program
 // only once the pupil's answers are safe or the pupil chose to go without them.
 
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
@@ -58,7 +59,7 @@ struct LeavingFixture : LessonFixture {
         for (const auto a : answers)
             boxes->queueAnswer(a);
         toolkit::ScopedProgramEnd counting([this] { ++ended; });
-        window->Izhod->trigger();
+        controlsOf(*window).Izhod->trigger();
     }
     int ended = 0;
 };
@@ -175,13 +176,13 @@ TEST(Leaving, TheRightButtonOpensTheLessonInformationOnlyOnTheFreeArea)
         QApplication::sendEvent(target, &event);
     };
     const std::vector<std::pair<const char *, QWidget *>> controls{
-        {"the plan heading", w.Label_U[0]},
-        {"the plan list", w.List_Ur0->viewport()},
-        {"the point ribbon's label", w.Label_U[2]},
-        {"the picture", w.Picture_Ur0}};
+        {"the plan heading", controlsOf(w).Label_U[0]},
+        {"the plan list", controlsOf(w).List_Ur0->viewport()},
+        {"the point ribbon's label", controlsOf(w).Label_U[2]},
+        {"the picture", controlsOf(w).Picture_Ur0}};
     for (const auto &[name, control] : controls) {
         rightClickAt(control, QPoint(2, 2));
-        EXPECT_FALSE(w.mnu_Sydyrv_plan->isVisible()) << name;
+        EXPECT_FALSE(controlsOf(w).mnu_Sydyrv_plan->isVisible()) << name;
     }
 
     // A point of the window's own background, between its controls.
@@ -195,8 +196,8 @@ TEST(Leaving, TheRightButtonOpensTheLessonInformationOnlyOnTheFreeArea)
     }
     ASSERT_GE(free.x(), 0);
     rightClickAt(client, free);
-    EXPECT_TRUE(w.mnu_Sydyrv_plan->isVisible());
-    w.mnu_Sydyrv_plan->hide();
+    EXPECT_TRUE(controlsOf(w).mnu_Sydyrv_plan->isVisible());
+    controlsOf(w).mnu_Sydyrv_plan->hide();
 }
 
 // The lesson's preview enlarges with either button, as its hint invites the right one;
@@ -206,14 +207,14 @@ TEST(Leaving, ThePreviewsEnlargeWithTheButtonsTheirHintsName)
     LeavingFixture f;
     Urok &w = *f.window;
     f.lesson.Spi_GR[3].set(1, QStringLiteral("13"));
-    w.List_Ur0->choose(0);
-    QTest::mouseClick(w.Picture_Ur0, Qt::MiddleButton);
+    controlsOf(w).List_Ur0->choose(0);
+    QTest::mouseClick(controlsOf(w).Picture_Ur0, Qt::MiddleButton);
     EXPECT_EQ(w.fullSizeWindow(), nullptr);
-    QTest::mouseClick(w.Picture_Ur0, Qt::RightButton);
+    QTest::mouseClick(controlsOf(w).Picture_Ur0, Qt::RightButton);
     ASSERT_NE(w.fullSizeWindow(), nullptr);
     EXPECT_TRUE(w.fullSizeWindow()->isVisible());
     w.fullSizeWindow()->hide();
-    QTest::mouseClick(w.Picture_Ur0, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(w).Picture_Ur0, Qt::LeftButton);
     EXPECT_TRUE(w.fullSizeWindow()->isVisible());
     w.fullSizeWindow()->hide();
 

@@ -3,6 +3,7 @@
 // appearance changes. Nothing the lesson keeps may grow with time.
 
 #include "appearance/cwiat.h"
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "lesson_window/urok_zad.h"
 #include "toolkit/screen_fonts.h"
@@ -41,7 +42,7 @@ void oneCycle(LessonFixture &f, int cycle)
     Urok &urok = *f.window;
     tasks_window::Urok_n &tasks = *urok.tasksWindow();
     // The lesson: a plan point read for a minute, then its text enlarged.
-    urok.List_Ur0->choose(cycle % urok.List_Ur0->count());
+    controlsOf(urok).List_Ur0->choose(cycle % controlsOf(urok).List_Ur0->count());
     for (int t = 0; t < kTicksPerCycle; ++t)
         urok.Timer1_Timer();
     urok.mnu_Fokus_Click();
@@ -104,5 +105,5 @@ TEST(Soak, AnHourOfBothClocksKeepsRegistersAndMemoryFlat)
     EXPECT_LT(growth, 256 << 10) << "heap grew by " << growth << " bytes";
     // The work really happened: answers were kept and the clocks ran.
     EXPECT_TRUE(f.lesson.AnswerList.at(1).startsWith(QStringLiteral("отговор на цикъл")));
-    EXPECT_GT(f.window->TickCount, kCycles * kTicksPerCycle - 1);
+    EXPECT_GT(f.window->clock().TickCount, kCycles * kTicksPerCycle - 1);
 }

@@ -1,3 +1,4 @@
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "content/numbers.h"
 #include "toolkit/menus.h"
@@ -45,27 +46,27 @@ TEST(LessonStartup, WithoutAConfigurationFileEveryGateIsClosed)
     EXPECT_TRUE(findControl<QLabel>(tasks, QStringLiteral("Chasownik_Label(0)"))->isHidden());
     EXPECT_FALSE(taskList(tasks, 0)->isEnabled());
     EXPECT_EQ(taskBox(tasks, 1)->toPlainText(), QStringLiteral("Достъпът до речника е забранен!"));
-    EXPECT_FALSE(urok.List_Ur0->isEnabled());
-    EXPECT_EQ(urok.Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
-    for (QAction *disabled : {urok.mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")), urok.mnu_Cwqt, urok.mnu_Wyprosi,
+    EXPECT_FALSE(controlsOf(urok).List_Ur0->isEnabled());
+    EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
+    for (QAction *disabled : {controlsOf(urok).mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")), controlsOf(urok).mnu_Cwqt, controlsOf(urok).mnu_Wyprosi,
                               findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(2)")), findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))})
         EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
-    EXPECT_TRUE(urok.Izhod->isEnabled());
+    EXPECT_TRUE(controlsOf(urok).Izhod->isEnabled());
     EXPECT_FALSE(findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(1)"))->isVisible());
     EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))), QStringLiteral("Допълнително"));
     for (int k = 1; k <= 9; ++k)
-        EXPECT_EQ(urok.Sydyrv_pla[k]->isEnabled(), k == 2) << k;
-    EXPECT_TRUE(urok.Shape_Lenta[0]->isHidden());
-    EXPECT_TRUE(urok.Shape_Lenta[1]->isHidden());
+        EXPECT_EQ(controlsOf(urok).Sydyrv_pla[k]->isEnabled(), k == 2) << k;
+    EXPECT_TRUE(controlsOf(urok).Shape_Lenta[0]->isHidden());
+    EXPECT_TRUE(controlsOf(urok).Shape_Lenta[1]->isHidden());
     EXPECT_FALSE(tasks.chooser()->levelList()->isEnabled());
     EXPECT_FALSE(tasks.chooser()->typeList()->isEnabled());
 
     // The topic, the plan and the opening picture are there all the same.
-    EXPECT_EQ(urok.Text_U[0]->toPlainText(), QStringLiteral("Булеви функции. Базис"));
-    EXPECT_EQ(urok.List_Ur0->count(), 3);
-    EXPECT_EQ(urok.List_Ur0->item(0)->text(), QStringLiteral("  1. Булеви функции на 2 променливи"));
-    EXPECT_LT(urok.ShownPictureNumber, 1);
-    EXPECT_EQ(urok.ShownPictureSource, 0);
+    EXPECT_EQ(controlsOf(urok).Text_U[0]->toPlainText(), QStringLiteral("Булеви функции. Базис"));
+    EXPECT_EQ(controlsOf(urok).List_Ur0->count(), 3);
+    EXPECT_EQ(controlsOf(urok).List_Ur0->item(0)->text(), QStringLiteral("  1. Булеви функции на 2 променливи"));
+    EXPECT_LT(urok.shownPictureNumber(), 1);
+    EXPECT_EQ(urok.shownPictureSource(), 0);
 }
 
 TEST(LessonStartup, WithEveryFeatureOnEveryGateIsOpen)
@@ -84,12 +85,12 @@ TEST(LessonStartup, WithEveryFeatureOnEveryGateIsOpen)
     EXPECT_TRUE(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))->isEnabled());
     EXPECT_TRUE(findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(1)"))->isVisible());
     EXPECT_TRUE(findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(1)"))->isEnabled());
-    for (QAction *enabled : {urok.mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")), urok.mnu_Cwqt, urok.mnu_Wyprosi,
+    for (QAction *enabled : {controlsOf(urok).mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")), controlsOf(urok).mnu_Cwqt, controlsOf(urok).mnu_Wyprosi,
                              findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(2)"))})
         EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
     for (int k = 1; k <= 9; ++k)
-        EXPECT_TRUE(urok.Sydyrv_pla[k]->isEnabled()) << k;
-    EXPECT_TRUE(urok.List_Ur0->isEnabled());
+        EXPECT_TRUE(controlsOf(urok).Sydyrv_pla[k]->isEnabled()) << k;
+    EXPECT_TRUE(controlsOf(urok).List_Ur0->isEnabled());
     EXPECT_FALSE(findControl<QLabel>(tasks, QStringLiteral("Chasownik_Label(0)"))->isHidden());
     EXPECT_TRUE(tasks.chooser()->levelList()->isEnabled());
 
@@ -109,15 +110,15 @@ TEST(LessonStartup, StartupStepsLeaveTheLessonReadyToRead)
     LessonFixture f;
     f.writeConfig(LessonFixture::allOnProfile());
     Urok &urok = f.open();
-    EXPECT_EQ(urok.PointCount, 3);
-    EXPECT_EQ(urok.PointSeconds[0], 0);
-    EXPECT_EQ(urok.PointDone[0], 3);
+    EXPECT_EQ(urok.clock().PointCount, 3);
+    EXPECT_EQ(urok.clock().PointSeconds[0], 0);
+    EXPECT_EQ(urok.clock().PointDone[0], 3);
     // Reading time: two seconds plus one hundredth of a second per character, rounded.
     const double expected = f.lesson.Podtochki.at(1).size() / 100.0 + 2;
-    EXPECT_EQ(urok.PointSeconds[1], content::ToWhole(expected));
+    EXPECT_EQ(urok.clock().PointSeconds[1], content::ToWhole(expected));
     EXPECT_TRUE(urok.lessonClockRunning());
-    EXPECT_FALSE(urok.Timer1->isActive());  // no point counts yet, so the timer sleeps
-    EXPECT_EQ(urok.Timer1->interval(), 100);
+    EXPECT_FALSE(controlsOf(urok).Timer1->isActive());  // no point counts yet, so the timer sleeps
+    EXPECT_EQ(controlsOf(urok).Timer1->interval(), 100);
     EXPECT_FALSE(urok.tasksWindow()->isVisible());
     EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("0"));
     EXPECT_EQ(f.lesson.PlanOrderList.count(), 4);
@@ -153,7 +154,7 @@ TEST(LessonStartup, SwitchEdgeCases)
         Urok &urok = f.open();
         for (int k = 1; k <= 9; ++k) {
             const bool disabled = std::find(c.disabledItems.begin(), c.disabledItems.end(), k) != c.disabledItems.end();
-            EXPECT_EQ(urok.Sydyrv_pla[k]->isEnabled(), !disabled) << c.extra << " item " << k;
+            EXPECT_EQ(controlsOf(urok).Sydyrv_pla[k]->isEnabled(), !disabled) << c.extra << " item " << k;
         }
     }
 }
@@ -163,7 +164,7 @@ TEST(LessonStartup, AnEmptyInformationTextDisablesItsItem)
     LessonFixture f;
     f.writeConfig(LessonFixture::allOnProfile());
     f.lesson.Dopyln_M.set(2, QString());
-    EXPECT_FALSE(f.open().Sydyrv_pla[2]->isEnabled());
+    EXPECT_FALSE(controlsOf(f.open()).Sydyrv_pla[2]->isEnabled());
 }
 
 TEST(LessonStartup, VersionInTheCaption)
@@ -183,9 +184,9 @@ TEST(LessonStartup, ShortPlanEntriesAreSkipped)
     LessonFixture f;
     f.lesson.Plan_Urok.set(2, QStringLiteral("002   "));
     Urok &urok = f.open();
-    EXPECT_EQ(urok.PointCount, 3);
-    ASSERT_EQ(urok.List_Ur0->count(), 2);
-    EXPECT_EQ(urok.List_Ur0->item(1)->text(), f.lesson.Plan_Urok.at(3).mid(4));
+    EXPECT_EQ(urok.clock().PointCount, 3);
+    ASSERT_EQ(controlsOf(urok).List_Ur0->count(), 2);
+    EXPECT_EQ(controlsOf(urok).List_Ur0->item(1)->text(), f.lesson.Plan_Urok.at(3).mid(4));
 }
 
 TEST(LessonStartup, ConfigurationErrorsAreReportedAndStartupGoesOn)
@@ -208,15 +209,15 @@ TEST(LessonStartup, MenuBarAndControlsAreNamedForPeopleAndTests)
     EXPECT_EQ(menus, (QStringList{QStringLiteral("Изход"), QStringLiteral("Фокус"), QStringLiteral("Цвят/шрифт"),
                                   QStringLiteral("Задачи/Речник"), QStringLiteral("Информация за урока"),
                                   QStringLiteral("Автори")}));
-    EXPECT_EQ(toolkit::caption(urok.Sydyrv_pla[2]), QStringLiteral("Използвана литература & Internet site"));
-    EXPECT_EQ(toolkit::caption(urok.awtori[3]), QStringLiteral("За програмата"));
+    EXPECT_EQ(toolkit::caption(controlsOf(urok).Sydyrv_pla[2]), QStringLiteral("Използвана литература & Internet site"));
+    EXPECT_EQ(toolkit::caption(controlsOf(urok).awtori[3]), QStringLiteral("За програмата"));
     for (QAction *action : urok.menuBar()->actions())
         EXPECT_TRUE(action->text().contains(QLatin1Char('&'))) << "no keyboard mnemonic";
-    EXPECT_EQ(urok.List_Ur0->toolTip(), QStringLiteral("План на урока - точка/подточка "));
-    EXPECT_EQ(urok.List_Ur0->accessibleDescription(), urok.List_Ur0->toolTip());
-    EXPECT_EQ(urok.Text_U[1]->toolTip(), QStringLiteral(
+    EXPECT_EQ(controlsOf(urok).List_Ur0->toolTip(), QStringLiteral("План на урока - точка/подточка "));
+    EXPECT_EQ(controlsOf(urok).List_Ur0->accessibleDescription(), controlsOf(urok).List_Ur0->toolTip());
+    EXPECT_EQ(controlsOf(urok).Text_U[1]->toolTip(), QStringLiteral(
         " Имате ограничено време да запишете темата и плана на урока! Използвайте бутон \"Фокус\""));
-    EXPECT_EQ(urok.findChild<QPlainTextEdit *>(QStringLiteral("Text_U(1)")), urok.Text_U[1]);
+    EXPECT_EQ(urok.findChild<QPlainTextEdit *>(QStringLiteral("Text_U(1)")), controlsOf(urok).Text_U[1]);
     for (QWidget *control : urok.managedControls())
         EXPECT_FALSE(control->objectName().isEmpty());
     EXPECT_EQ(urok.accessibleName(), urok.windowTitle());

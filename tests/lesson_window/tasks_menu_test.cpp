@@ -1,6 +1,7 @@
 // Handing the screen between the lesson window and the tasks window, and the
 // plan list that only the pupil chooses from.
 
+#include "lesson_controls.h"
 #include "lesson_fixture.h"
 
 #include <QAction>
@@ -37,10 +38,10 @@ TEST(TasksMenu, OpeningHandsTheScreenAndTheClockToTheTasksWindow)
     LessonFixture f;
     Urok &urok = openShown(f);
     tasks_window::Urok_n &tasks = *urok.tasksWindow();
-    ASSERT_TRUE(urok.mnu_Wyprosi->isEnabled());
-    urok.mnu_Wyprosi->trigger();
+    ASSERT_TRUE(controlsOf(urok).mnu_Wyprosi->isEnabled());
+    controlsOf(urok).mnu_Wyprosi->trigger();
     EXPECT_FALSE(urok.lessonClockRunning());
-    EXPECT_FALSE(urok.Timer1->isActive());
+    EXPECT_FALSE(controlsOf(urok).Timer1->isActive());
     EXPECT_FALSE(urok.isVisible());
     EXPECT_TRUE(tasks.isVisible());
     EXPECT_TRUE(findControl<QTimer>(tasks, QStringLiteral("Timer_n"))->isActive());
@@ -52,7 +53,7 @@ TEST(TasksMenu, OpeningHandsTheScreenAndTheClockToTheTasksWindow)
     // Back to the lesson, by the menu and by the frame's close box alike.
     for (const bool closeBox : {false, true}) {
         if (closeBox) {
-            urok.mnu_Wyprosi->trigger();
+            controlsOf(urok).mnu_Wyprosi->trigger();
             QCloseEvent close;
             QApplication::sendEvent(&tasks, &close);
             EXPECT_FALSE(close.isAccepted());
@@ -99,15 +100,15 @@ TEST(PlanList, FocusActivationAndAReturnChooseNoPoint)
 {
     LessonFixture f;
     Urok &urok = openShown(f, QStringLiteral("switch 17 = 0\n"));
-    const QString before = urok.Text_U[1]->toPlainText();
-    focusIn(urok.List_Ur0, Qt::TabFocusReason);
-    focusIn(urok.List_Ur0, Qt::ActiveWindowFocusReason);
+    const QString before = controlsOf(urok).Text_U[1]->toPlainText();
+    focusIn(controlsOf(urok).List_Ur0, Qt::TabFocusReason);
+    focusIn(controlsOf(urok).List_Ur0, Qt::ActiveWindowFocusReason);
     urok.mnu_Wyprosi_Click();
     urok.tasksWindow()->mnu_IzhodN_Click();
-    focusIn(urok.List_Ur0, Qt::ActiveWindowFocusReason);
-    EXPECT_EQ(urok.List_Ur0->currentRow(), -1);
-    EXPECT_EQ(urok.PointSeconds[0], 0);
-    EXPECT_EQ(urok.Text_U[1]->toPlainText(), before);
-    EXPECT_TRUE(urok.List_Ur0->isEnabled());  // switch 17 off would have locked it after a choice
-    EXPECT_TRUE(urok.mnu_Wyprosi->isEnabled());
+    focusIn(controlsOf(urok).List_Ur0, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(controlsOf(urok).List_Ur0->currentRow(), -1);
+    EXPECT_EQ(urok.clock().PointSeconds[0], 0);
+    EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(), before);
+    EXPECT_TRUE(controlsOf(urok).List_Ur0->isEnabled());  // switch 17 off would have locked it after a choice
+    EXPECT_TRUE(controlsOf(urok).mnu_Wyprosi->isEnabled());
 }

@@ -4,13 +4,13 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-// A window's control by its object name; the test fails (and gets nullptr)
-// when the window has no such control.
+// A window's control (widget, action, menu or timer) by its object name. A missing
+// control fails the test and gives nullptr.
 template <class T>
 T *findControl(const QWidget &window, const QString &objectName)
 {
     T *control = window.findChild<T *>(objectName);
     if (control == nullptr)
-        ADD_FAILURE() << "no control " << objectName.toStdString() << " in " << window.objectName().toStdString();
+        ADD_FAILURE() << "no control named " << objectName.toStdString() << " in " << window.objectName().toStdString();
     return control;
 }

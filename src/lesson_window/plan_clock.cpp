@@ -1,0 +1,188 @@
+#include "lesson_window/plan_clock.h"
+
+#include "content/numbers.h"
+#include "toolkit/steady_clock.h"
+
+#include <algorithm>
+
+namespace lesson_window {
+
+PlanClock::PlanClock(const content::Lesson &lesson, const LayoutTable &layout, PlanClockListener &listener)
+    : PointCount(std::min(lesson.Plan_Urok.count() - 1, kMaxPoints)), lesson_(lesson), layout_(layout),
+      listener_(listener)
+{
+}
+
+void PlanClock::loadPoints(double clientWidth)
+{
+    // Reading times of the plan points.
+    PointSeconds[0] = 0;
+    for (int p = 1; p <= PointCount; ++p) {
+        PointDone[p] = 0;
+        PointSeconds[p] = readingTime(p);
+    }
+    PointDone[0] = PointCount;
+    // The locks and bars as the lesson's switches start them.
+    tasksLocked_ = switchOff(content::Switch::TasksAfterEachPoint);
+    planListLocked_ = switchOff(content::Switch::Material);
+    pointBarsShown_ = !switchOff(content::Switch::PointRibbon);
+    // The point ribbon is set up when a point is first chosen.
+    PreparePlanRibbon(ribbons, layout_, clientWidth, PointCount);
+}
+
+bool PlanClock::ShowPlanPoint(int row, double clientHeight)
+{
+    if (switchOff(content::Switch::Material) || row < 0)
+        return false;
+    chosenRow_ = row;
+    const int k = std::min(row + 1, kMaxPoints);
+    PointSeconds[0] = k;
+    if (PointDone[k] == 0) {
+        const int budget = switchOff(content::Switch::ResumeUnfinishedPoint) ? readingTime(k) : PointSeconds[k];
+        PointSeconds[k] = budget;
+        PointBudget = budget;
+        ResetPointRibbon(ribbons, layout_, clientHeight, PointBudget);
+    }
+    if (switchOff(content::Switch::PlanOpenWhileReading))
+        planListLocked_ = true;
+    wakeLessonClock();
+    return true;
+}
+
+bool PlanClock::Timer1_Timer()
+{
+    ++TickCount;
+    const bool second = TickCount % 10 == 0;
+    if (second)
+        TimeStep();
+    // Nothing left to count: the timer sleeps, anchored at this tick.
+    if (timerAwake_ && !lessonTickHasWork()) {
+        timerAwake_ = false;
+        clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
+    }
+    return second;
+}
+
+int PlanClock::chosenRowPoint() const
+{
+    if (PointSeconds[0] == 0)
+        return 0;
+    const int p = chosenRow_ + 1;
+    return p >= 1 && p <= kMaxPoints ? p : 0;
+}
+
+bool PlanClock::lessonTickHasWork() const
+{
+    const int p = chosenRowPoint();
+    if (p == 0)
+        return false;
+    if (PointSeconds[p] > 0 || PointDone[p] == 0)
+        return true;
+    return pointBarsShown_ || planListLocked_;
+}
+
+void PlanClock::startLessonClock()
+{
+    clockRunning_ = true;
+    clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
+    timerAwake_ = lessonTickHasWork();
+    firstTickIn_ = kTickMs;
+}
+
+void PlanClock::stopLessonClock()
+{
+    clockRunning_ = false;
+    timerAwake_ = false;
+}
+
+void PlanClock::wakeLessonClock()
+{
+    if (!clockRunning_ || timerAwake_ || !lessonTickHasWork())
+        return;
+    const qint64 now = toolkit::steadyMilliseconds();
+    const qint64 due = (now - clockOrigin_) / kTickMs;
+    // The ticks slept through only counted; a handler driven by hand may be ahead of the clock.
+    if (due >= TickCount)
+        TickCount = static_cast<long>(due);
+    else
+        clockOrigin_ = now - kTickMs * TickCount;
+    firstTickIn_ = static_cast<int>(clockOrigin_ + kTickMs * (TickCount + 1) - now);
+    timerAwake_ = true;
+}
+
+void PlanClock::TimeStep()
+{
+    const int p = chosenRowPoint();
+    if (p == 0)
+        return;
+    if (PointSeconds[p] <= 0) {
+        // A point chosen without reading time is done at the next second, once,
+        // instead of blocking the plan for ever.
+        if (PointDone[p] == 0)
+            finishPoint(p);
+        StopPointRibbon();
+        return;
+    }
+    if (switchOn(content::Switch::PointRibbon)) {
+        pointBarsShown_ = true;
+        tasksLocked_ = true;
+    }
+    PointSeconds[p] -= 1;
+    stepPointRibbon(ribbons);
+    listener_.pointRibbonStepped();
+    if (PointSeconds[p] == 0)
+        finishPoint(p);
+}
+
+void PlanClock::finishPoint(int p)
+{
+    PointSeconds[p] = 0;
+    PointDone[p] = 1;
+    PointDone[0] -= 1;
+    const bool tasksWereLocked = tasksLocked_;
+    if (PointDone[0] == 0)
+        tasksLocked_ = false;
+    if (switchOn(content::Switch::TasksAfterEachPoint))
+        tasksLocked_ = false;
+    if (tasksWereLocked && !tasksLocked_)
+        listener_.tasksUnlocked();
+    AdvancePlanRibbon();
+}
+
+void PlanClock::StopPointRibbon()
+{
+    pointBarsShown_ = false;
+    planListLocked_ = false;
+}
+
+void PlanClock::AdvancePlanRibbon()
+{
+    if (switchOff(content::Switch::PlanRibbon)) {
+        planRemainingShown_ = false;
+        planDoneShown_ = false;
+        return;
+    }
+    planRemainingShown_ = true;
+    planDoneShown_ = true;
+    planRibbonExplained_ = true;
+    if (!stepPlanRibbon(ribbons, PointCount))
+        return;
+    if (ribbons.PlanRemainingWidth == 0)
+        planRemainingShown_ = false;
+    listener_.planRibbonStepped();
+}
+
+void PlanClock::rescaleRibbons(QSizeF client)
+{
+    rescalePlanRibbon(ribbons, layout_, client.width(), PointCount);
+    if (hasPointRibbon())
+        rescalePointRibbon(ribbons, layout_, client.height(), PointBudget, PointSeconds[PointSeconds[0]]);
+}
+
+int PlanClock::readingTime(int p) const
+{
+    return static_cast<int>(
+        content::ToWhole(content::ReadNumber(lesson_.Wremena[content::wremena::ReadingTimes].at(p))));
+}
+
+}  // namespace lesson_window
