@@ -185,7 +185,7 @@ void Urok::createMenus()
 
 void Urok::Form_Load()
 {
-    // Layout; this creates the tasks window, whose own start-up sees every switch off.
+    // Layout and the task session; the tasks window itself is built after the first frame.
     CaptureLayout();
     // The teacher's configuration.
     configOutcome_ = config::ReadLessonConfig(lesson_);
@@ -213,11 +213,23 @@ void Urok::Form_Load()
 void Urok::CaptureLayout()
 {
     taskSession_ = std::make_unique<tasks_window::TaskSession>(lesson_);
-    tasks_ = std::make_unique<tasks_window::Urok_n>(*taskSession_, this);
     const QSizeF design{kDesignClientWidth, kDesignClientHeight};
     for (const QWidget *control : managedControls())
         layout_.capture(control, design);
-    tasks_->captureLayout(layout_, design);
+    tasks_window::Urok_n::captureLayout(layout_, design);
+}
+
+tasks_window::Urok_n *Urok::tasksWindow()
+{
+    if (tasks_)
+        return tasks_.get();
+    // The window shows whatever the session holds by now: switches, task list, definition.
+    tasks_ = std::make_unique<tasks_window::Urok_n>(*taskSession_, this);
+    if (laidOutFor_)
+        tasks_->applyLayout(layout_, *laidOutFor_);
+    if (appearanceApplied_)
+        tasks_->applyAppearance(lesson_.AppearanceList);
+    return tasks_.get();
 }
 
 std::vector<QWidget *> Urok::managedControls() const
@@ -245,7 +257,9 @@ void Urok::layoutFor(QSizeF client)
     if (!layout_.isCaptured())
         return;
     layout_.placeControls(managedControls(), client);
-    tasks_->applyLayout(layout_, client);
+    laidOutFor_ = client;
+    if (tasks_)
+        tasks_->applyLayout(layout_, client);
     rescaleRibbons(client);
 }
 
@@ -253,6 +267,12 @@ bool Urok::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == client_ && event->type() == QEvent::Resize)
         Form_Resize();
+    if (watched == client_ && event->type() == QEvent::Paint && !firstFrameShown_) {
+        firstFrameShown_ = true;
+        // Most pupils open the tasks minutes later: the window is built once the lesson is
+        // on the screen and the event loop has nothing else to do, not during start-up.
+        QTimer::singleShot(0, this, [this] { tasksWindow(); });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -261,7 +281,10 @@ void Urok::ApplyLessonSwitches()
     using content::Switch;
     const auto off = [this](Switch s) { return lesson_.ReadSwitch(s) == 0; };
     // The tasks window's gates, its term list and its first definition.
-    tasks_->applySwitches(lesson_);
+    if (tasks_)
+        tasks_->applySwitches(lesson_);
+    else
+        taskSession_->ApplySwitches(lesson_);
     if (off(Switch::AppearanceCommand))
         mnu_Cwqt->setEnabled(false);
     if (off(Switch::FirstInformationEntry))
@@ -375,7 +398,7 @@ void Urok::mnu_Wyprosi_Click()
     // The lesson timer stops before the window hides, so no lesson tick runs behind the tasks.
     stopLessonClock();
     hide();
-    tasks_->openFromLesson();
+    tasksWindow()->openFromLesson();
 }
 
 }  // namespace lesson_window

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -96,7 +97,11 @@ public:
     static const QString kPlanRibbonHint;
     static const QString kTasksUnlocked;
 
-    tasks_window::Urok_n *tasksWindow() const { return tasks_.get(); }
+    // The tasks window, built now if it has not been yet.
+    tasks_window::Urok_n *tasksWindow();
+    // Whether the tasks window has been built: once the first frame is shown and the
+    // event loop is idle, or sooner when something needs it.
+    bool tasksWindowBuilt() const { return tasks_ != nullptr; }
     tasks_window::TaskSession &taskSession() const { return *taskSession_; }
     const config::ConfigOutcome &configOutcome() const { return configOutcome_; }
     const LayoutTable &layoutTable() const { return layout_; }
@@ -156,6 +161,9 @@ private:
     QWidget *client_ = nullptr;
     std::unique_ptr<tasks_window::TaskSession> taskSession_;
     std::unique_ptr<tasks_window::Urok_n> tasks_;
+    bool firstFrameShown_ = false;
+    std::optional<QSizeF> laidOutFor_;  // the client size of the last layout pass, for a window built later
+    bool appearanceApplied_ = false;  // the pupil saved an appearance, which a window built later takes too
     LayoutTable layout_;
     config::ConfigOutcome configOutcome_;
     QPointer<Urok_Gra> fullSize_;

@@ -68,7 +68,9 @@ void Urok::ApplyAppearance()
         toolkit::setTextColour(w, colour(appearance::ColourRole::Text));
     appearance::applyFont(boxes, list);
 
-    tasks_->applyAppearance(list);
+    appearanceApplied_ = true;
+    if (tasks_)
+        tasks_->applyAppearance(list);
     // The focus view takes the appearance even when it is not open; it is created hidden for this.
     ensureFocusView().applyAppearance(list);
 }

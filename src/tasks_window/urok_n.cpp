@@ -250,10 +250,12 @@ std::vector<QWidget *> Urok_n::managedControls() const
             List_Un[0], List_Un[1]};
 }
 
-void Urok_n::captureLayout(toolkit::LayoutTable &table, QSizeF designClient) const
+void Urok_n::captureLayout(toolkit::LayoutTable &table, QSizeF designClient)
 {
-    for (const QWidget *control : managedControls())
-        table.capture(control, designClient);
+    // The order of managedControls(): Text_Un(0..4), the countdown, the picture and the two lists.
+    for (const toolkit::ControlDesign *design : {&kTextBoxes[0], &kTextBoxes[1], &kTextBoxes[2], &kTextBoxes[3],
+                                                &kTextBoxes[4], &kRemainingTime, &kPicture, &kTerms, &kTasks})
+        table.capture(QString::fromUtf8(design->name), design->twips, designClient);
 }
 
 void Urok_n::applyLayout(const toolkit::LayoutTable &table, QSizeF client)

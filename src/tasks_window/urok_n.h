@@ -79,8 +79,9 @@ public:
     void applySwitches(const content::Lesson &lesson);
     // The appearance register's colours and font onto this window's controls.
     void applyAppearance(const content::RegisterList &appearance);
-    // Records the controls that keep their proportions, against the lesson window's design client size.
-    void captureLayout(toolkit::LayoutTable &table, QSizeF designClient) const;
+    // Records the controls that keep their proportions, from their design rows, against the
+    // lesson window's design client size; the window need not have been built yet.
+    static void captureLayout(toolkit::LayoutTable &table, QSizeF designClient);
     // Moves those controls to their places in a client area of that size (twips).
     void applyLayout(const toolkit::LayoutTable &table, QSizeF client);
 

@@ -147,6 +147,25 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
     EXPECT_EQ(focusField(view)->font().pointSizeF(), 10);
 }
 
+// The tasks window is built after the lesson's first frame; a pupil quick enough to
+// save an appearance before that still finds it on the tasks window.
+TEST_F(Appearance, ATasksWindowBuiltAfterASaveTakesTheSavedAppearance)
+{
+    ASSERT_FALSE(urok().tasksWindowBuilt());
+    urok().mnu_Cwqt_Click();
+    content::RegisterList &list = f.lesson.AppearanceList;
+    list.set(content::appearance_slot::colour(content::ColourRole::FormBackground),
+             QString::number(toolkit::rgbValue(1, 1, 1)));
+    list.set(content::appearance_slot::colour(content::ColourRole::TextBoxBackground),
+             QString::number(toolkit::rgbValue(255, 255, 255)));
+    closeEditor(editor().mnu_zapis);
+    ASSERT_FALSE(urok().tasksWindowBuilt());
+
+    EXPECT_EQ(toolkit::backgroundColour(tasks().centralWidget()), 65793);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(toolkit::backgroundColour(taskBox(tasks(), i)), 16777215) << i;
+}
+
 TEST_F(Appearance, CancelAfterSliderMovesChangesNoWindowButKeepsTheList)
 {
     const QColor form = urok().centralWidget()->palette().color(QPalette::Window);

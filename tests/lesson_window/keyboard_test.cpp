@@ -350,6 +350,9 @@ TEST_F(Keyboard, PicturesOpenByKeyAndCloseWithEsc)
 TEST_F(Keyboard, TabLeavesTheAnswerBoxWithoutTypingATab)
 {
     urok().mnu_Wyprosi_Click();
+    // Only the test's ticks count: on a busy machine the real clock could close task 1
+    // while the window is still becoming active.
+    findControl<QTimer>(tasks(), QStringLiteral("Timer_n"))->stop();
     ASSERT_TRUE(waitActive(&tasks()));
     QPlainTextEdit *answer = taskBox(tasks(), 0);
     answer->setFocus();
@@ -493,6 +496,9 @@ TEST_F(Keyboard, NewTextsAreAnnounced)
 TEST_F(Keyboard, TheTaskClockSpeaks)
 {
     urok().mnu_Wyprosi_Click();
+    // Only the test's ticks count: on a busy machine the real clock could close task 1
+    // while the window is still becoming active.
+    findControl<QTimer>(tasks(), QStringLiteral("Timer_n"))->stop();
     ASSERT_TRUE(waitActive(&tasks()));
     tasks().session().RemainingTime = 61;
     for (int i = 0; i < 6; ++i)

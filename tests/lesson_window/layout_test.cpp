@@ -50,7 +50,7 @@ const Designed kDesign[] = {
 };
 
 // A managed control by its name, in the lesson window or in the tasks window.
-QWidget *managed(const Urok &urok, const char *name)
+QWidget *managed(Urok &urok, const char *name)
 {
     const QString objectName = QString::fromUtf8(name);
     if (QWidget *own = urok.findChild<QWidget *>(objectName))

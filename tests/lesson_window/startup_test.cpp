@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,29 @@ const QString kShippedCaption = QStringLiteral(
     "Програмиран урок - урочно съдържание. Булеви функции. Базис  Версия  .96 от 2009/10/28");
 
 }  // namespace
+
+// Start-up shows the lesson window alone; the tasks window is built once the first
+// frame is on the screen, and then shows what start-up gave the task session.
+TEST(LessonStartup, TheTasksWindowIsBuiltAfterTheFirstFrame)
+{
+    LessonFixture f;
+    f.writeConfig(LessonFixture::allOnProfile());
+    Urok &urok = f.open();
+    EXPECT_FALSE(urok.tasksWindowBuilt());
+    EXPECT_EQ(urok.taskSession().taskLabels().size(), 15);
+
+    urok.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&urok));
+    for (int i = 0; i < 5 && !urok.tasksWindowBuilt(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(urok.tasksWindowBuilt());
+    tasks_window::Urok_n &tasks = *urok.tasksWindow();
+    EXPECT_FALSE(tasks.isVisible());
+    EXPECT_EQ(taskList(tasks, 1)->count(), 15);
+    EXPECT_TRUE(taskList(tasks, 1)->isEnabled());
+    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))),
+              QStringLiteral("+ 18 задачи"));
+}
 
 TEST(LessonStartup, WithoutAConfigurationFileEveryGateIsClosed)
 {
