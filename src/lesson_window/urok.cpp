@@ -16,6 +16,7 @@
 #include "toolkit/tab_order.h"
 #include "toolkit/twips.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace lesson_window {
 namespace {
@@ -271,7 +273,12 @@ bool Urok::eventFilter(QObject *watched, QEvent *event)
         firstFrameShown_ = true;
         // Most pupils open the tasks minutes later: the window is built once the lesson is
         // on the screen and the event loop has nothing else to do, not during start-up.
-        QTimer::singleShot(0, this, [this] { tasksWindow(); });
+        auto *dispatcher = QAbstractEventDispatcher::instance();
+        auto idle = std::make_shared<QMetaObject::Connection>();
+        *idle = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, idle] {
+            disconnect(*idle);
+            QTimer::singleShot(0, this, [this] { tasksWindow(); });
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -44,8 +44,11 @@ TEST(LessonStartup, TheTasksWindowIsBuiltAfterTheFirstFrame)
 
     urok.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&urok));
-    for (int i = 0; i < 5 && !urok.tasksWindowBuilt(); ++i)
-        QCoreApplication::processEvents();
+    // Waiting for events lets the loop fall idle, which is when the window is built.
+    for (int i = 0; i < 5 && !urok.tasksWindowBuilt(); ++i) {
+        QTimer::singleShot(0, [] {});  // never blocks for long: there is always an event to come
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     ASSERT_TRUE(urok.tasksWindowBuilt());
     tasks_window::Urok_n &tasks = *urok.tasksWindow();
     EXPECT_FALSE(tasks.isVisible());
