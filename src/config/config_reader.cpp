@@ -2,7 +2,7 @@
 
 #include "config/task_times.h"
 #include "content/numbers.h"
-#include "toolkit/files.h"
+#include "platform/files.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ void applyOfferedTasks(content::Lesson &lesson, const ConfigRecord &record, Conf
 
 }  // namespace
 
-int ReportFileStatus(const QString &name) { return toolkit::fileExists(name) ? 1 : 0; }
+int ReportFileStatus(const QString &name) { return platform::fileExists(name) ? 1 : 0; }
 
 QString LessonConfigFile(const content::Lesson &lesson) { return lesson.identifier() + QStringLiteral(".UFG"); }
 
@@ -96,11 +96,11 @@ ConfigOutcome ReadLessonConfig(content::Lesson &lesson)
     const QString name = LessonConfigFile(lesson);
     if (ReportFileStatus(name) == 0)
         return failure(ConfigStatus::Missing, 1);
-    if (toolkit::fileLength(name) != kFileSize)
+    if (platform::fileLength(name) != kFileSize)
         return failure(ConfigStatus::WrongSize, 3);
     // The whole file is read and checked before anything is applied, so a
     // damaged file never leaves the lesson half-configured.
-    const auto bytes = toolkit::readRecords(name, kRecordSize);
+    const auto bytes = platform::readRecords(name, kRecordSize);
     if (!bytes || static_cast<int>(bytes->size()) != kRecordCount)
         return failure(ConfigStatus::Unreadable, 3);
     std::array<ConfigRecord, kRecordCount + 1> records;

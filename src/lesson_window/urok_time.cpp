@@ -3,9 +3,9 @@
 
 #include "content/numbers.h"
 #include "lesson_window/urok.h"
+#include "platform/steady_clock.h"
 #include "toolkit/announce.h"
 #include "toolkit/progress_label.h"
-#include "toolkit/steady_clock.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -84,7 +84,7 @@ void Urok::Timer1_Timer()
     // Nothing left to count: the timer sleeps, anchored at this tick.
     if (Timer1->isActive() && !lessonTickHasWork()) {
         Timer1->stop();
-        clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
+        clockOrigin_ = platform::steadyMilliseconds() - kTickMs * TickCount;
     }
 }
 
@@ -111,7 +111,7 @@ bool Urok::lessonTickHasWork() const
 void Urok::startLessonClock()
 {
     clockRunning_ = true;
-    clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
+    clockOrigin_ = platform::steadyMilliseconds() - kTickMs * TickCount;
     Timer1->stop();
     if (lessonTickHasWork())
         Timer1->start(kTickMs);
@@ -127,7 +127,7 @@ void Urok::wakeLessonClock()
 {
     if (!clockRunning_ || Timer1->isActive() || !lessonTickHasWork())
         return;
-    const qint64 now = toolkit::steadyMilliseconds();
+    const qint64 now = platform::steadyMilliseconds();
     const qint64 due = (now - clockOrigin_) / kTickMs;
     // The ticks slept through only counted; a handler driven by hand may be ahead of the clock.
     if (due >= TickCount)

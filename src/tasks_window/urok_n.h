@@ -38,7 +38,7 @@ public:
     // Stores the answer box's text under the chosen task, as leaving the task does.
     void storeTypedAnswer();
     // Writes the answers file with every answer stored so far.
-    toolkit::WriteResult writeAnswersFile();
+    platform::WriteResult writeAnswersFile();
 
     // "Ниво/Вид на задачи": fills and shows the chooser.
     void mnu_Tip_Wid_Click();

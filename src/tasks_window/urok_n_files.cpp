@@ -26,7 +26,7 @@ void Urok_n::answerStored()
         answersFile_.refresh(lesson_);
 }
 
-toolkit::WriteResult Urok_n::writeAnswersFile() { return answersFile_.write(lesson_); }
+platform::WriteResult Urok_n::writeAnswersFile() { return answersFile_.write(lesson_); }
 
 void Urok_n::mnu_Tip_Wid_Click()
 {
@@ -76,7 +76,7 @@ bool Urok_n::WriteTaskFile(int mode)
     // Written whole beside the old file and renamed over it, so a failure leaves the old one.
     const QString text = taskFileText(mode, Text_Un[2]->toPlainText(), Text_Un[0]->toPlainText(),
                                       Text_Un[3]->toPlainText());
-    const toolkit::WriteResult result = toolkit::writeText(TaskFileName, text);
+    const platform::WriteResult result = platform::writeText(TaskFileName, text);
     if (!result.ok)
         askWithClockPaused(messages::taskFileNotWritten(TaskFileName, result.error));
     else
