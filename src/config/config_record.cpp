@@ -16,14 +16,14 @@ std::uint8_t keyByte(int position)  // position counts from 1
     return static_cast<std::uint8_t>((position + kScrambleAddend) % kScrambleModulus);
 }
 
-std::uint8_t byteAt(const QByteArray &bytes, int offset)
+std::uint8_t byteAt(QByteArrayView bytes, int offset)
 {
     return offset < bytes.size() ? static_cast<std::uint8_t>(bytes.at(offset)) : 0;
 }
 
 }  // namespace
 
-ConfigRecord parseRecord(const QByteArray &bytes)
+ConfigRecord parseRecord(QByteArrayView bytes)
 {
     ConfigRecord record;
     for (int i = 0; i < kValueCount; ++i) {
