@@ -7,8 +7,8 @@
 #include "answers_window.h"
 #include "class_folder.h"
 #include "lesson_material.h"
+#include "platform/files.h"
 #include "tasks_window/pupil_files.h"
-#include "toolkit/files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,10 +57,10 @@ const QString &classFolder()
                                                           "а при x = 1 и y = 1 тя дава 0.")
                                                .arg(t).arg(p).arg(1 + (t + p) % 3));
             }
-            toolkit::writeTextFile(pupil + QLatin1Char('/') + tasks_window::answersFileName(answered),
+            platform::writeTextFile(pupil + QLatin1Char('/') + tasks_window::answersFileName(answered),
                                    tasks_window::answersFileLines(answered));
             for (int t = 1; t <= kTaskFilesPerPupil; ++t) {
-                toolkit::writeText(pupil + QLatin1Char('/') + tasks_window::taskFileName(answered.identifier(), t),
+                platform::writeText(pupil + QLatin1Char('/') + tasks_window::taskFileName(answered.identifier(), t),
                                    tasks_window::taskFileText(1, statementOf(t), answered.AnswerList.at(t), {}));
             }
         }

@@ -1,5 +1,5 @@
-// The configuration reader on files it applies: every input becomes a 600-byte file
-// carrying the lesson's identifier, so all six records reach the lesson's lists.
+// The configuration reader on files it applies: every input becomes a 600-byte file's
+// contents carrying the lesson's identifier, so all six records reach the lesson's lists.
 #include "lesson_invariants.h"
 
 #include <algorithm>
@@ -27,14 +27,13 @@ QByteArray applicableFile(const std::uint8_t *data, std::size_t size)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::packagedLesson();
-    fuzz::enterScratchFolder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = applicableFile(data, size);
-    const auto run = fuzz::readConfigBytes(bytes);
+    const auto run = fuzz::applyConfigBytes(bytes);
     fuzz::require(run.outcome.status == config::ConfigStatus::Applied, "a file with the lesson's identifier was refused");
 
     // Beyond the general rules: the lists say exactly what the records hold.

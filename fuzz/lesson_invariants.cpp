@@ -1,7 +1,5 @@
 #include "lesson_invariants.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -74,25 +72,11 @@ const content::Lesson &packagedLesson()
     return lesson;
 }
 
-void enterScratchFolder()
-{
-    // Shared memory when the machine has it: the targets write a file per input.
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    static QTemporaryDir folder(base + QStringLiteral("/lesson-fuzz-XXXXXX"));
-    require(folder.isValid() && QDir::setCurrent(folder.path()), "no scratch folder", folder.path());
-}
-
-ConfigRun readConfigBytes(const QByteArray &bytes)
+ConfigRun applyConfigBytes(QByteArrayView bytes)
 {
     const content::Lesson &before = packagedLesson();
-    static const QByteArray name = config::LessonConfigFile(before).toLocal8Bit();
-    std::FILE *file = std::fopen(name.constData(), "wb");
-    require(file != nullptr, "cannot write the configuration file");
-    const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), file) == static_cast<size_t>(bytes.size());
-    require(std::fclose(file) == 0 && written, "cannot write the configuration file");
-
     ConfigRun run{before, {}};
-    run.outcome = config::ReadLessonConfig(run.lesson);
+    run.outcome = config::applyLessonConfig(run.lesson, bytes);
     checkConfiguredLesson(before, run.lesson, run.outcome);
     return run;
 }

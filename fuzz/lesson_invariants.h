@@ -3,7 +3,7 @@
 #include "config/config_reader.h"
 #include "content/lesson.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // What every fuzz target checks after each input: the rules the lesson's lists
@@ -17,17 +17,13 @@ void require(bool ok, const char *what, const QString &detail = {});
 // The lesson as packaged, loaded once per process.
 const content::Lesson &packagedLesson();
 
-// Makes a fresh temporary folder the current one for the rest of the run, so the
-// configuration file the targets write lands nowhere else.
-void enterScratchFolder();
-
-// Writes bytes as the lesson's configuration file in the current folder, reads it
-// into a copy of the packaged lesson and checks the lesson afterwards.
+// Applies bytes as the lesson's configuration file to a copy of the packaged lesson
+// and checks the lesson afterwards.
 struct ConfigRun {
     content::Lesson lesson;
     config::ConfigOutcome outcome;
 };
-ConfigRun readConfigBytes(const QByteArray &bytes);
+ConfigRun applyConfigBytes(QByteArrayView bytes);
 
 // The rules a lesson keeps after reading a configuration file: switches read 0
 // or 1, the task index is a prefix of the packaged one, the offered tasks are its

@@ -10,7 +10,6 @@
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::packagedLesson();
-    fuzz::enterScratchFolder();
     return 0;
 }
 
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto back = lesson_profile::fromFileBytes(bytes);
     fuzz::require(back && *back == records, "the file does not read back the same records");
 
-    const auto run = fuzz::readConfigBytes(bytes);
+    const auto run = fuzz::applyConfigBytes(bytes);
     const bool ours = lesson_profile::identifier(records) == fuzz::packagedLesson().identifier();
     fuzz::require((run.outcome.status == config::ConfigStatus::Applied) == ours,
                   "the lesson applies a profile's file exactly when the identifier is its own");

@@ -5,7 +5,7 @@
 #include "lesson_invariants.h"
 #include "lesson_profile/task_scrambler.h"
 #include "tasks_window/task_session.h"
-#include "toolkit/cp1251.h"
+#include "platform/cp1251.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +24,11 @@ void checkRow(const tasks_window::TaskSession &session, bool scrambled, const QS
     fuzz::require(shown.size() <= std::max<qsizetype>(stored.size() - 1, 0), "a descrambled row grew", stored);
     // A row the teacher's tool could have written comes back exactly as it was stored
     // (the tool writes an empty row as it is, never as a lone filler).
-    if (!shown.isEmpty() && toolkit::encodesInCp1251(stored) && toolkit::encodesInCp1251(shown))
+    if (!shown.isEmpty() && platform::encodesInCp1251(stored) && platform::encodesInCp1251(shown))
         fuzz::require(lesson_profile::scrambleTaskRow(shown, stored.at(0)) == stored,
                       "scrambling the shown row does not give the stored row", stored);
     // Every row the tool scrambles reads back as written.
-    if (toolkit::encodesInCp1251(stored))
+    if (platform::encodesInCp1251(stored))
         fuzz::require(content::descrambleTaskRow(lesson_profile::scrambleTaskRow(stored)) == stored,
                       "a scrambled row does not read back", stored);
 }

@@ -2,7 +2,7 @@
 
 #include "config/task_times.h"
 #include "content/numbers.h"
-#include "toolkit/files.h"
+#include "platform/files.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ void applyOfferedTasks(content::Lesson &lesson, const ConfigRecord &record, Conf
 
 }  // namespace
 
-int ReportFileStatus(const QString &name) { return toolkit::fileExists(name) ? 1 : 0; }
+int ReportFileStatus(const QString &name) { return platform::fileExists(name) ? 1 : 0; }
 
 QString LessonConfigFile(const content::Lesson &lesson) { return lesson.identifier() + QStringLiteral(".UFG"); }
 
@@ -91,21 +91,15 @@ void ApplyConfigRecord(content::Lesson &lesson, int r, const ConfigRecord &recor
     }
 }
 
-ConfigOutcome ReadLessonConfig(content::Lesson &lesson)
+ConfigOutcome applyLessonConfig(content::Lesson &lesson, QByteArrayView bytes)
 {
-    const QString name = LessonConfigFile(lesson);
-    if (ReportFileStatus(name) == 0)
-        return failure(ConfigStatus::Missing, 1);
-    if (toolkit::fileLength(name) != kFileSize)
+    if (bytes.size() != kFileSize)
         return failure(ConfigStatus::WrongSize, 3);
-    // The whole file is read and checked before anything is applied, so a
-    // damaged file never leaves the lesson half-configured.
-    const auto bytes = toolkit::readRecords(name, kRecordSize);
-    if (!bytes || static_cast<int>(bytes->size()) != kRecordCount)
-        return failure(ConfigStatus::Unreadable, 3);
+    // Every record is read and the identifier checked before anything is applied,
+    // so a file made for another lesson never leaves this one half-configured.
     std::array<ConfigRecord, kRecordCount + 1> records;
     for (int r = 1; r <= kRecordCount; ++r)
-        records[r] = parseRecord(bytes->at(r - 1));
+        records[r] = parseRecord(bytes.sliced((r - 1) * kRecordSize, kRecordSize));
 
     const ConfigRecord &identity = records[kIdentifierRecord];
     lesson.ServiceList.set(1, DescrambleConfigText(identity.TextLength, identity.TextBytes));
@@ -123,6 +117,22 @@ ConfigOutcome ReadLessonConfig(content::Lesson &lesson)
     for (int r = 1; r <= kRecordCount; ++r)
         ApplyConfigRecord(lesson, r, records[r], outcome);
     return outcome;
+}
+
+ConfigOutcome ReadLessonConfig(content::Lesson &lesson)
+{
+    const QString name = LessonConfigFile(lesson);
+    if (ReportFileStatus(name) == 0)
+        return failure(ConfigStatus::Missing, 1);
+    // The length first, so a file of another size is never read into memory.
+    if (platform::fileLength(name) != kFileSize)
+        return failure(ConfigStatus::WrongSize, 3);
+    // The whole file as one record: one that cannot be read, or has changed its
+    // length since, gives none or several.
+    const auto bytes = platform::readRecords(name, kFileSize);
+    if (!bytes || bytes->size() != 1)
+        return failure(ConfigStatus::Unreadable, 3);
+    return applyLessonConfig(lesson, bytes->front());
 }
 
 }  // namespace config

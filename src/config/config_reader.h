@@ -3,6 +3,7 @@
 #include "config/config_record.h"
 #include "content/lesson.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,7 @@ enum class ConfigStatus {
 
 inline const QString kMoreTasksCaption = QStringLiteral("Допълнително");
 
-// What reading the configuration found, for the lesson window to show and apply.
+// What reading the configuration found, for the lesson window to show.
 struct ConfigOutcome {
     ConfigStatus status = ConfigStatus::Missing;
     int messageCode = 1;  // lesson message to show, 0 for none
@@ -35,8 +36,13 @@ int ReportFileStatus(const QString &name);
 // The configuration file's name: the lesson identifier and ".UFG", in the current folder.
 QString LessonConfigFile(const content::Lesson &lesson);
 
-// Reads the lesson's configuration file whole, checks it, and only then applies
-// its six records to the lesson's lists.
+// Checks the bytes of a configuration file (600 of them, made for this lesson) and only
+// then applies its six records to the lesson's lists; a refused file changes nothing
+// but the identifier it carried.
+ConfigOutcome applyLessonConfig(content::Lesson &lesson, QByteArrayView bytes);
+
+// Reads the lesson's configuration file from the current folder whole and applies it
+// (applyLessonConfig); a missing or unreadable file is refused like a wrong one.
 ConfigOutcome ReadLessonConfig(content::Lesson &lesson);
 
 // Applies record r (1..6) to the lists; record 2 also fills the task-list part of outcome.

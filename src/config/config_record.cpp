@@ -1,6 +1,6 @@
 #include "config/config_record.h"
 
-#include "toolkit/cp1251.h"
+#include "platform/cp1251.h"
 
 #include <algorithm>
 
@@ -16,14 +16,14 @@ std::uint8_t keyByte(int position)  // position counts from 1
     return static_cast<std::uint8_t>((position + kScrambleAddend) % kScrambleModulus);
 }
 
-std::uint8_t byteAt(const QByteArray &bytes, int offset)
+std::uint8_t byteAt(QByteArrayView bytes, int offset)
 {
     return offset < bytes.size() ? static_cast<std::uint8_t>(bytes.at(offset)) : 0;
 }
 
 }  // namespace
 
-ConfigRecord parseRecord(const QByteArray &bytes)
+ConfigRecord parseRecord(QByteArrayView bytes)
 {
     ConfigRecord record;
     for (int i = 0; i < kValueCount; ++i) {
@@ -64,12 +64,12 @@ QString DescrambleConfigText(std::uint8_t textLength, const std::array<std::uint
     QByteArray plain;
     for (int i = 1; i <= length; ++i)
         plain.append(static_cast<char>(textBytes[i - 1] ^ keyByte(i)));
-    return toolkit::fromCp1251(plain);
+    return platform::fromCp1251(plain);
 }
 
 void scrambleConfigText(const QString &text, ConfigRecord &record)
 {
-    const QByteArray plain = toolkit::toCp1251(text).left(kMaxTextLength);
+    const QByteArray plain = platform::toCp1251(text).left(kMaxTextLength);
     record.TextBytes.fill(0);
     record.TextLength = static_cast<std::uint8_t>(plain.size());
     for (int i = 1; i <= plain.size(); ++i)

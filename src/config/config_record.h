@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -31,7 +32,7 @@ struct ConfigRecord {
 };
 
 // Splits 100 bytes into the record's fields (a shorter input is read as zeros).
-ConfigRecord parseRecord(const QByteArray &bytes);
+ConfigRecord parseRecord(QByteArrayView bytes);
 QByteArray serializeRecord(const ConfigRecord &record);
 
 // The record's text: TextLength characters (at most 15) of TextBytes, descrambled

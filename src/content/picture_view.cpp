@@ -14,17 +14,12 @@ int LookUpPicture(const RegisterList &indexList, int n)
     return p >= 1 && p <= PictureStore::kHighestIllustration ? static_cast<int>(p) : 0;
 }
 
-void showPicture(toolkit::PictureBox &box, const PictureStore &store, PictureSource source, int number)
+ShownPicture pictureToShow(const PictureStore &store, PictureSource source, int number)
 {
     const PictureEntry *entry = store.entry(source, number);
-    if (entry == nullptr || entry->resource.isEmpty()) {
-        box.clearPicture();
-        box.setAccessibleDescription(kNoPicture);
-        return;
-    }
-    box.setPicture(store.loaderFor(source, number), PictureStore::keyOf(source, number));
-    // The text alternative; the box's tooltip keeps the mouse instruction.
-    box.setAccessibleDescription(entry->description);
+    if (entry == nullptr || entry->resource.isEmpty())
+        return {{}, 0, kNoPicture};
+    return {store.loaderFor(source, number), PictureStore::keyOf(source, number), entry->description};
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #include "content/task_cipher.h"
 
-#include "toolkit/cp1251.h"
+#include "platform/cp1251.h"
 
 #include <algorithm>
 
@@ -13,9 +13,9 @@ QString descrambleTaskRow(const QString &stored)
     QString scrambled = stored;
     std::reverse(scrambled.begin(), scrambled.end());
     scrambled.chop(1);  // the filler
-    QByteArray bytes = toolkit::toCp1251(scrambled);
+    QByteArray bytes = platform::toCp1251(scrambled);
     applyCipherKeys(bytes);
-    return toolkit::fromCp1251(bytes);
+    return platform::fromCp1251(bytes);
 }
 
 void applyCipherKeys(QByteArray &bytes)

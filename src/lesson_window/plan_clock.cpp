@@ -1,7 +1,7 @@
 #include "lesson_window/plan_clock.h"
 
 #include "content/numbers.h"
-#include "toolkit/steady_clock.h"
+#include "platform/steady_clock.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ bool PlanClock::Timer1_Timer()
     // Nothing left to count: the timer sleeps, anchored at this tick.
     if (timerAwake_ && !lessonTickHasWork()) {
         timerAwake_ = false;
-        clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
+        clockOrigin_ = platform::steadyMilliseconds() - kTickMs * TickCount;
     }
     return second;
 }
@@ -84,7 +84,7 @@ bool PlanClock::lessonTickHasWork() const
 void PlanClock::startLessonClock()
 {
     clockRunning_ = true;
-    clockOrigin_ = toolkit::steadyMilliseconds() - kTickMs * TickCount;
+    clockOrigin_ = platform::steadyMilliseconds() - kTickMs * TickCount;
     timerAwake_ = lessonTickHasWork();
     firstTickIn_ = kTickMs;
 }
@@ -99,7 +99,7 @@ void PlanClock::wakeLessonClock()
 {
     if (!clockRunning_ || timerAwake_ || !lessonTickHasWork())
         return;
-    const qint64 now = toolkit::steadyMilliseconds();
+    const qint64 now = platform::steadyMilliseconds();
     const qint64 due = (now - clockOrigin_) / kTickMs;
     // The ticks slept through only counted; a handler driven by hand may be ahead of the clock.
     if (due >= TickCount)

@@ -3,16 +3,16 @@
 #include "content/information_entries.h"
 #include "content/numbers.h"
 #include "content/picture_view.h"
+#include "platform/program.h"
+#include "platform/steady_clock.h"
 #include "tasks_window/pupil_files.h"
 #include "toolkit/accessible.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/menus.h"
-#include "toolkit/program.h"
 #include "toolkit/progress_label.h"
 #include "toolkit/readable_text.h"
 #include "toolkit/sorted_list.h"
-#include "toolkit/steady_clock.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/twips.h"
 
@@ -379,14 +379,14 @@ void Urok::Izhod_Click()
         taskSession_->storeTypedAnswer();
     if (!SaveTypedAnswers())
         return;
-    toolkit::endProgram();
+    platform::endProgram();
 }
 
 bool Urok::SaveTypedAnswers()
 {
     if (lesson_.ReadSwitch(content::Switch::KeepAnswers) == 0)
         return true;
-    const toolkit::WriteResult result = taskSession_->writeAnswersFile();
+    const platform::WriteResult result = taskSession_->writeAnswersFile();
     if (result.ok)
         return true;
     // The answers stay in the program: the pupil may try again, or leave without them on purpose.

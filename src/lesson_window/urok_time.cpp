@@ -3,6 +3,7 @@
 
 #include "content/numbers.h"
 #include "lesson_window/urok.h"
+#include "platform/steady_clock.h"
 #include "toolkit/announce.h"
 #include "toolkit/progress_label.h"
 #include "toolkit/twips.h"

@@ -1,6 +1,6 @@
 #include "tasks_window/pupil_files.h"
 
-#include "toolkit/cp1251.h"
+#include "platform/cp1251.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -117,12 +117,12 @@ std::optional<QDateTime> keptAnswersFileTime(const QString &name, const QString 
     return written;
 }
 
-toolkit::WriteResult AnswersFile::write(const content::Lesson &lesson)
+platform::WriteResult AnswersFile::write(const content::Lesson &lesson)
 {
     return writeLines(answersFileName(lesson), answersFileLines(lesson));
 }
 
-toolkit::WriteResult AnswersFile::refresh(const content::Lesson &lesson)
+platform::WriteResult AnswersFile::refresh(const content::Lesson &lesson)
 {
     const QString name = answersFileName(lesson);
     QStringList lines = answersFileLines(lesson);
@@ -133,14 +133,14 @@ toolkit::WriteResult AnswersFile::refresh(const content::Lesson &lesson)
     return writeLines(name, lines);
 }
 
-toolkit::WriteResult AnswersFile::writeLines(const QString &name, const QStringList &lines)
+platform::WriteResult AnswersFile::writeLines(const QString &name, const QStringList &lines)
 {
     if (name != ownName_) {
-        const toolkit::WriteResult kept = keepEarlierFile(name);
+        const platform::WriteResult kept = keepEarlierFile(name);
         if (!kept.ok)
             return kept;
     }
-    toolkit::WriteResult result = toolkit::writeTextFile(name, lines);
+    platform::WriteResult result = platform::writeTextFile(name, lines);
     if (result.ok) {
         ownName_ = name;
         written_ = lines;
@@ -148,7 +148,7 @@ toolkit::WriteResult AnswersFile::writeLines(const QString &name, const QStringL
     return result;
 }
 
-toolkit::WriteResult AnswersFile::keepEarlierFile(const QString &name)
+platform::WriteResult AnswersFile::keepEarlierFile(const QString &name)
 {
     const QFileInfo earlier(name);
     if (!earlier.isFile())
@@ -158,7 +158,7 @@ toolkit::WriteResult AnswersFile::keepEarlierFile(const QString &name)
     if (!bytes)
         return {false, reason};
     // A file with the heading alone hands in nothing worth keeping.
-    if (*bytes == toolkit::toCp1251(kAnswersHeading) + "\r\n")
+    if (*bytes == platform::toCp1251(kAnswersHeading) + "\r\n")
         return {true, {}};
     const QString base = keptAnswersFileName(name, earlier.lastModified());
     QString kept = base;
@@ -168,7 +168,7 @@ toolkit::WriteResult AnswersFile::keepEarlierFile(const QString &name)
             return {true, {}};
         kept = base.chopped(4) + QStringLiteral("-%1.TXT").arg(n);
     }
-    return toolkit::writeFileBytes(kept, *bytes);
+    return platform::writeFileBytes(kept, *bytes);
 }
 
 }  // namespace tasks_window

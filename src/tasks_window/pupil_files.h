@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/lesson.h"
-#include "toolkit/files.h"
+#include "platform/files.h"
 
 #include <QDateTime>
 #include <QString>
@@ -9,7 +9,7 @@
 #include <optional>
 
 // What the lesson writes for the teacher: one file per saved task, and the
-// file of every typed answer. Names and contents only; writing is the toolkit's.
+// file of every typed answer. Names and contents only; writing is the platform's.
 namespace tasks_window {
 
 // The fixed lines of the files below, for whoever reads them back.
@@ -51,14 +51,14 @@ std::optional<QDateTime> keptAnswersFileTime(const QString &name, const QString 
 class AnswersFile {
 public:
     // Writes the file as it stands now: the write on leaving the lesson.
-    toolkit::WriteResult write(const content::Lesson &lesson);
+    platform::WriteResult write(const content::Lesson &lesson);
     // Keeps the file up to date while the pupil works. Writes nothing before the
     // run has an answer to hand in, and nothing when the content is unchanged.
-    toolkit::WriteResult refresh(const content::Lesson &lesson);
+    platform::WriteResult refresh(const content::Lesson &lesson);
 
 private:
-    toolkit::WriteResult writeLines(const QString &name, const QStringList &lines);
-    toolkit::WriteResult keepEarlierFile(const QString &name);
+    platform::WriteResult writeLines(const QString &name, const QStringList &lines);
+    platform::WriteResult keepEarlierFile(const QString &name);
 
     QString ownName_;  // the file this run has written; an earlier run's file is any other
     QStringList written_;  // what this run last wrote into it

@@ -400,7 +400,7 @@ void TaskSession::answerStored()
         answersFile_.refresh(lesson_);
 }
 
-toolkit::WriteResult TaskSession::writeAnswersFile() { return answersFile_.write(lesson_); }
+platform::WriteResult TaskSession::writeAnswersFile() { return answersFile_.write(lesson_); }
 
 void TaskSession::MakeTaskFileName() { TaskFileName = taskFileName(lesson_.identifier(), chosenRow_ + 1); }
 

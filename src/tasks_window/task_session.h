@@ -124,7 +124,7 @@ public:
     void setAnswer(const QString &text) { answer_ = text; }
     // Stores the answer under the chosen task, as leaving the task does.
     void storeTypedAnswer();
-    toolkit::WriteResult writeAnswersFile();
+    platform::WriteResult writeAnswersFile();
     void MakeTaskFileName();
     // The picture a click on the preview asks for, full size.
     int pictureToEnlarge() const;

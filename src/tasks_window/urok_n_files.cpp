@@ -51,7 +51,7 @@ bool Urok_n::WriteTaskFile(int mode)
     // Written whole beside the old file and renamed over it, so a failure leaves the old one.
     const QString text = taskFileText(mode, Text_Un[2]->toPlainText(), Text_Un[0]->toPlainText(),
                                       Text_Un[3]->toPlainText());
-    const toolkit::WriteResult result = toolkit::writeText(name, text);
+    const platform::WriteResult result = platform::writeText(name, text);
     if (!result.ok)
         askWithClockPaused(messages::taskFileNotWritten(name, result.error));
     else

@@ -2,7 +2,8 @@
 #include "content/numbers.h"
 #include "support/temp_folder.h"
 
-#include <QFile>
+#include <QDir>
+#include <functional>
 #include <random>
 #include <gtest/gtest.h>
 
@@ -33,11 +34,7 @@ struct ConfigFile {
 
 class ConfigReading : public ::testing::Test {
 protected:
-    ConfigOutcome read(const QByteArray &bytes)
-    {
-        folder.write(QStringLiteral("QUARN.UFG"), bytes);
-        return ReadLessonConfig(lesson);
-    }
+    ConfigOutcome read(const QByteArray &bytes) { return applyLessonConfig(lesson, bytes); }
     TempFolder folder;
     content::Lesson lesson = content::loadLesson();
     const content::Lesson pristine = content::loadLesson();
@@ -82,6 +79,43 @@ TEST_F(ConfigReading, MissingFileGivesMessageOneAndChangesNothing)
     EXPECT_EQ(outcome.messageCode, 1);
     EXPECT_EQ(lesson.SwitchList, pristine.SwitchList);
     EXPECT_EQ(lesson.ServiceList, pristine.ServiceList);
+}
+
+// The file in the current folder: what stands under its name decides before any byte
+// is applied, and a whole file of this lesson is applied as its bytes would be.
+TEST_F(ConfigReading, TheFileInTheCurrentFolderIsReadWholeOrRefused)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const TempFolder &)> place;  // puts something under the file's name
+        ConfigStatus status;
+        int messageCode;
+    };
+    const QString name = QStringLiteral("QUARN.UFG");
+    const Case cases[] = {
+        {"FolderInItsPlace", [&](const TempFolder &) { ASSERT_TRUE(QDir().mkdir(name)); },
+         ConfigStatus::Missing, 1},
+        {"ShortFile", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes().chopped(1)); },
+         ConfigStatus::WrongSize, 3},
+        {"TwoFilesInOne", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes().repeated(2)); },
+         ConfigStatus::WrongSize, 3},
+        {"ThisLessonsFile", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes()); },
+         ConfigStatus::Applied, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        lesson = content::loadLesson();
+        c.place(here);
+        const ConfigOutcome outcome = ReadLessonConfig(lesson);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.messageCode, c.messageCode);
+        if (c.status == ConfigStatus::Applied) {
+            EXPECT_EQ(lesson.ServiceList.at(3), QStringLiteral(" 96"));  // record 3's number, the version
+        } else {
+            EXPECT_EQ(lesson.ServiceList, pristine.ServiceList);
+        }
+    }
 }
 
 TEST_F(ConfigReading, AFileOfAnyOtherLengthGivesMessageThree)

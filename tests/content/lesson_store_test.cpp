@@ -1,6 +1,7 @@
 #include "content/lesson.h"
 #include "content/numbers.h"
 #include "content/packaged_material.h"
+#include "content/picture_view.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <string_view>
 
 using namespace content;
@@ -150,6 +152,31 @@ TEST_F(LessonStore, PictureIndexListsAndStore)
     EXPECT_EQ(thirteen->boxTwips, QSize(7935, 5775));
     EXPECT_EQ(lesson->pictures.entry(PictureSource::Extras, 2)->boxTwips, QSize(2775, 2976));
     EXPECT_EQ(lesson->pictures.decodedCount(), 0);  // nothing is decoded before it is shown
+}
+
+// A box is handed a reference that decodes only when called, and a number that names
+// no stored picture shows the blank one with the words a screen reader says for it.
+TEST(PictureToShow, IsAReferenceToTheStoredPictureOrTheBlankOne)
+{
+    const Lesson fresh = loadLesson();
+    const PictureEntry *thirteen = fresh.pictures.entry(PictureSource::Illustrations, 13);
+    ASSERT_NE(thirteen, nullptr);
+    const ShownPicture shown = pictureToShow(fresh.pictures, PictureSource::Illustrations, 13);
+    EXPECT_EQ(shown.key, PictureStore::keyOf(PictureSource::Illustrations, 13));
+    EXPECT_EQ(shown.description, thirteen->description);
+    ASSERT_TRUE(shown.loader);
+    EXPECT_EQ(fresh.pictures.decodedCount(), 0);
+    EXPECT_EQ(shown.loader().size(), thirteen->pixels);
+
+    using Unknown = std::pair<PictureSource, int>;
+    for (const auto &[source, number] :
+         {Unknown{PictureSource::Illustrations, 0}, Unknown{PictureSource::Illustrations, -1},
+          Unknown{PictureSource::Illustrations, PictureStore::kHighestIllustration + 1},
+          Unknown{PictureSource::Extras, PictureStore::kInfo + 1}}) {
+        const ShownPicture blank = pictureToShow(fresh.pictures, source, number);
+        EXPECT_FALSE(blank.loader) << number;
+        EXPECT_EQ(blank.description, kNoPicture) << number;
+    }
 }
 
 // The build packages every text of the material folder, each exactly as its file reads

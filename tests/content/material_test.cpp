@@ -1,8 +1,8 @@
 #include "content/lesson.h"
 #include "content/numbers.h"
 #include "formula.h"
+#include "platform/cp1251.h"
 #include "support/case_name.h"
-#include "toolkit/cp1251.h"
 #include "toolkit/twips.h"
 
 #include <QFile>
@@ -438,7 +438,7 @@ TEST(Material, EveryTaskRowHasACodeInTheTaskFilesCodePage)
 {
     for (int t = 1; t < static_cast<int>(lesson().Uslowie_L.size()); ++t) {
         for (const QString &row : lesson().Uslowie_L[t].entries())
-            EXPECT_TRUE(toolkit::encodesInCp1251(row)) << "task " << t << ": " << row.toStdString();
+            EXPECT_TRUE(platform::encodesInCp1251(row)) << "task " << t << ": " << row.toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "content/numbers.h"
 #include "lesson_controls.h"
 #include "lesson_fixture.h"
+#include "platform/program.h"
 #include "support/access_keys.h"
 #include "support/accessibility_on.h"
 #include "support/case_name.h"
@@ -15,7 +16,6 @@
 #include "toolkit/announce.h"
 #include "toolkit/menus.h"
 #include "toolkit/picture_box.h"
-#include "toolkit/program.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -375,7 +375,7 @@ TEST_F(Keyboard, TabLeavesTheAnswerBoxWithoutTypingATab)
 TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
 {
     int ended = 0;
-    toolkit::ScopedProgramEnd counting([&ended] { ++ended; });
+    platform::ScopedProgramEnd counting([&ended] { ++ended; });
     ASSERT_TRUE(showActive(&urok()));
 
     // The plan: a key move chooses, and the point is read with the caret.

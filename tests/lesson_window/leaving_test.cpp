@@ -3,11 +3,11 @@
 
 #include "lesson_controls.h"
 #include "lesson_fixture.h"
+#include "platform/cp1251.h"
+#include "platform/program.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "tasks_window/pupil_files.h"
-#include "toolkit/cp1251.h"
-#include "toolkit/program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +58,7 @@ struct LeavingFixture : LessonFixture {
     {
         for (const auto a : answers)
             boxes->queueAnswer(a);
-        toolkit::ScopedProgramEnd counting([this] { ++ended; });
+        platform::ScopedProgramEnd counting([this] { ++ended; });
         controlsOf(*window).Izhod->trigger();
     }
     int ended = 0;
@@ -81,7 +81,7 @@ TEST(Leaving, YesWritesEveryLongEnoughAnswerInTaskOrderThenEnds)
     f.leave({QMessageBox::Yes});
     EXPECT_EQ(f.ended, 1);
     EXPECT_EQ(f.boxes->shown().back().text, QStringLiteral("Желаете ли изход от урока?"));
-    EXPECT_EQ(fileBytes(kPlainName), toolkit::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n"
+    EXPECT_EQ(fileBytes(kPlainName), platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n"
                                                                       "Задача  3\r\n"
                                                                       "още не е запазено\r\n"
                                                                       "Задача  7\r\n"
@@ -96,7 +96,7 @@ TEST(Leaving, NoOrTheCloseBoxAnsweredNoWritesNothingAndEndsNothing)
     f.boxes->queueAnswer(QMessageBox::No);
     QCloseEvent close;
     {
-        toolkit::ScopedProgramEnd counting([&f] { ++f.ended; });
+        platform::ScopedProgramEnd counting([&f] { ++f.ended; });
         QApplication::sendEvent(f.window.get(), &close);
     }
     EXPECT_FALSE(close.isAccepted());
@@ -107,7 +107,7 @@ TEST(Leaving, NoOrTheCloseBoxAnsweredNoWritesNothingAndEndsNothing)
 
     f.boxes->queueAnswer(QMessageBox::Yes);  // the close box answered Yes leaves as "Изход" does
     QCloseEvent again;
-    toolkit::ScopedProgramEnd counting([&f] { ++f.ended; });
+    platform::ScopedProgramEnd counting([&f] { ++f.ended; });
     QApplication::sendEvent(f.window.get(), &again);
     EXPECT_EQ(f.ended, 1);
     EXPECT_TRUE(QFile::exists(kPlainName));
@@ -126,7 +126,7 @@ TEST(Leaving, SwitchTwelveOffNeverWritesAndSwitchThirtyOnePicksTheOtherName)
         LeavingFixture f(QStringLiteral("switch 31 = 1\n"));
         f.leave({QMessageBox::Yes});
         EXPECT_EQ(fileBytes(QStringLiteral("QUARN_OTGOVORI_K.TXT")),
-                  toolkit::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n")));
+                  platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n")));
         EXPECT_FALSE(QFile::exists(kPlainName));
     }
 }
@@ -151,7 +151,7 @@ TEST_P(UnwritableAnswersFile, KeepsTheLessonUntilThePupilChoosesToGo)
         blocked.unblock();  // the pupil makes room and tries again
         f.leave({QMessageBox::Yes});
         EXPECT_EQ(f.ended, 1);
-        EXPECT_TRUE(fileBytes(kPlainName).contains(toolkit::toCp1251(QStringLiteral("четвърта задача"))));
+        EXPECT_TRUE(fileBytes(kPlainName).contains(platform::toCp1251(QStringLiteral("четвърта задача"))));
     }
     const BlockedFile again(GetParam().how, kPlainName);
     f.leave({QMessageBox::Yes, QMessageBox::Yes});  // or leaves without the file, on purpose
@@ -164,7 +164,7 @@ TEST(Leaving, EveryStoredAnswerRefreshesTheAnswersFile)
 {
     LeavingFixture f;
     f.answer(5, QStringLiteral("пета задача"));
-    EXPECT_TRUE(fileBytes(kPlainName).endsWith(toolkit::toCp1251(QStringLiteral("Задача  5\r\nпета задача\r\n"))));
+    EXPECT_TRUE(fileBytes(kPlainName).endsWith(platform::toCp1251(QStringLiteral("Задача  5\r\nпета задача\r\n"))));
 }
 
 TEST(Leaving, TheRightButtonOpensTheLessonInformationOnlyOnTheFreeArea)
@@ -254,7 +254,7 @@ const QString kKeptName = QStringLiteral("QUARN_OTGOVORI.2026-12-13_0905.TXT");
 TEST(AnswersFile, AnEarlierRunsFileStaysUntilThisRunHasAnAnswerThenIsKeptBesideIt)
 {
     const QByteArray earlier =
-        toolkit::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  1\r\nпредишен ученик\r\n"));
+        platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  1\r\nпредишен ученик\r\n"));
     LeavingFixture f;
     ASSERT_EQ(writeEarlierAnswers(earlier), earlier);
 
@@ -266,25 +266,25 @@ TEST(AnswersFile, AnEarlierRunsFileStaysUntilThisRunHasAnAnswerThenIsKeptBesideI
     f.answer(3, QStringLiteral("шест букви"));
     EXPECT_EQ(answersFiles(), (QStringList{kKeptName, kPlainName}));
     EXPECT_EQ(fileBytes(kKeptName), earlier);
-    EXPECT_TRUE(fileBytes(kPlainName).endsWith(toolkit::toCp1251(QStringLiteral("Задача  3\r\nшест букви\r\n"))));
+    EXPECT_TRUE(fileBytes(kPlainName).endsWith(platform::toCp1251(QStringLiteral("Задача  3\r\nшест букви\r\n"))));
 
     // This run's own file follows the answers, with nothing more kept.
     f.answer(3, QString());
-    EXPECT_EQ(fileBytes(kPlainName), toolkit::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n")));
+    EXPECT_EQ(fileBytes(kPlainName), platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n")));
     f.answer(4, QStringLiteral("четвърта задача"));
     f.leave({QMessageBox::Yes});
     EXPECT_EQ(f.ended, 1);
     EXPECT_EQ(answersFiles(), (QStringList{kKeptName, kPlainName}));
     EXPECT_EQ(fileBytes(kKeptName), earlier);
-    EXPECT_TRUE(fileBytes(kPlainName).endsWith(toolkit::toCp1251(QStringLiteral("четвърта задача\r\n"))));
+    EXPECT_TRUE(fileBytes(kPlainName).endsWith(platform::toCp1251(QStringLiteral("четвърта задача\r\n"))));
 }
 
 TEST(AnswersFile, LeavingWithNothingToHandInWritesTheHeadingAndKeepsAnEarlierFileThatHeldAnswers)
 {
-    const QByteArray heading = toolkit::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n"));
+    const QByteArray heading = platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n"));
     for (const bool earlierHeldAnswers : {true, false}) {
         SCOPED_TRACE(earlierHeldAnswers ? "an earlier file with answers" : "an earlier file with the heading alone");
-        const QByteArray earlier = earlierHeldAnswers ? heading + toolkit::toCp1251(QStringLiteral("Задача  2\r\nотговор\r\n")) : heading;
+        const QByteArray earlier = earlierHeldAnswers ? heading + platform::toCp1251(QStringLiteral("Задача  2\r\nотговор\r\n")) : heading;
         LeavingFixture f;
         ASSERT_EQ(writeEarlierAnswers(earlier), earlier);
         f.leave({QMessageBox::Yes});

@@ -2,7 +2,7 @@
 // figures, the locks and when the lesson timer has work.
 
 #include "lesson_window/plan_clock.h"
-#include "toolkit/steady_clock.h"
+#include "platform/steady_clock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -276,7 +276,7 @@ TEST_F(PlanClockTest, RibbonsKeepTheirProgressOverAResize)
 TEST_F(PlanClockTest, SleepsUntilAPointIsChosenAndWakesInStep)
 {
     qint64 now = 1000;
-    toolkit::ScopedSteadyClock steady([&now] { return now; });
+    platform::ScopedSteadyClock steady([&now] { return now; });
     PlanClock &c = start({.tasksAfterEachPoint = 0}, {QStringLiteral("10")});
     EXPECT_TRUE(c.lessonClockRunning());
     EXPECT_FALSE(c.timerAwake());
@@ -296,7 +296,7 @@ TEST_F(PlanClockTest, SleepsUntilAPointIsChosenAndWakesInStep)
 TEST_F(PlanClockTest, SleepsOnceTheDonePointIsClearedAndWakesForTheNextChoice)
 {
     qint64 now = 0;
-    toolkit::ScopedSteadyClock steady([&now] { return now; });
+    platform::ScopedSteadyClock steady([&now] { return now; });
     PlanClock &c = start({.tasksAfterEachPoint = 0, .planOpenWhileReading = 0},
                          {QStringLiteral("1"), QStringLiteral("1")});
     choose(0);
@@ -332,7 +332,7 @@ TEST_F(PlanClockTest, SleepsOnceTheDonePointIsClearedAndWakesForTheNextChoice)
 TEST_F(PlanClockTest, TimeWhileStoppedIsNotCounted)
 {
     qint64 now = 0;
-    toolkit::ScopedSteadyClock steady([&now] { return now; });
+    platform::ScopedSteadyClock steady([&now] { return now; });
     for (const bool counting : {true, false}) {
         PlanClock &c = start({.planOpenWhileReading = 1}, {QStringLiteral("10")});
         if (counting)

@@ -3,7 +3,7 @@
 
 #include "lesson_controls.h"
 #include "lesson_fixture.h"
-#include "toolkit/steady_clock.h"
+#include "platform/steady_clock.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -160,7 +160,7 @@ TEST(TimeBudget, RibbonsSpanTheirLabelsAfterAResize)
 TEST(LessonClock, SleepsUntilAPointIsChosenAndWakesInStep)
 {
     qint64 now = 1000;
-    toolkit::ScopedSteadyClock clock([&now] { return now; });
+    platform::ScopedSteadyClock clock([&now] { return now; });
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("10")});
     EXPECT_TRUE(urok.lessonClockRunning());
@@ -181,7 +181,7 @@ TEST(LessonClock, SleepsUntilAPointIsChosenAndWakesInStep)
 TEST(LessonClock, TimeInTheTasksWindowIsNotCounted)
 {
     qint64 now = 0;
-    toolkit::ScopedSteadyClock clock([&now] { return now; });
+    platform::ScopedSteadyClock clock([&now] { return now; });
     for (const bool counting : {true, false}) {
         LessonFixture f;
         Urok &urok = openWith(f, switches(1, 1, 1, 0), {QStringLiteral("10")});

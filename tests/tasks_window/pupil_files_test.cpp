@@ -2,6 +2,7 @@
 // "Допълнително".
 
 #include "messages/messages.h"
+#include "platform/cp1251.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "support/find_control.h"
@@ -9,7 +10,6 @@
 #include "tasks_window/pupil_files.h"
 #include "task_fixture.h"
 #include "tasks_window/urok_n.h"
-#include "toolkit/cp1251.h"
 #include "toolkit/menus.h"
 
 #include <QAction>
@@ -100,7 +100,7 @@ TEST_P(TaskFiles, HoldExactlyWhatTheEntrySaves)
     } else if (c.mode == 2) {
         expected = answer;
     }
-    EXPECT_EQ(fileBytes(QString::fromUtf8(c.file)), toolkit::toCp1251(expected));
+    EXPECT_EQ(fileBytes(QString::fromUtf8(c.file)), platform::toCp1251(expected));
     EXPECT_TRUE(f.boxes->shown().size() <= 1u) << "no message beyond the question to leave task 1";
 }
 
@@ -123,10 +123,10 @@ TEST(TaskFilesMore, TheSolutionOrItsNoAccessTextIsSavedOnceTheTaskCloses)
         f.window->mnu_ZapReshen_Click(3);
         const QByteArray saved = fileBytes(QStringLiteral("QUARN_02.TXT"));
         if (solutions == 1) {
-            EXPECT_TRUE(saved.startsWith(toolkit::toCp1251(QStringLiteral("\r\n       Верният отговор е:="))));
+            EXPECT_TRUE(saved.startsWith(platform::toCp1251(QStringLiteral("\r\n       Верният отговор е:="))));
             EXPECT_FALSE(saved.endsWith("\r\n"));
         } else {
-            EXPECT_EQ(saved, toolkit::toCp1251(QStringLiteral("Нямате достъп за раглеждане на решението!")));
+            EXPECT_EQ(saved, platform::toCp1251(QStringLiteral("Нямате достъп за раглеждане на решението!")));
         }
     }
 }
@@ -158,7 +158,7 @@ TEST_P(FailedTaskSave, SaysWhyAndChangesNothing)
 
     blocked.unblock();
     f.saveEntry(2)->trigger();
-    EXPECT_EQ(fileBytes(QStringLiteral("QUARN_07.TXT")), toolkit::toCp1251(QStringLiteral("моят отговор")));
+    EXPECT_EQ(fileBytes(QStringLiteral("QUARN_07.TXT")), platform::toCp1251(QStringLiteral("моят отговор")));
     EXPECT_TRUE(f.control<QListWidget>("List_Un(1)")->isEnabled());
 }
 

@@ -1,6 +1,5 @@
 #include "support/case_name.h"
 #include "toolkit/choice_list.h"
-#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -141,14 +140,4 @@ TEST(ChoiceList, AHandlerThatChoosesAnotherRowRunsNestedBeforeItGoesOn)
     });
     f.click(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"in 2", "in 0", "out 0 at 0", "out 2 at 0"}));
-}
-
-TEST(ProgramEnd, CanBeReplacedForTheLifetimeOfAScope)
-{
-    int ended = 0;
-    {
-        toolkit::ScopedProgramEnd replaced([&] { ++ended; });
-        toolkit::endProgram();
-    }
-    EXPECT_EQ(ended, 1);
 }

@@ -94,7 +94,7 @@ TEST(CsvExport, OfTheClassReadsBackAsItsTable)
     TempFolder temp;
     ClassFixture f;
     const ClassAnswers answers = readClassFolder(f.folder, f.material);
-    const toolkit::WriteResult written = exportAnswers(answers, f.material, temp.path(QStringLiteral("клас.csv")));
+    const platform::WriteResult written = exportAnswers(answers, f.material, temp.path(QStringLiteral("клас.csv")));
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     const std::vector<QStringList> rows = parseCsv(fileBytes(temp.path(QStringLiteral("клас.csv"))));
     ASSERT_EQ(rows.size(), 5u);
@@ -134,7 +134,7 @@ TEST(Export, IntoTheClassFolderOrOfAnUnknownKindIsRefused)
     QFile::link(f.folder, temp.path(QStringLiteral("връзка")));
     for (const QString &path : {f.path(QStringLiteral("отговори.csv")), f.path(QStringLiteral("Ана Иванова/отговори.pdf")),
                                 temp.path(QStringLiteral("връзка/отговори.csv"))}) {
-        const toolkit::WriteResult written = exportAnswers(answers, f.material, path);
+        const platform::WriteResult written = exportAnswers(answers, f.material, path);
         EXPECT_FALSE(written.ok);
         EXPECT_EQ(written.error, QStringLiteral("в папката на класа не се записва нищо; изберете друго място"));
         EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
@@ -145,7 +145,7 @@ TEST(Export, IntoTheClassFolderOrOfAnUnknownKindIsRefused)
     QFile::link(pupilsFile, temp.path(QStringLiteral("към ученика.csv")));
     EXPECT_FALSE(exportAnswers(answers, f.material, temp.path(QStringLiteral("към ученика.csv"))).ok);
     EXPECT_EQ(fileBytes(pupilsFile), pupilsBytes);
-    const toolkit::WriteResult written = exportAnswers(answers, f.material, temp.path(QStringLiteral("отговори.txt")));
+    const platform::WriteResult written = exportAnswers(answers, f.material, temp.path(QStringLiteral("отговори.txt")));
     EXPECT_FALSE(written.ok);
     EXPECT_EQ(written.error, QStringLiteral("името на файла трябва да завършва на .csv или .pdf"));
     EXPECT_FALSE(QFileInfo::exists(temp.path(QStringLiteral("отговори.txt"))));

@@ -4,12 +4,12 @@
 #include "answers_model.h"
 #include "answers_text.h"
 #include "class_fixture.h"
+#include "platform/cp1251.h"
+#include "platform/files.h"
 #include "support/case_name.h"
 #include "support/shown_text.h"
 #include "support/temp_folder.h"
 #include "tasks_window/pupil_files.h"
-#include "toolkit/cp1251.h"
-#include "toolkit/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,10 +111,10 @@ QString writtenByTheLesson(const std::map<int, QString> &answers)
     for (const auto &[task, answer] : answers)
         lesson.AnswerList.set(task, answer);
     const QString name = QStringLiteral("answers.txt");
-    toolkit::writeTextFile(name, tasks_window::answersFileLines(lesson));
+    platform::writeTextFile(name, tasks_window::answersFileLines(lesson));
     QFile file(name);
     file.open(QIODevice::ReadOnly);
-    return asShown(toolkit::fromCp1251(file.readAll()));
+    return asShown(platform::fromCp1251(file.readAll()));
 }
 
 }  // namespace
@@ -203,7 +203,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         file.write(bytes);
 }
 
-QByteArray answersBytes(const QString &text) { return toolkit::toCp1251(text).replace("\n", "\r\n"); }
+QByteArray answersBytes(const QString &text) { return platform::toCp1251(text).replace("\n", "\r\n"); }
 
 const char *const kHeading = "Има въведен текст по следните задачи:\n";
 
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "QUARN_OTGOVORI.TXT съдържа байта 0x98, който няма знак в Windows-1251", "отговор � "},
         BadInputCase{"NotInTheLessonsLayout",
-                     [](const QString &f) { toolkit::writeText(f + "/QUARN_OTGOVORI.TXT", "Отговори:\n1. да\n"); },
+                     [](const QString &f) { platform::writeText(f + "/QUARN_OTGOVORI.TXT", "Отговори:\n1. да\n"); },
                      "QUARN_OTGOVORI.TXT не е във вида, в който го пише урокът: първият ред не е", nullptr},
         BadInputCase{"NotText",
                      [](const QString &f) { writeBytes(f + "/quarn_otgovori.txt", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)); },
@@ -256,10 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "QUARN_OTGOVORI.TXT не завършва с нов ред: може да е непълен.", "недовърш"},
         BadInputCase{"TaskFileWithoutATask",
-                     [](const QString &f) { toolkit::writeText(f + "/QUARN_00.TXT", tasks_window::taskFileText(1, {}, "нещо", {})); },
+                     [](const QString &f) { platform::writeText(f + "/QUARN_00.TXT", tasks_window::taskFileText(1, {}, "нещо", {})); },
                      "QUARN_00.TXT: отговор, записан без избрана задача.", nullptr},
         BadInputCase{"TaskFileBeyondTheLesson",
-                     [](const QString &f) { toolkit::writeText(f + "/QUARN_45.TXT", "отговор"); },
+                     [](const QString &f) { platform::writeText(f + "/QUARN_45.TXT", "отговор"); },
                      "QUARN_45.TXT: в урока няма задача 45.", nullptr},
         BadInputCase{"TaskFileHoldingTheSolution",
                      [](const QString &f) {
@@ -267,11 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
                          QString solution;
                          for (int r = lesson.Redowe_L[2].at(1).toInt(); r < lesson.Uslowie_L[1].count(); ++r)
                              solution += "\n" + lesson.Uslowie_L[1].at(r);
-                         toolkit::writeText(f + "/QUARN_01.TXT", tasks_window::taskFileText(3, {}, {}, solution));
+                         platform::writeText(f + "/QUARN_01.TXT", tasks_window::taskFileText(3, {}, {}, solution));
                      },
                      "QUARN_01.TXT: записано е решението на автора, не отговор.", nullptr},
         BadInputCase{"TaskFileWithoutTheAnswersHeading",
-                     [](const QString &f) { toolkit::writeText(f + "/QUARN_01.TXT", "Условие на задачата:\nкоя е функцията"); },
+                     [](const QString &f) { platform::writeText(f + "/QUARN_01.TXT", "Условие на задачата:\nкоя е функцията"); },
                      "QUARN_01.TXT не е във вида, в който го пише урокът.", nullptr}),
     CaseName());
 
@@ -326,7 +326,7 @@ TEST(ClassFolder, AnswersFilesOfBothLessonKindsAreTwoRuns)
     const LessonMaterial material = materialOf(content::loadLesson());
     QDir().mkpath(QStringLiteral("клас/Ана"));
     ClassFixture::writeAnswers(temp.path(QStringLiteral("клас/Ана")), {{1, "отговор в урок без шифър"}});
-    toolkit::writeTextFile(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI_K.TXT")),
+    platform::writeTextFile(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI_K.TXT")),
                            {tasks_window::answersHeading(), tasks_window::answersTaskLine(2), "отговор в урок с шифър"});
     setModified(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI.TXT")), kEarlierRun);
     setModified(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI_K.TXT")), kLatestRun);

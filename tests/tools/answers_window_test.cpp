@@ -3,9 +3,9 @@
 
 #include "answers_window.h"
 #include "class_fixture.h"
+#include "platform/files.h"
 #include "support/access_keys.h"
 #include "support/temp_folder.h"
-#include "toolkit/files.h"
 #include "toolkit/message_box.h"
 
 #include <QAction>
@@ -124,7 +124,7 @@ TEST_F(AnswersWindowTest, ChoosingACellShowsTheWholeAnswerBesideTheTask)
 TEST_F(AnswersWindowTest, AnEarlierAnswerThatDiffersIsShownUnderItsFile)
 {
     // The pupil saved task 1 after the answers file last listed it, with other words.
-    toolkit::writeText(f.path(QStringLiteral("Ана Иванова/QUARN_01.TXT")), QStringLiteral("по-нов отговор"));
+    platform::writeText(f.path(QStringLiteral("Ана Иванова/QUARN_01.TXT")), QStringLiteral("по-нов отговор"));
     setModified(f.path(QStringLiteral("Ана Иванова/QUARN_01.TXT")), kLatestRun.addSecs(60));
     window.openFolder(f.folder);
     click(0, 1);

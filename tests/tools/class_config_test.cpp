@@ -50,7 +50,7 @@ TEST_P(ClassConfigInstall, OnlyAWholeConfigurationOfThisLessonReplacesTheClassFi
     TempFolder folder;
     const QString classFolder = folder.path(QStringLiteral("etc/boolean-lesson"));
     const QString identifier = content::loadLesson().identifier();
-    const toolkit::WriteResult result = installClassConfig(c.bytes(), classFolder, identifier);
+    const platform::WriteResult result = installClassConfig(c.bytes(), classFolder, identifier);
     if (c.refusal == nullptr) {
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_EQ(fileBytes(classFolder + QStringLiteral("/QUARN.UFG")), demoFile());
@@ -75,7 +75,7 @@ TEST_P(ClassConfigWriteFailure, KeepsTheClassFileAsItWasAndSaysWhy)
 {
     TempFolder folder;
     BlockedFile blocked(GetParam().how, QStringLiteral("QUARN.UFG"));
-    const toolkit::WriteResult result = installClassConfig(demoFile(), QDir::currentPath(), QStringLiteral("QUARN"));
+    const platform::WriteResult result = installClassConfig(demoFile(), QDir::currentPath(), QStringLiteral("QUARN"));
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_TRUE(blocked.leftAsItWas());

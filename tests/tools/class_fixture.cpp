@@ -1,7 +1,7 @@
 #include "class_fixture.h"
 
+#include "platform/files.h"
 #include "tasks_window/pupil_files.h"
-#include "toolkit/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,22 +64,22 @@ ClassFixture::ClassFixture() : folder(QDir::current().filePath(QStringLiteral("�
     const QString ana = path(QStringLiteral("Ана Иванова"));
     writeAnswers(ana, {{1, kAnaTask1Earlier}});
     setModified(ana + QStringLiteral("/QUARN_OTGOVORI.TXT"), kEarlierRun);
-    toolkit::writeText(ana + QStringLiteral("/QUARN_04.TXT"), tasks_window::taskFileText(2, {}, kAnaTask4, {}));
+    platform::writeText(ana + QStringLiteral("/QUARN_04.TXT"), tasks_window::taskFileText(2, {}, kAnaTask4, {}));
     setModified(ana + QStringLiteral("/QUARN_04.TXT"), kEarlierTaskFile);
     // The next run keeps the earlier file aside before it writes its own.
     writeAnswers(ana, {{1, kAnaTask1}, {3, kAnaTask3}, {7, kAnaTask7}});
     setModified(ana + QStringLiteral("/QUARN_OTGOVORI.TXT"), kLatestRun);
-    toolkit::writeText(ana + QStringLiteral("/QUARN_02.TXT"),
+    platform::writeText(ana + QStringLiteral("/QUARN_02.TXT"),
                        tasks_window::taskFileText(1, statementOf(lesson, 2), kAnaTask2, {}));
     setModified(ana + QStringLiteral("/QUARN_02.TXT"), kTaskFile);
 
     const QString boris = path(QStringLiteral("Борис Петров"));
-    toolkit::writeText(boris + QStringLiteral("/QUARN_OTGOVORI.TXT"), QStringLiteral("Това не е от урока.\n"));
+    platform::writeText(boris + QStringLiteral("/QUARN_OTGOVORI.TXT"), QStringLiteral("Това не е от урока.\n"));
     setModified(boris + QStringLiteral("/QUARN_OTGOVORI.TXT"), kLatestRun);
-    toolkit::writeText(boris + QStringLiteral("/QUARN_05.TXT"), tasks_window::taskFileText(2, {}, kBorisTask5, {}));
+    platform::writeText(boris + QStringLiteral("/QUARN_05.TXT"), tasks_window::taskFileText(2, {}, kBorisTask5, {}));
     setModified(boris + QStringLiteral("/QUARN_05.TXT"), kTaskFile);
 
-    toolkit::writeText(path(QStringLiteral("Васил Стоянов/бележки.txt")), QStringLiteral("без урок"));
+    platform::writeText(path(QStringLiteral("Васил Стоянов/бележки.txt")), QStringLiteral("без урок"));
 }
 
 QString ClassFixture::path(const QString &name) const { return name.isEmpty() ? folder : folder + QLatin1Char('/') + name; }

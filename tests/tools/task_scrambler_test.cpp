@@ -1,6 +1,6 @@
 #include "content/task_cipher.h"
 #include "lesson_profile/task_scrambler.h"
-#include "toolkit/cp1251.h"
+#include "platform/cp1251.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ TEST(TaskScrambler, EveryCodePageCharacterComesBackWhateverItsPosition)
     QByteArray all;
     for (int byte = 32; byte < 256; ++byte)
         all.append(static_cast<char>(byte));
-    const QString plain = toolkit::fromCp1251(all);
-    ASSERT_TRUE(toolkit::encodesInCp1251(plain));
+    const QString plain = platform::fromCp1251(all);
+    ASSERT_TRUE(platform::encodesInCp1251(plain));
     for (int shift = 0; shift < content::kCipherPeriod; ++shift) {
         const QString row = plain.mid(shift) + plain.left(shift);
         const QString stored = scrambleTaskRow(row, QChar(u'ж'));

@@ -144,15 +144,15 @@ QByteArray pdfBytes(const ClassAnswers &answers, const LessonMaterial &material)
     return buffer.data();
 }
 
-toolkit::WriteResult exportAnswers(const ClassAnswers &answers, const LessonMaterial &material, const QString &path)
+platform::WriteResult exportAnswers(const ClassAnswers &answers, const LessonMaterial &material, const QString &path)
 {
     if (insideFolder(path, answers.folder))
         return {false, QStringLiteral("в папката на класа не се записва нищо; изберете друго място")};
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("csv"))
-        return toolkit::writeFileBytes(path, csvBytes(answers));
+        return platform::writeFileBytes(path, csvBytes(answers));
     if (suffix == QLatin1String("pdf"))
-        return toolkit::writeFileBytes(path, pdfBytes(answers, material));
+        return platform::writeFileBytes(path, pdfBytes(answers, material));
     return {false, QStringLiteral("името на файла трябва да завършва на .csv или .pdf")};
 }
 

@@ -2,7 +2,7 @@
 
 #include "class_folder.h"
 #include "lesson_material.h"
-#include "toolkit/files.h"
+#include "platform/files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +21,6 @@ QByteArray pdfBytes(const ClassAnswers &answers, const LessonMaterial &material)
 
 // Writes the CSV or the PDF, chosen by the name's ending. Refuses a file inside
 // the class folder, which the tool never writes into.
-toolkit::WriteResult exportAnswers(const ClassAnswers &answers, const LessonMaterial &material, const QString &path);
+platform::WriteResult exportAnswers(const ClassAnswers &answers, const LessonMaterial &material, const QString &path);
 
 }  // namespace lesson_answers

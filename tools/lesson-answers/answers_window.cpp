@@ -186,7 +186,7 @@ void AnswersWindow::reload()
 
 bool AnswersWindow::exportTo(const QString &path)
 {
-    const toolkit::WriteResult written = exportAnswers(answers(), material_, path);
+    const platform::WriteResult written = exportAnswers(answers(), material_, path);
     if (!written.ok) {
         toolkit::MessageBoxRequest request;
         request.title = QStringLiteral("Отговори на класа");

@@ -1,8 +1,8 @@
 #include "class_folder.h"
 
 #include "answers_text.h"
+#include "platform/cp1251.h"
 #include "tasks_window/pupil_files.h"
-#include "toolkit/cp1251.h"
 
 #include <QCollator>
 #include <QDir>
@@ -67,7 +67,7 @@ std::optional<FileText> readText(const QFileInfo &info, QStringList &notes)
         notes << QStringLiteral("%1 не е текстов файл.").arg(name);
         return std::nullopt;
     }
-    read.text = toolkit::fromCp1251(bytes);
+    read.text = platform::fromCp1251(bytes);
     // 0x98 names no character in Windows-1251; the code page reads it as a control.
     if (bytes.contains('\x98')) {
         notes << QStringLiteral("%1 съдържа байта 0x98, който няма знак в Windows-1251; на мястото му стои „�“.").arg(name);

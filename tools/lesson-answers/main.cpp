@@ -36,7 +36,7 @@ int exportClass(const QString &folder, const QString &path)
         for (const QString &note : row.notes)
             err << "lesson-answers: " << row.name() << ": " << note << Qt::endl;
     }
-    const toolkit::WriteResult written = lesson_answers::exportAnswers(answers, material, path);
+    const platform::WriteResult written = lesson_answers::exportAnswers(answers, material, path);
     if (!written.ok) {
         err << "lesson-answers: " << path << " не е записан: " << written.error << Qt::endl;
         return 1;

@@ -12,7 +12,7 @@
 #include "lesson_profile/profile.h"
 #include "content/switch_meanings.h"
 #include "lesson_profile/task_scrambler.h"
-#include "toolkit/files.h"
+#include "platform/files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -63,7 +63,7 @@ int writeFile(const QString &profilePath, const QString &outputPath, const Write
     if ((lesson_profile::record(*parsed.records, lesson_profile::kSwitchRecord).Values[scrambled - 1] & 1) &&
         !content::scrambledRowsSwitchAllowed() && !options.anyValues)
         return fail(profilePath + QStringLiteral(": ") + content::scrambledRowsSwitchRefusal());
-    const toolkit::WriteResult written = toolkit::writeFileBytes(outputPath, lesson_profile::toFileBytes(*parsed.records));
+    const platform::WriteResult written = platform::writeFileBytes(outputPath, lesson_profile::toFileBytes(*parsed.records));
     if (!written.ok)
         return fail(QStringLiteral("файлът „%1“ не е записан: %2").arg(outputPath, written.error));
     return 0;
@@ -113,7 +113,7 @@ int installClass(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return fail(cannotRead(path, file.errorString()));
     const QString folder = lesson_profile::classConfigFolder();
-    const toolkit::WriteResult installed =
+    const platform::WriteResult installed =
         lesson_profile::installClassConfig(bytes, folder, content::loadLesson().identifier());
     if (!installed.ok)
         return fail(QStringLiteral("„%1“ не е записан като настройки за всички ученици в %2: %3")

@@ -85,7 +85,7 @@ ClassConfigOutcome bringClassConfig(const QString &classFile, const QString &fol
     const QByteArray bytes = file.read(4096);
     if (const QString problem = lesson_profile::classConfigProblem(bytes, identifier); !problem.isEmpty())
         return {ClassConfigStep::ClassFileUnusable, problem};
-    const toolkit::WriteResult written = toolkit::writeFileBytes(folderFile, bytes);
+    const platform::WriteResult written = platform::writeFileBytes(folderFile, bytes);
     if (!written.ok)
         return {ClassConfigStep::CopyFailed, written.error};
     return {ClassConfigStep::Copied, {}};

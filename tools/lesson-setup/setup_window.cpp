@@ -5,7 +5,6 @@
 #include "content/switch_meanings.h"
 #include "toolkit/accessible.h"
 #include "toolkit/announce.h"
-#include "toolkit/files.h"
 #include "toolkit/menus.h"
 #include "toolkit/message_box.h"
 #include "toolkit/readable_text.h"
@@ -489,7 +488,7 @@ bool SetupWindow::save()
     if (!readyFor(title, QStringLiteral("Файлът не е записан")))
         return false;
     const QString path = configFilePath();
-    const toolkit::WriteResult written = toolkit::writeFileBytes(path, lesson_profile::toFileBytes(model_.records()));
+    const platform::WriteResult written = platform::writeFileBytes(path, lesson_profile::toFileBytes(model_.records()));
     if (!written.ok) {
         refuse(title, QStringLiteral("Файлът „%1“ не е записан: %2").arg(QDir::toNativeSeparators(path), written.error));
         return false;
@@ -509,7 +508,7 @@ bool SetupWindow::saveForClass()
     if (!runningAsRoot_)
         return saveForClassThroughPkexec(title, bytes);
     const QString folder = lesson_profile::classConfigFolderForUser();
-    const toolkit::WriteResult written = lesson_profile::installClassConfig(bytes, folder, lesson_.identifier());
+    const platform::WriteResult written = lesson_profile::installClassConfig(bytes, folder, lesson_.identifier());
     if (!written.ok) {
         refuse(title, QStringLiteral("Настройките за всички ученици не са записани в „%1“: %2. Нищо не е променено.")
                           .arg(QDir::toNativeSeparators(folder), written.error));
@@ -556,7 +555,7 @@ void SetupWindow::setClassSaveSeams(bool runningAsRoot, ProcessRunner runner)
 
 bool SetupWindow::saveProfile(const QString &path)
 {
-    const toolkit::WriteResult written = toolkit::writeFileBytes(path, lesson_profile::printProfile(model_.records()).toUtf8());
+    const platform::WriteResult written = platform::writeFileBytes(path, lesson_profile::printProfile(model_.records()).toUtf8());
     if (!written.ok) {
         refuse(QStringLiteral("Запис на профила"),
                QStringLiteral("Профилът „%1“ не е записан: %2").arg(QDir::toNativeSeparators(path), written.error));
@@ -589,7 +588,7 @@ bool SetupWindow::trialStart()
         return false;
     }
     const QString file = QDir(scratch->path()).filePath(config::LessonConfigFile(lesson_));
-    const toolkit::WriteResult written = toolkit::writeFileBytes(file, lesson_profile::toFileBytes(model_.records()));
+    const platform::WriteResult written = platform::writeFileBytes(file, lesson_profile::toFileBytes(model_.records()));
     if (!written.ok) {
         refuse(title, QStringLiteral("Урокът не е пуснат: настройките не могат да бъдат записани във временната "
                                      "папка (%1).")

@@ -28,13 +28,13 @@ QString classConfigProblem(const QByteArray &bytes, const QString &identifier)
     return {};
 }
 
-toolkit::WriteResult installClassConfig(const QByteArray &bytes, const QString &folder, const QString &identifier)
+platform::WriteResult installClassConfig(const QByteArray &bytes, const QString &folder, const QString &identifier)
 {
     if (const QString problem = classConfigProblem(bytes, identifier); !problem.isEmpty())
         return {false, problem};
     if (!QDir().mkpath(folder))
         return {false, QStringLiteral("папката „%1“ не може да бъде създадена").arg(folder)};
-    return toolkit::writeFileBytes(QDir(folder).filePath(identifier + QStringLiteral(".UFG")), bytes);
+    return platform::writeFileBytes(QDir(folder).filePath(identifier + QStringLiteral(".UFG")), bytes);
 }
 
 }  // namespace lesson_profile

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/files.h"
+#include "platform/files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +22,6 @@ QString classConfigProblem(const QByteArray &bytes, const QString &identifier);
 
 // Replaces the class configuration in folder (made when missing) with bytes, whole or
 // not at all, once they pass classConfigProblem.
-toolkit::WriteResult installClassConfig(const QByteArray &bytes, const QString &folder, const QString &identifier);
+platform::WriteResult installClassConfig(const QByteArray &bytes, const QString &folder, const QString &identifier);
 
 }  // namespace lesson_profile

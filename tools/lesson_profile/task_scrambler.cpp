@@ -1,7 +1,7 @@
 #include "lesson_profile/task_scrambler.h"
 
 #include "content/task_cipher.h"
-#include "toolkit/cp1251.h"
+#include "platform/cp1251.h"
 
 #include <algorithm>
 
@@ -11,9 +11,9 @@ QString scrambleTaskRow(const QString &plain, QChar filler)
 {
     if (plain.isEmpty())
         return {};
-    QByteArray bytes = toolkit::toCp1251(plain);
+    QByteArray bytes = platform::toCp1251(plain);
     content::applyCipherKeys(bytes);
-    QString scrambled = toolkit::fromCp1251(bytes);
+    QString scrambled = platform::fromCp1251(bytes);
     std::reverse(scrambled.begin(), scrambled.end());
     return filler + scrambled;
 }

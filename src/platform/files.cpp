@@ -1,6 +1,6 @@
-#include "toolkit/files.h"
+#include "platform/files.h"
 
-#include "toolkit/cp1251.h"
+#include "platform/cp1251.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace toolkit {
+namespace platform {
 
 bool fileExists(const QString &path)
 {
@@ -85,4 +85,4 @@ WriteResult writeTextFile(const QString &path, const QStringList &lines)
 
 WriteResult writeText(const QString &path, const QString &text) { return writeFileBytes(path, withCrLf(text)); }
 
-}  // namespace toolkit
+}  // namespace platform

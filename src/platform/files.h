@@ -8,7 +8,7 @@
 
 // File services of the program: the lesson reads one small record file and
 // writes plain text files into its working folder.
-namespace toolkit {
+namespace platform {
 
 bool fileExists(const QString &path);
 // Length in bytes, or -1 when the file does not exist.
@@ -37,4 +37,4 @@ WriteResult writeTextFile(const QString &path, const QStringList &lines);
 // no line end added, the same safe way.
 WriteResult writeText(const QString &path, const QString &text);
 
-}  // namespace toolkit
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include <functional>
 
 // Ending the program is one call, so tests can replace it and go on running.
-namespace toolkit {
+namespace platform {
 
 // Ends the program at once (leaves the event loop).
 void endProgram();
@@ -20,4 +20,4 @@ private:
     std::function<void()> previous_;
 };
 
-}  // namespace toolkit
+}  // namespace platform

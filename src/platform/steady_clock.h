@@ -5,7 +5,7 @@
 
 // A monotonic millisecond clock, one call, so tests can set the time a timer
 // resumes at without sleeping.
-namespace toolkit {
+namespace platform {
 
 qint64 steadyMilliseconds();
 
@@ -21,4 +21,4 @@ private:
     std::function<qint64()> previous_;
 };
 
-}  // namespace toolkit
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "toolkit/steady_clock.h"
+#include "platform/steady_clock.h"
 
 #include <QDeadlineTimer>
 
-namespace toolkit {
+namespace platform {
 namespace {
 
 std::function<qint64()> &clock()
@@ -22,4 +22,4 @@ ScopedSteadyClock::ScopedSteadyClock(std::function<qint64()> replacement) : prev
 
 ScopedSteadyClock::~ScopedSteadyClock() { clock() = std::move(previous_); }
 
-}  // namespace toolkit
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The single-byte Cyrillic code page of the lesson's files.
-namespace toolkit {
+namespace platform {
 
 // Encodes text one byte per character, as the task-row cipher and the configuration
 // record need; a character the code page has no code for becomes '?'.
@@ -17,4 +17,4 @@ QString fromCp1251(const QByteArray &bytes);
 // True when every character of text has a code in the code page.
 bool encodesInCp1251(const QString &text);
 
-}  // namespace toolkit
+}  // namespace platform

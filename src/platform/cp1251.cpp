@@ -1,4 +1,4 @@
-#include "toolkit/cp1251.h"
+#include "platform/cp1251.h"
 
 #include <QList>
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace toolkit {
+namespace platform {
 namespace {
 
 // Unicode of the bytes 0x80 to 0xBF; 0x98, which names no character, reads as the
@@ -108,4 +108,4 @@ bool encodesInCp1251(const QString &text)
     return true;
 }
 
-}  // namespace toolkit
+}  // namespace platform

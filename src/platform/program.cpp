@@ -1,8 +1,8 @@
-#include "toolkit/program.h"
+#include "platform/program.h"
 
 #include <QCoreApplication>
 
-namespace toolkit {
+namespace platform {
 namespace {
 
 std::function<void()> &ender()
@@ -22,4 +22,4 @@ ScopedProgramEnd::ScopedProgramEnd(std::function<void()> replacement) : previous
 
 ScopedProgramEnd::~ScopedProgramEnd() { ender() = std::move(previous_); }
 
-}  // namespace toolkit
+}  // namespace platform
