@@ -8,7 +8,7 @@
 //     bench/actions_callgrind.sh build-bench
 
 #include "content/lesson.h"
-#include "lesson_profile/profile.h"
+#include "demo_folder.h"
 #include "lesson_window/urok.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/choice_list.h"
@@ -18,11 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFont>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -155,18 +152,9 @@ int main(int argc, char **argv)
     toolkit::installBulgarianTranslation();
     QApplication::setFont(QFont(QStringLiteral("Times New Roman"), 12));
     toolkit::setMessageBoxService(std::make_shared<AnswerYes>());
-    // The lesson reads its configuration from, and writes its files to, the current folder.
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    QFile demo(QStringLiteral(LESSON_DEMO_PROFILE));
-    const auto parsed = demo.open(QIODevice::ReadOnly) ? lesson_profile::parseProfile(QString::fromUtf8(demo.readAll()))
-                                                       : lesson_profile::ParseResult{};
-    if (!parsed.records)
+    const DemoLessonFolder folder;
+    if (!folder.ready())
         return 1;
-    QFile config(folder.filePath(QStringLiteral("QUARN.UFG")));
-    if (!config.open(QIODevice::WriteOnly) || config.write(lesson_profile::toFileBytes(*parsed.records)) < 0)
-        return 1;
-    config.close();
     if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0)
         return countInstructions();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;

@@ -6,7 +6,7 @@
 // Instructions of the same operations: bench/lesson_callgrind.sh, which runs
 //     lesson_bench --instructions under callgrind.
 
-#include "lesson_profile/profile.h"
+#include "demo_folder.h"
 #include "lesson_window/lesson_program.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/twips.h"
@@ -162,7 +162,7 @@ const QSizeF kClients[2] = {{11880, 8190}, {14400, 9600}};
 void layoutPass(lesson_window::Urok &urok, int i) { urok.layoutFor(kClients[i & 1]); }
 
 // Every control the layout pass moves: the lesson window's and the tasks window's.
-std::vector<QWidget *> laidOutControls(const lesson_window::Urok &urok)
+std::vector<QWidget *> laidOutControls(lesson_window::Urok &urok)
 {
     std::vector<QWidget *> controls = urok.managedControls();
     for (const char *name : {"Text_Un(0)", "Text_Un(1)", "Text_Un(2)", "Text_Un(3)", "Text_Un(4)",
@@ -241,19 +241,9 @@ int instructions()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // The lesson reads its configuration from, and writes its files to, the current folder.
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    // The demo configuration, made as the teacher's tool makes it.
-    QFile demo(QStringLiteral(LESSON_DEMO_PROFILE));
-    const auto parsed = demo.open(QIODevice::ReadOnly) ? lesson_profile::parseProfile(QString::fromUtf8(demo.readAll()))
-                                                       : lesson_profile::ParseResult{};
-    if (!parsed.records)
+    const DemoLessonFolder folder;
+    if (!folder.ready())
         return 1;
-    QFile config(folder.filePath(QStringLiteral("QUARN.UFG")));
-    if (!config.open(QIODevice::WriteOnly) || config.write(lesson_profile::toFileBytes(*parsed.records)) < 0)
-        return 1;
-    config.close();
     if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0)
         return instructions();
     benchmark::Initialize(&argc, argv);
