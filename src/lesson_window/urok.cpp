@@ -296,14 +296,9 @@ void Urok::ApplyLessonSwitches()
         mnu_Cwqt->setEnabled(false);
     if (off(Switch::FirstInformationEntry))
         Sydyrv_pla[1]->setEnabled(false);
-    if (off(Switch::Material)) {
-        List_Ur0->setEnabled(false);
+    // The plan list's lock and the point bars follow the clock, which reads these switches too.
+    if (off(Switch::Material))
         Text_U[1]->setPlainText(kMaterialClosed);
-    }
-    if (off(Switch::PointRibbon)) {
-        Shape_Lenta[0]->setVisible(false);
-        Shape_Lenta[1]->setVisible(false);
-    }
     // Each of these switches closes two information entries, s - 16 and s - 14.
     for (int s = static_cast<int>(content::kFirstInformationPairSwitch);
          s <= static_cast<int>(content::kLastInformationPairSwitch); ++s) {
