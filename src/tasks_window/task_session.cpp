@@ -200,12 +200,15 @@ void TaskSession::ShowTask()
             showNoTask();
         return;
     }
+    // The countdown on show belongs to the task being left (or shown again).
+    if (taskOnShow_)
+        keptTimes_[CurrentTask] = RemainingTime;
     taskOnShow_ = true;
     lesson_.AnswerList.set(CurrentTask, answer_);
     answerStored();
     if (content::ReadNumber(lesson_.StateList.at(content::state::TaskMarker)) != n) {
         clearRemainingTime();
-        SetTaskTimes(1);
+        startCountdown(n);
     }
     CurrentTask = n;
     lesson_.StateList.set(content::state::TaskMarker, QString::number(n));
@@ -225,6 +228,14 @@ void TaskSession::ShowTask()
     tell(TaskChange::Statement);
     answer_ = lesson_.AnswerList.at(n);
     tell(TaskChange::Answer);
+}
+
+void TaskSession::startCountdown(int n)
+{
+    if (const auto kept = keptTimes_.find(n); kept != keptTimes_.end())
+        RemainingTime = kept->second;
+    else
+        SetTaskTimes(1);
 }
 
 // Refused at the first showing, a task has no statement on show to go back to:

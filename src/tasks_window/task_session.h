@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 
 namespace tasks_window {
@@ -176,6 +177,8 @@ private:
     void showNoTask();
     // The answers file follows every stored answer when the lesson keeps answers.
     void answerStored();
+    // Starts task n's countdown, or goes on with the time it had when it was last left.
+    void startCountdown(int n);
     const content::RegisterList &taskRows(int n) const;
     // Rows first..end-1 of a task, each after a line break.
     QString joinRows(const content::RegisterList &rows, int first, int end) const;
@@ -204,6 +207,9 @@ private:
     bool taskOnShow_ = false;  // a task's statement has been shown; refusals return to it
     std::optional<int> shownSeconds_;
     int shownPicture_ = 0;
+    // Each task's time left when it was last on show: leaving a task, by another
+    // choice or by going back to the lesson, must not give it its full time again.
+    std::map<int, double> keptTimes_;
 };
 
 }  // namespace tasks_window

@@ -329,6 +329,24 @@ TEST_F(PlanClockTest, SleepsOnceTheDonePointIsClearedAndWakesForTheNextChoice)
     EXPECT_FALSE(c.timerAwake());
 }
 
+// With the plan open while reading (switch 17) nothing but the point's bars keeps the
+// timer awake after the point is done; it must stay awake until they are taken down.
+TEST_F(PlanClockTest, TheDonePointsBarsKeepTheTimerAwakeUntilTheyAreHidden)
+{
+    qint64 now = 0;
+    platform::ScopedSteadyClock steady([&now] { return now; });
+    PlanClock &c = start({.pointRibbon = 1, .planOpenWhileReading = 1}, {QStringLiteral("1")});
+    choose(0);
+    seconds(1);
+    EXPECT_EQ(c.PointDone[1], 1);
+    EXPECT_FALSE(c.planListLocked());
+    ASSERT_TRUE(c.pointBarsShown());
+    EXPECT_TRUE(c.timerAwake());
+    seconds(1);
+    EXPECT_FALSE(c.pointBarsShown());
+    EXPECT_FALSE(c.timerAwake());
+}
+
 TEST_F(PlanClockTest, TimeWhileStoppedIsNotCounted)
 {
     qint64 now = 0;

@@ -8,6 +8,7 @@
 #include "lesson_profile/task_scrambler.h"
 #include "task_fixture.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -21,7 +22,7 @@ namespace {
 const QString Yes = messages::kYes;
 const QString No = messages::kNo;
 
-enum class Do { Open, Pick, Type, Ticks, Return };
+enum class Do { Open, Pick, Chooser, Type, Ticks, Return };
 enum class Solution { Empty, Shown, NoAccess };
 
 struct Expect {
@@ -36,6 +37,7 @@ struct Expect {
     std::optional<bool> locked;
     std::optional<bool> hint;
     std::optional<Solution> solution;
+    const char *hintDelay = nullptr;  // the chosen task's hint delay in the lesson's store
 };
 
 struct Step {
@@ -65,6 +67,8 @@ void run(TaskFixture &f, const Step &step)
     switch (step.action) {
     case Do::Open: s.chooseFirstTask(); break;
     case Do::Pick: s.List_Un1_Click(step.arg); break;
+    // A line of the level and kind chooser names its task by the number at its end.
+    case Do::Chooser: s.chooseTaskRow(s.markChooserLine(QStringLiteral("ниво 1  %1").arg(step.arg + 1, 2, 10, QLatin1Char('0')))); break;
     case Do::Type: s.setAnswer(QString::fromUtf8(step.text)); break;
     case Do::Ticks: f.ticks(step.arg); break;
     case Do::Return:
@@ -115,6 +119,9 @@ void check(TaskFixture &f, const Expect &e)
                                 : text == TaskSession::kNoSolutionAccess ? Solution::NoAccess
                                                                          : Solution::Shown;
         EXPECT_EQ(static_cast<int>(actual), static_cast<int>(*e.solution));
+    }
+    if (e.hintDelay) {
+        EXPECT_EQ(f.lesson.Wremena[content::wremena::HintDelays].at(s.chosenTask()), QString::fromUtf8(e.hintDelay));
     }
 }
 
@@ -187,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Do::Open},
                   {Do::Pick, 3, "", {Yes}, {.task = 4, .asked = {2}, .remaining = 20000}},
                   {Do::Ticks, 1, "", {}, {.task = 4, .label = "19999"}}}},
-        Scenario{"ReturningAndComingBackContinuesThenAChoiceRestarts",
+        // A task's time is the task's for the whole run: going back to the lesson and
+        // choosing the task again goes on from where it stood.
+        Scenario{"ReturningAndChoosingTheTaskAgainGoesOnCounting",
                  {},
                  {{Do::Open},
                   {Do::Pick, 0, "", {}, {.task = 1, .marker = "1", .remaining = 20}},
@@ -196,13 +205,43 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Return, 0, "", {}, {.task = 1, .marker = "0", .stored = {{1, "отговор"}}}},
                   {Do::Open, 0, "", {}, {.task = 1, .marker = "0", .label = "19", .answer = "отговор"}},
                   {Do::Ticks, 10, "", {}, {.task = 1, .label = "18", .remaining = 18.1}},
-                  {Do::Pick, 0, "", {}, {.task = 1, .marker = "1", .asked = {}, .label = "", .remaining = 20,
-                                         .answer = "отговор"}}}},
+                  {Do::Pick, 0, "", {}, {.task = 1, .marker = "1", .asked = {}, .label = "", .remaining = 18.1,
+                                         .answer = "отговор"}},
+                  {Do::Ticks, 1, "", {}, {.task = 1, .remaining = 18}}}},
+        Scenario{"ATaskLeftForAnotherGoesOnWhereItStood",
+                 {},
+                 {{Do::Open},
+                  {Do::Ticks, 145, "", {}, {.task = 1, .label = "5", .remaining = 5.5}},
+                  {Do::Pick, 1, "", {Yes}, {.task = 2, .asked = {2}, .remaining = 20}},
+                  {Do::Ticks, 25, "", {}, {.task = 2, .label = "17"}},
+                  {Do::Pick, 0, "", {Yes}, {.task = 1, .asked = {2}, .label = "", .remaining = 5.5, .locked = false}},
+                  {Do::Ticks, 1, "", {}, {.task = 1, .label = "5", .remaining = 5.4}},
+                  {Do::Pick, 1, "", {Yes}, {.task = 2, .asked = {2}, .remaining = 17.5}},
+                  // The first task runs out after its own 20 seconds, not 20 more.
+                  {Do::Pick, 0, "", {Yes}, {.task = 1, .asked = {2}, .remaining = 5.4}},
+                  {Do::Ticks, 50, "", {}, {.task = 1, .locked = false}},
+                  {Do::Ticks, 10, "", {}, {.task = 1, .locked = true, .solution = Solution::Shown}}}},
+        Scenario{"NoAfterAChooserPickKeepsTheCountdown",
+                 {},
+                 {{Do::Open},
+                  {Do::Ticks, 145, "", {}, {.task = 1, .label = "5"}},
+                  {Do::Chooser, 2, "", {No}, {.task = 1, .marker = "1", .asked = {2}, .remaining = 5.5}},
+                  {Do::Ticks, 1, "", {}, {.task = 1, .label = "5", .remaining = 5.4}}}},
         Scenario{"TheHintComesAboutOneSecondBeforeItsDelay",
                  {},
                  {{Do::Open},
-                  {Do::Ticks, 39, "", {}, {.task = 1, .hint = false}},
-                  {Do::Ticks, 2, "", {}, {.task = 1, .hint = true, .solution = Solution::Empty}}}},
+                  {Do::Ticks, 39, "", {}, {.task = 1, .hint = false, .hintDelay = "5"}},
+                  {Do::Ticks, 2, "", {}, {.task = 1, .hint = true, .solution = Solution::Empty, .hintDelay = "0"}}}},
+        // A task without solution rows has nothing to show when it closes; the clock goes
+        // on trying, so the hint still comes on the tick after.
+        Scenario{"AClosedTaskWithoutASolutionStillGetsItsHint",
+                 {{5, 0}},
+                 {{Do::Open},
+                  {Do::Ticks, 201, "", {}, {.task = 1, .locked = true, .hint = false, .solution = Solution::Empty}},
+                  {Do::Ticks, 1, "", {}, {.task = 1, .locked = true, .hint = true, .solution = Solution::Empty}}},
+                 [](TaskFixture &f) {
+                     f.lesson.Redowe_L[2].set(1, QString::number(f.lesson.Uslowie_L[1].count()));
+                 }},
         Scenario{"WithoutSwitchFiveNoHintWhileCounting",
                  {{5, 0}},
                  {{Do::Open}, {Do::Ticks, 150, "", {}, {.task = 1, .locked = false, .hint = false}}}},
@@ -308,6 +347,32 @@ TEST(TaskChoice, TheClockStandsStillWhileAQuestionIsOnScreen)
     toolkit::setMessageBoxService(nullptr);
     EXPECT_EQ(running, (std::vector<bool>{false, false}));
     EXPECT_TRUE(clock->isActive());
+}
+
+// What the pupil types stays with its task: each task chosen shows its own answer
+// in the box, and typing goes on into that task's answer.
+TEST(TaskChoice, TheAnswerBoxShowsTheAnswerOfTheTaskChosen)
+{
+    TaskFixture f;
+    f.window->openFromLesson();
+    auto *box = findControl<QPlainTextEdit>(*f.window, QStringLiteral("Text_Un(0)"));
+    QListWidget *list = findControl<QListWidget>(*f.window, QStringLiteral("List_Un(1)"));
+    const auto choose = [&](int row) {
+        f.boxes->queueAnswer(QMessageBox::Yes);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        ASSERT_EQ(f.session.chosenTask(), row + 1);
+    };
+    QTest::keyClicks(box, QStringLiteral("x=1"));
+    choose(1);
+    EXPECT_FALSE(box->toPlainText().contains(QStringLiteral("x=1")));
+    QTest::keyClicks(box, QStringLiteral("y=0"));
+    choose(0);
+    EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("x=1")));
+    EXPECT_FALSE(box->toPlainText().contains(QStringLiteral("y=0")));
+    choose(1);
+    EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("y=0")));
+    EXPECT_FALSE(box->toPlainText().contains(QStringLiteral("x=1")));
+    EXPECT_TRUE(f.lesson.AnswerList.at(1).contains(QStringLiteral("x=1")));
 }
 
 TEST(TaskChoice, ATermIsFoundByItsExactTextAndTheLastMatchWins)
