@@ -544,7 +544,7 @@ bool SetupWindow::saveForClassThroughPkexec(const QString &title, const QByteArr
     if (!outcome.started)
         reason = QStringLiteral("Записът за всички ученици изисква програмата pkexec (пакета pkexec), която липсва на "
                                 "този компютър. ") + sudo;
-    else if (outcome.exitCode == 126)
+    else if (outcome.exitCode == 126 || (outcome.exitCode == 127 && said.contains(QLatin1String("Request dismissed"))))
         reason = QStringLiteral("Прозорецът за паролата на администратор беше затворен, без да бъде въведена парола.");
     else if (outcome.exitCode == 127 && said.contains(QLatin1String("Not authorized")))
         reason = QStringLiteral("Паролата на администратор не беше приета или на този потребител не е позволено да "
@@ -559,7 +559,8 @@ bool SetupWindow::saveForClassThroughPkexec(const QString &title, const QByteArr
                                 "системната шина D-Bus. ")
                      .arg(said) + sudo;
     else
-        reason = QStringLiteral("Записът не успя: %1").arg(said.isEmpty() ? QStringLiteral("кодът на изход е %1").arg(outcome.exitCode) : said);
+        reason = QStringLiteral("Записът не успя: %1")
+                     .arg(said.isEmpty() ? QStringLiteral("кодът на изход е %1").arg(outcome.exitCode) : said);
     refuse(title, QStringLiteral("%1 „%2“ не е променен. %3").arg(reason, target, whereTheSettingsAreKept()));
     return false;
 }
