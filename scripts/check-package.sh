@@ -49,6 +49,7 @@ expected="./etc/boolean-lesson/QUARN.UFG
 ./usr/bin/lesson-config
 ./usr/bin/lesson-setup
 ./usr/libexec/boolean-lesson/boolean-lesson
+./usr/libexec/boolean-lesson/install-class
 ./usr/libexec/boolean-lesson/lesson-setup
 ./usr/share/applications/boolean-lesson-answers.desktop
 ./usr/share/applications/boolean-lesson-setup.desktop
@@ -64,7 +65,7 @@ expected="./etc/boolean-lesson/QUARN.UFG
 ./usr/share/man/man1/lesson-answers.1.gz
 ./usr/share/man/man1/lesson-config.1.gz
 ./usr/share/man/man1/lesson-setup.1.gz
-./usr/share/polkit-1/actions/local.boolean-lesson.install-class.policy"
+./usr/share/polkit-1/actions/example.c-seed-a8ef3907.boolean-lesson.install-class.policy"
 actual="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)"
 [ "$actual" = "$expected" ] || fail "file list differs:
 $(diff <(echo "$expected") <(echo "$actual") || true)"
@@ -79,11 +80,36 @@ dpkg -x "$deb" "$root"
 classdir="$root/etc/boolean-lesson"
 printed="$("$root/usr/bin/lesson-config" print "$classdir/QUARN.UFG")" || fail "the class configuration is no configuration file"
 grep -qx 'identifier = QUARN' <<<"$printed" || fail "the class configuration is not this lesson's"
-grep -q '<annotate key="org.freedesktop.policykit.exec.path">/usr/bin/lesson-config</annotate>' \
-  "$root/usr/share/polkit-1/actions/local.boolean-lesson.install-class.policy" ||
-  fail "the polkit policy does not name the installed lesson-config"
-grep -q '<allow_active>auth_admin</allow_active>' "$root/usr/share/polkit-1/actions/local.boolean-lesson.install-class.policy" ||
-  fail "the polkit policy does not ask for an administrator's password"
+# The password prompt allows exactly one program, the helper that can only install the
+# class configuration, under an action id in reverse-DNS form that the file is named by.
+policy="$root/usr/share/polkit-1/actions/example.c-seed-a8ef3907.boolean-lesson.install-class.policy"
+helper="$root/usr/libexec/boolean-lesson/install-class"
+grep -q '<action id="example.c-seed-a8ef3907.boolean-lesson.install-class">' "$policy" ||
+  fail "the polkit policy's action id is not the one its file is named by"
+[ "$(grep -c '<action ' "$policy")" -eq 1 ] || fail "the polkit policy has more than one action"
+[ "$(sed -n 's|.*<annotate key="org.freedesktop.policykit.exec.path">\(.*\)</annotate>.*|\1|p' "$policy")" = \
+  /usr/libexec/boolean-lesson/install-class ] || fail "the polkit policy does not name the installed install-class helper"
+grep -q '<allow_active>auth_admin</allow_active>' "$policy" || fail "the polkit policy does not ask for an administrator's password"
+[ -x "$helper" ] || fail "the install-class helper the policy names is not installed"
+# Run as root the way pkexec would, it refuses any argument (printing nothing of what the
+# argument names) and anything on its input that is no configuration of this lesson, and
+# this computer's class file is left alone. As another user it refuses to run at all.
+if [ "$(id -u)" -eq 0 ]; then
+  for secret in /etc/shadow /etc/passwd; do
+    status=0
+    "$helper" "$secret" </dev/null >"$scratch/helper.out" 2>&1 || status=$?
+    [ "$status" -eq 2 ] || fail "install-class $secret did not refuse the argument (status $status)"
+    if grep -q 'root:' "$scratch/helper.out"; then fail "install-class $secret printed what the file holds"; fi
+    status=0
+    "$helper" <"$secret" >"$scratch/helper.out" 2>&1 || status=$?
+    [ "$status" -eq 1 ] || fail "install-class took $secret on its input (status $status)"
+    if grep -q 'root:' "$scratch/helper.out"; then fail "install-class printed what $secret on its input holds"; fi
+  done
+else
+  status=0
+  "$helper" <"$classdir/QUARN.UFG" >"$scratch/helper.out" 2>&1 || status=$?
+  [ "$status" -eq 2 ] || fail "install-class ran without root (status $status): $(cat "$scratch/helper.out")"
+fi
 apps="$root/usr/share/applications"
 for entry in "$apps"/*.desktop; do
   desktop-file-validate "$entry" || fail "$(basename "$entry") is not a valid desktop entry"

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -486,14 +487,12 @@ protected:
     ~ClassSaveTest() override { qunsetenv("LESSON_CLASS_DIR"); }
     QByteArray classFile() const { return savedFile(); }  // the class folder is the test's folder
 
-    // pkexec as the tests script it: records the call and the configuration handed over.
+    // pkexec as the tests script it: records the call and what it was given on its standard input.
     SetupWindow::ProcessRunner pkexec(SetupWindow::ProcessOutcome outcome)
     {
-        return [this, outcome](const QString &program, const QStringList &arguments) {
+        return [this, outcome](const QString &program, const QStringList &arguments, const QByteArray &input) {
             calls.push_back(QStringList{program} + arguments);
-            QFile handed(arguments.value(2));
-            if (handed.open(QIODevice::ReadOnly))
-                handedOver = handed.readAll();
+            handedOver = input;
             return outcome;
         };
     }
@@ -523,7 +522,9 @@ TEST_P(ClassSaveFailure, RootSeesWhyAndNothingChanges)
     EXPECT_FALSE(window.saveForClass());
     EXPECT_TRUE(blocked.leftAsItWas());
     ASSERT_EQ(boxes->shown().size(), 1u);
-    EXPECT_TRUE(boxes->shown()[0].text.endsWith(QStringLiteral("Нищо не е променено."))) << boxes->shown()[0].text.toStdString();
+    EXPECT_TRUE(boxes->shown()[0].text.contains(QStringLiteral("„%1“ не е променен.")
+                                                    .arg(QDir::toNativeSeparators(folder.path(QStringLiteral("QUARN.UFG"))))))
+        << boxes->shown()[0].text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(SetupWindow, ClassSaveFailure, ::testing::ValuesIn(kWriteFailures), CaseName());
@@ -531,42 +532,93 @@ INSTANTIATE_TEST_SUITE_P(SetupWindow, ClassSaveFailure, ::testing::ValuesIn(kWri
 struct PkexecCase {
     const char *name;
     SetupWindow::ProcessOutcome outcome;
-    const char *said;  // part of the message shown; nullptr when the save succeeds
+    const char *said;       // part of the message shown; nullptr when the save succeeds
+    bool passwordRefused;  // the message says the password was not accepted
 };
 
 void PrintTo(const PkexecCase &c, std::ostream *os) { *os << c.name; }
 
 class ClassSaveThroughPkexec : public ClassSaveTest, public ::testing::WithParamInterface<PkexecCase> {};
 
+// pkexec runs the helper alone, hands it the configuration on its standard input, and
+// what the window says follows pkexec's exit code and its own words: only a refusal is
+// called one, and a failure names the class file and where the settings are kept.
 TEST_P(ClassSaveThroughPkexec, AnotherUserAsksForTheAdministratorsPassword)
 {
     const PkexecCase &c = GetParam();
     window.setClassSaveSeams(false, pkexec(c.outcome));
     EXPECT_EQ(window.saveForClass(), c.said == nullptr);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].mid(0, 3), (QStringList{QStringLiteral("pkexec"), QStringLiteral("/usr/bin/lesson-config"),
-                                               QStringLiteral("install-class")}));
+    EXPECT_EQ(calls[0], (QStringList{QStringLiteral("pkexec"), QStringLiteral("/usr/libexec/boolean-lesson/install-class")}));
     EXPECT_EQ(handedOver, toFileBytes(window.records()));
-    EXPECT_FALSE(QFile::exists(calls[0].value(3))) << "the handed-over copy is removed";
     EXPECT_FALSE(QFile::exists(QStringLiteral("QUARN.UFG"))) << "only the helper writes the class file";
     if (c.said == nullptr) {
         EXPECT_TRUE(boxes->shown().empty());
-    } else {
-        ASSERT_EQ(boxes->shown().size(), 1u);
-        EXPECT_TRUE(boxes->shown()[0].text.contains(QString::fromUtf8(c.said))) << boxes->shown()[0].text.toStdString();
-        EXPECT_TRUE(boxes->shown()[0].text.endsWith(QStringLiteral("Нищо не е променено.")));
+        EXPECT_TRUE(window.statusBar()->currentMessage().endsWith(QStringLiteral("/etc/boolean-lesson/QUARN.UFG")));
+        return;
     }
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    const QString text = boxes->shown()[0].text;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("не беше приета")), c.passwordRefused) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("„/etc/boolean-lesson/QUARN.UFG“ не е променен."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("само в този прозорец"))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SetupWindow, ClassSaveThroughPkexec,
-    ::testing::Values(PkexecCase{"TheHelperReplacedTheFile", {true, 0, {}}, nullptr},
-                      PkexecCase{"NoPasswordGiven", {true, 126, {}}, "паролата на администратор"},
-                      PkexecCase{"PasswordRefused", {true, 127, {}}, "паролата на администратор"},
-                      PkexecCase{"TheHelperRefusedTheFile", {true, 1, QStringLiteral("lesson-config: disk full\n")},
-                                 "lesson-config: disk full"},
-                      PkexecCase{"NoPkexecOnThisComputer", {false, -1, {}}, "pkexec"}),
+    ::testing::Values(
+        PkexecCase{"TheHelperReplacedTheFile", {true, 0, {}}, nullptr, false},
+        PkexecCase{"PasswordDialogDismissed",
+                   {true, 126, QStringLiteral("Error executing command as another user: Request dismissed\n")},
+                   "беше затворен",
+                   false},
+        PkexecCase{"PasswordRefused",
+                   {true, 127,
+                    QStringLiteral("Error executing command as another user: Not authorized\n\nThis incident has been reported.\n")},
+                   "Паролата на администратор не беше приета",
+                   true},
+        PkexecCase{"NoAuthenticationAgent",
+                   {true, 127,
+                    QStringLiteral("Error creating textual authentication agent: Error opening current controlling terminal "
+                                   "for the process (`/dev/tty'): No such device or address\n"
+                                   "Error executing command as another user: No authentication agent found.\n")},
+                   "No authentication agent found.",
+                   false},
+        PkexecCase{"NoSystemBus",
+                   {true, 127,
+                    QStringLiteral("Error getting authority: Error initializing authority: Could not connect: No such file "
+                                   "or directory\n")},
+                   "Could not connect: No such file or directory",
+                   false},
+        PkexecCase{"TheHelperIsMissing",
+                   {true, 127,
+                    QStringLiteral("Error accessing /usr/libexec/boolean-lesson/install-class: No such file or directory\n")},
+                   "„/usr/libexec/boolean-lesson/install-class“, която записва настройките за всички ученици, липсва",
+                   false},
+        PkexecCase{"TheHelperRefusedTheFile",
+                   {true, 1, QStringLiteral("install-class: „/etc/boolean-lesson/QUARN.UFG“ не е променен: disk full.\n")},
+                   "disk full",
+                   false},
+        PkexecCase{"NoPkexecOnThisComputer", {false, -1, {}}, "pkexec", false}),
     CaseName());
+
+// A failed save for all pupils says whether the settings on screen are already in the
+// teacher's own file, or only in the window.
+TEST_F(ClassSaveTest, AFailedSaveSaysWhereTheSettingsAreKept)
+{
+    window.setClassSaveSeams(false, pkexec({true, 126, {}}));
+    ASSERT_TRUE(window.save());
+    EXPECT_FALSE(window.saveForClass());
+    control<QCheckBox>(QStringLiteral("switch_12"))->click();
+    EXPECT_FALSE(window.saveForClass());
+    ASSERT_EQ(boxes->shown().size(), 2u);
+    const QString saved = QDir::toNativeSeparators(window.configFilePath());
+    EXPECT_TRUE(boxes->shown()[0].text.endsWith(QStringLiteral("Настройките от екрана са записани в „%1“.").arg(saved)))
+        << boxes->shown()[0].text.toStdString();
+    EXPECT_TRUE(boxes->shown()[1].text.contains(QStringLiteral("само в този прозорец")));
+    EXPECT_TRUE(boxes->shown()[1].text.contains(saved)) << boxes->shown()[1].text.toStdString();
+}
 
 namespace {
 

@@ -5,7 +5,8 @@
 //   lesson-config print FILE.UFG           print a configuration file as a readable profile
 //   lesson-config scramble ROWS.txt        print a task's rows scrambled, for a lesson with switch 31 on
 //   lesson-config install-class FILE.UFG   make FILE.UFG the class configuration of this computer
-//                                          (run as root, or through pkexec by the setup window)
+//                                          (an administrator, as root; the setup window uses the
+//                                          install-class helper through pkexec instead)
 
 #include "content/lesson.h"
 #include "lesson_profile/class_config.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -100,24 +102,27 @@ int scrambleRows(const QString &path)
     return 0;
 }
 
-// Runs with an administrator's rights: the target is the built-in folder, never one
-// from the environment, and nothing is replaced unless FILE is a whole configuration
-// of this lesson.
+// Run by an administrator as root: the target is the built-in folder, never one from
+// the environment; FILE is read only when it is a regular file (a FIFO or a device is
+// neither waited on nor read), at most a few KiB of it; and nothing is replaced unless
+// it is a whole configuration of this lesson.
 int installClass(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(cannotRead(path, file.errorString()));
-    // One byte more than a configuration file is enough to tell one that is too long.
-    const QByteArray bytes = file.read(config::kFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(cannotRead(path, file.errorString()));
+    const lesson_profile::ClassConfigInput input = lesson_profile::readClassConfigFile(path);
+    if (!input.bytes)
+        return fail(cannotRead(path, input.error));
     const QString folder = lesson_profile::classConfigFolder();
-    const platform::WriteResult installed =
-        lesson_profile::installClassConfig(bytes, folder, content::loadLesson().identifier());
+    const QString identifier = content::loadLesson().identifier();
+    const auto notInstalled = [&](const QString &why) {
+        return fail(QStringLiteral("„%1“ не е записан като настройки за всички ученици в %2: %3").arg(path, folder, why));
+    };
+    if (const QString problem = lesson_profile::classConfigProblem(*input.bytes, identifier); !problem.isEmpty())
+        return notInstalled(problem);
+    if (geteuid() != 0)
+        return notInstalled(QStringLiteral("това изисква правата на администратор (sudo lesson-config install-class ФАЙЛ)"));
+    const platform::WriteResult installed = lesson_profile::installClassConfig(*input.bytes, folder, identifier);
     if (!installed.ok)
-        return fail(QStringLiteral("„%1“ не е записан като настройки за всички ученици в %2: %3")
-                        .arg(path, folder, installed.error));
+        return notInstalled(installed.error);
     return 0;
 }
 

@@ -34,7 +34,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -52,9 +51,10 @@ const QColor kNeverBackground(0xff, 0xe4, 0xb8);   // a hint that comes after th
 const QColor kWarningText(0x90, 0x20, 0x00);
 const QColor kUnlimitedBackground(0xff, 0xf6, 0xc0);  // a level-3 task
 
-// Runs a program to its end while the window stays painted but takes no input:
-// pkexec's password dialog may stay open for a while.
-SetupWindow::ProcessOutcome runAndWait(QWidget *window, const QString &program, const QStringList &arguments)
+// Runs a program to its end, input on its standard input, while the window stays
+// painted but takes no input: pkexec's password dialog may stay open for a while.
+SetupWindow::ProcessOutcome runAndWait(QWidget *window, const QString &program, const QStringList &arguments,
+                                       const QByteArray &input)
 {
     QProcess process;
     QEventLoop loop;
@@ -65,8 +65,12 @@ SetupWindow::ProcessOutcome runAndWait(QWidget *window, const QString &program, 
     });
     window->setEnabled(false);
     process.start(program, arguments);
-    if (process.state() != QProcess::NotRunning)
+    if (process.state() != QProcess::NotRunning) {
+        // Written while the loop runs, so a program that never reads cannot stop the window.
+        process.write(input);
+        process.closeWriteChannel();
         loop.exec();
+    }
     window->setEnabled(true);
     if (process.error() == QProcess::FailedToStart)
         return {};
@@ -110,8 +114,8 @@ SetupWindow::SetupWindow(const content::Lesson &lesson, QWidget *parent)
       lesson_(lesson),
       model_(lesson),
       runningAsRoot_(geteuid() == 0),
-      runPrivileged_([this](const QString &program, const QStringList &arguments) {
-          return runAndWait(this, program, arguments);
+      runPrivileged_([this](const QString &program, const QStringList &arguments, const QByteArray &input) {
+          return runAndWait(this, program, arguments, input);
       }),
       startLesson_(processStarter(this))
 {
@@ -508,43 +512,68 @@ bool SetupWindow::saveForClass()
     if (!runningAsRoot_)
         return saveForClassThroughPkexec(title, bytes);
     const QString folder = lesson_profile::classConfigFolderForUser();
+    const QString target = QDir::toNativeSeparators(QDir(folder).filePath(config::LessonConfigFile(lesson_)));
     const platform::WriteResult written = lesson_profile::installClassConfig(bytes, folder, lesson_.identifier());
     if (!written.ok) {
-        refuse(title, QStringLiteral("Настройките за всички ученици не са записани в „%1“: %2. Нищо не е променено.")
-                          .arg(QDir::toNativeSeparators(folder), written.error));
+        refuse(title, QStringLiteral("Настройките за всички ученици не са записани: %1. „%2“ не е променен. %3")
+                          .arg(written.error, target, whereTheSettingsAreKept()));
         return false;
     }
-    confirmSaved(QStringLiteral("Записан за всички ученици на този компютър: %1")
-                                 .arg(QDir::toNativeSeparators(QDir(folder).filePath(config::LessonConfigFile(lesson_)))));
+    confirmSaved(QStringLiteral("Записан за всички ученици на този компютър: %1").arg(target));
     return true;
 }
 
 bool SetupWindow::saveForClassThroughPkexec(const QString &title, const QByteArray &bytes)
 {
-    // The helper reads the configuration from a file of ours; it checks it again before using it.
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("boolean-lesson-XXXXXX.UFG")));
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
-        refuse(title, QStringLiteral("Настройките не могат да бъдат подготвени за запис: %1. Нищо не е променено.")
-                          .arg(file.errorString()));
-        return false;
-    }
-    const ProcessOutcome outcome = runPrivileged_(
-        QStringLiteral("pkexec"), {QStringLiteral(LESSON_CONFIG_PROGRAM), QStringLiteral("install-class"), file.fileName()});
-    // pkexec ends with 126 when the password was not given and 127 when it was refused.
+    // The helper takes the configuration on its standard input, checks it again and
+    // writes only the class file it was built for.
+    const QString helper = QStringLiteral(LESSON_INSTALL_CLASS_PROGRAM);
+    const QString target = QDir::toNativeSeparators(
+        QDir(lesson_profile::classConfigFolder()).filePath(config::LessonConfigFile(lesson_)));
+    const ProcessOutcome outcome = runPrivileged_(QStringLiteral("pkexec"), {helper}, bytes);
     if (outcome.started && outcome.exitCode == 0) {
-        confirmSaved(QStringLiteral("Записан за всички ученици на този компютър"));
+        confirmSaved(QStringLiteral("Записан за всички ученици на този компютър: %1").arg(target));
         return true;
     }
+    const QString said = outcome.errorOutput.trimmed();
+    const QString sudo = QStringLiteral("Администраторът може да го запише и с „sudo lesson-config install-class ФАЙЛ“.");
     QString reason;
+    // pkexec ends with 126 when the password dialog was dismissed, and with 127 both when
+    // the password was refused and when it could not ask at all (no system bus, no
+    // password agent on the desktop, no helper): only its own words tell them apart.
     if (!outcome.started)
-        reason = QStringLiteral("Записът изисква програмата pkexec (пакета polkit), която липсва на този компютър. "
-                                "Администраторът може да изпълни „lesson-config install-class ФАЙЛ“.");
-    else if (outcome.exitCode == 126 || outcome.exitCode == 127)
-        reason = QStringLiteral("Записът изисква паролата на администратор, а тя не беше въведена или беше отказана.");
+        reason = QStringLiteral("Записът за всички ученици изисква програмата pkexec (пакета pkexec), която липсва на "
+                                "този компютър. ") + sudo;
+    else if (outcome.exitCode == 126 || (outcome.exitCode == 127 && said.contains(QLatin1String("Request dismissed"))))
+        reason = QStringLiteral("Прозорецът за паролата на администратор беше затворен, без да бъде въведена парола.");
+    else if (outcome.exitCode == 127 && said.contains(QLatin1String("Not authorized")))
+        reason = QStringLiteral("Паролата на администратор не беше приета или на този потребител не е позволено да "
+                                "записва настройките за всички ученици.");
+    else if (outcome.exitCode == 127 && said.startsWith(QLatin1String("Error accessing")))
+        reason = QStringLiteral("Програмата „%1“, която записва настройките за всички ученици, липсва на този компютър "
+                                "(пакетът boolean-lesson може да не е инсталиран докрай). pkexec съобщи: „%2“.")
+                     .arg(helper, said);
+    else if (outcome.exitCode == 127)
+        reason = QStringLiteral("pkexec не успя да поиска паролата на администратор, така че записът не беше опитан. "
+                                "pkexec съобщи: „%1“. Обикновено липсва агентът за пароли на работния плот или "
+                                "системната шина D-Bus. ")
+                     .arg(said) + sudo;
     else
-        reason = QStringLiteral("Записът не успя: %1").arg(outcome.errorOutput.trimmed());
-    refuse(title, reason + QStringLiteral(" Нищо не е променено."));
+        reason = QStringLiteral("Записът не успя: %1")
+                     .arg(said.isEmpty() ? QStringLiteral("кодът на изход е %1").arg(outcome.exitCode) : said);
+    refuse(title, QStringLiteral("%1 „%2“ не е променен. %3").arg(reason, target, whereTheSettingsAreKept()));
     return false;
+}
+
+QString SetupWindow::whereTheSettingsAreKept() const
+{
+    const QString path = configFilePath();
+    const lesson_profile::ClassConfigInput saved = lesson_profile::readClassConfigFile(path);
+    if (saved.bytes && *saved.bytes == lesson_profile::toFileBytes(model_.records()))
+        return QStringLiteral("Настройките от екрана са записани в „%1“.").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("Настройките от екрана са само в този прозорец; за да не се загубят, запишете ги с "
+                          "„Файл → Запис в папката на урока“ (Ctrl+S) в „%1“.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 void SetupWindow::setClassSaveSeams(bool runningAsRoot, ProcessRunner runner)

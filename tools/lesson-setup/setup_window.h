@@ -38,7 +38,7 @@ public:
     bool save();                         // the configuration file in the chosen folder
     // The configuration as the class configuration of this computer, which every
     // user's lesson brings in: written directly by root, otherwise by the installed
-    // lesson-config through pkexec, after an administrator's password.
+    // install-class helper through pkexec, after an administrator's password.
     bool saveForClass();
     bool saveProfile(const QString &path);
     // "Пробен старт": the lesson program with the settings on screen, saved or not,
@@ -61,7 +61,9 @@ public:
         int exitCode = -1;
         QString errorOutput;
     };
-    using ProcessRunner = std::function<ProcessOutcome(const QString &program, const QStringList &arguments)>;
+    // Runs program with arguments, input on its standard input, and waits for its end.
+    using ProcessRunner =
+        std::function<ProcessOutcome(const QString &program, const QStringList &arguments, const QByteArray &input)>;
     // Tests decide whether the window runs as root and answer for pkexec.
     void setClassSaveSeams(bool runningAsRoot, ProcessRunner runner);
 
@@ -121,6 +123,8 @@ private:
     // Checks a field still being typed into; false (after saying why) while any value is refused.
     bool readyFor(const QString &title, const QString &notDone);
     bool saveForClassThroughPkexec(const QString &title, const QByteArray &bytes);
+    // After a save for all pupils failed: where the settings on screen are kept meanwhile.
+    QString whereTheSettingsAreKept() const;
 
     void fileOpen_Click();
     void folderChoose_Click();

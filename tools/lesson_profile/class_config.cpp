@@ -4,8 +4,138 @@
 #include "lesson_profile/profile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lesson_profile {
+
+namespace {
+
+// The system's reason for the last failed call.
+QString systemReason() { return qt_error_string(errno); }
+
+// Text taken from a file, fit to be printed: a control or format character (a terminal
+// escape, a right-to-left override) shows as its code instead of acting.
+QString visible(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    // Closes now, so a failed close is seen: an NFS write may fail only there.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Opens the class folder, made 0755 when missing, and sets it 0755 when it was not.
+// The result is -1 with why in error.
+int openClassFolder(const QString &folder, QString &error)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        error = QStringLiteral("папката „%1“ не може да бъде създадена").arg(QDir::toNativeSeparators(parent));
+        return -1;
+    }
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0755) != 0 && errno != EEXIST) {
+        error = QStringLiteral("папката „%1“ не може да бъде създадена: %2").arg(shown, systemReason());
+        return -1;
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat link {};
+        if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+            error = QStringLiteral("„%1“ е връзка (link) към друго място, а не папка").arg(shown);
+        else
+            error = QStringLiteral("папката „%1“ не може да бъде отворена: %2").arg(shown, systemReason());
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()) {
+        error = QStringLiteral("папката „%1“ принадлежи на друг потребител").arg(shown);
+        ::close(fd);
+        return -1;
+    }
+    if (::fchmod(fd, 0755) != 0) {
+        error = QStringLiteral("правата на папката „%1“ не могат да бъдат зададени: %2").arg(shown, systemReason());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes bytes as name in the folder: a new temporary file (never an existing one or a
+// link), set 0644, written and synced to the last byte, then renamed over name. A
+// rename replaces a link itself, never what it points to.
+platform::WriteResult replaceFile(int folder, const QString &name, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(name);
+    const QByteArray temporary =
+        QFile::encodeName(QStringLiteral(".%1.%2").arg(name).arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
+    Descriptor file(::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file.get() < 0)
+        return {false, QStringLiteral("временният файл не може да бъде създаден: %1").arg(systemReason())};
+    const auto failed = [&](const QString &why) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        return platform::WriteResult{false, why};
+    };
+    if (::fchmod(file.get(), 0644) != 0)
+        return failed(QStringLiteral("правата на временния файл не могат да бъдат зададени: %1").arg(systemReason()));
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t count = ::write(file.get(), bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return failed(QStringLiteral("временният файл не е записан: %1").arg(systemReason()));
+        written += count;
+    }
+    if (::fsync(file.get()) != 0)
+        return failed(QStringLiteral("временният файл не е записан: %1").arg(systemReason()));
+    struct stat held {};
+    if (::fstat(file.get(), &held) != 0 || held.st_size != bytes.size())
+        return failed(QStringLiteral("във временния файл са записани %1 от %2 байта").arg(held.st_size).arg(bytes.size()));
+    if (!file.close())
+        return failed(QStringLiteral("временният файл не е записан: %1").arg(systemReason()));
+    if (::renameat(folder, temporary.constData(), folder, target.constData()) != 0)
+        return failed(QStringLiteral("„%1“ не може да бъде заменен: %2").arg(name, systemReason()));
+    // The new name is kept across a power cut too; the file is in place whatever this says.
+    ::fsync(folder);
+    return {true, {}};
+}
+
+}  // namespace
 
 QString classConfigFolder() { return QStringLiteral(LESSON_CLASS_DIR); }
 
@@ -24,7 +154,7 @@ QString classConfigProblem(const QByteArray &bytes, const QString &identifier)
             .arg(config::kFileSize);
     const QString owner = lesson_profile::identifier(*records);
     if (owner != identifier)
-        return QStringLiteral("файлът е направен за урока „%1“, а не за „%2“").arg(owner, identifier);
+        return QStringLiteral("файлът е направен за урока „%1“, а не за „%2“").arg(visible(owner), identifier);
     return {};
 }
 
@@ -32,9 +162,51 @@ platform::WriteResult installClassConfig(const QByteArray &bytes, const QString 
 {
     if (const QString problem = classConfigProblem(bytes, identifier); !problem.isEmpty())
         return {false, problem};
-    if (!QDir().mkpath(folder))
-        return {false, QStringLiteral("папката „%1“ не може да бъде създадена").arg(folder)};
-    return platform::writeFileBytes(QDir(folder).filePath(identifier + QStringLiteral(".UFG")), bytes);
+    QString error;
+    const Descriptor classFolder(openClassFolder(folder, error));
+    if (classFolder.get() < 0)
+        return {false, error};
+    return replaceFile(classFolder.get(), identifier + QStringLiteral(".UFG"), bytes);
+}
+
+ClassConfigInput readClassConfigFrom(int fd)
+{
+    QByteArray bytes;
+    char buffer[1024];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return {std::nullopt, QStringLiteral("четенето спря: %1").arg(systemReason())};
+        if (count == 0)
+            return {bytes, {}};
+        bytes.append(buffer, count);
+        if (bytes.size() > kClassConfigReadLimit)
+            return {std::nullopt, QStringLiteral("данните са повече от %1 байта, а файлът с настройки има точно %2")
+                                      .arg(kClassConfigReadLimit)
+                                      .arg(config::kFileSize)};
+    }
+}
+
+ClassConfigInput readClassConfigFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    if (::lstat(name.constData(), &before) != 0)
+        return {std::nullopt, systemReason()};
+    if (S_ISLNK(before.st_mode))
+        return {std::nullopt, QStringLiteral("това е връзка (link) към друг файл; посочете самия файл")};
+    if (!S_ISREG(before.st_mode))
+        return {std::nullopt, QStringLiteral("това не е обикновен файл")};
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return {std::nullopt, systemReason()};
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != before.st_dev ||
+        opened.st_ino != before.st_ino)
+        return {std::nullopt, QStringLiteral("файлът беше сменен, докато се отваряше")};
+    return readClassConfigFrom(file.get());
 }
 
 }  // namespace lesson_profile

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The class configuration: one configuration file for every user of a computer,
 // which the launcher brings into each user's lesson folder.
@@ -21,7 +22,26 @@ QString classConfigFolderForUser();
 QString classConfigProblem(const QByteArray &bytes, const QString &identifier);
 
 // Replaces the class configuration in folder (made when missing) with bytes, whole or
-// not at all, once they pass classConfigProblem.
+// not at all, once they pass classConfigProblem. Every user's lesson reads the file and
+// only its owner may change it, whatever the umask or an earlier file's mode: the file
+// is left 0644 and the folder 0755. A folder that is a link or belongs to another user
+// is refused.
 platform::WriteResult installClassConfig(const QByteArray &bytes, const QString &folder, const QString &identifier);
+
+// The most bytes taken from whoever hands over a class configuration (a configuration
+// file has 600); anything longer is refused without being read to its end.
+inline constexpr qsizetype kClassConfigReadLimit = 4096;
+
+// What was read for a class configuration, or why nothing was.
+struct ClassConfigInput {
+    std::optional<QByteArray> bytes;
+    QString error;
+};
+
+// Reads what an open descriptor gives, up to kClassConfigReadLimit bytes.
+ClassConfigInput readClassConfigFrom(int fd);
+// Reads a file named on the command line: only a regular file that is no link, opened
+// without waiting, so a FIFO or a device is refused instead of read or waited on.
+ClassConfigInput readClassConfigFile(const QString &path);
 
 }  // namespace lesson_profile
