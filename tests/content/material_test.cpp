@@ -95,9 +95,9 @@ TEST(Material, EveryTaskFollowsTheRowLayoutAndNamesItsRightOption)
             worked += rows.at(r).trimmed();
         EXPECT_GT(worked.size(), 80) << "a worked solution, not a bare answer";
     }
-    // A pupil who guesses the same number every time gains nothing.
+    // A pupil who guesses the same number every time gains nothing: each number is right about as often.
     for (int option = 1; option <= 3; ++option)
-        EXPECT_GE(rightOptions[option], taskCount() / 4) << "option " << option;
+        EXPECT_NEAR(rightOptions[option], taskCount() / 3.0, 1.0) << "option " << option;
 }
 
 TEST(Material, EveryOfferedTaskHasText)
@@ -116,7 +116,7 @@ TEST(Material, TaskOneHasTheGivenTextsAndASolutionNamingARealOption)
     const RegisterList &rows = lesson().Uslowie_L[1];
     ASSERT_EQ(rows.count(), 21);
     EXPECT_EQ(rows.at(0), QStringLiteral("Разпишете на отделен лист последователността от булеви функции с 2 променливи."));
-    EXPECT_EQ(rows.at(2), QStringLiteral("Коя е логическата функция f(x,y), която за f(1,1) е 0. "));
+    EXPECT_EQ(rows.at(2), QStringLiteral("За коя функция f(1, 1) = 0?"));
     EXPECT_EQ(rows.at(11), QStringLiteral("       Верният отговор е:= 1;"));
     const QRegularExpression answer(QStringLiteral("Верният отговор е:= (\\d+);"));
     const int option = answer.match(rows.at(11)).captured(1).toInt();
@@ -222,7 +222,9 @@ struct Function {
 // Every "name(args) = formula" of the statement, the definitions of a row parted by ";".
 std::map<QString, Function> definitionsIn(const QStringList &statement)
 {
-    static const QRegularExpression definition(QStringLiteral("^\\s*([a-z])\\(([a-z, ]+)\\) = (.+?)\\.?\\s*$"));
+    // A definition ends its row, or its sentence when the question follows in the same row.
+    static const QRegularExpression definition(
+        QStringLiteral("^\\s*([a-z])\\(([a-z, ]+)\\) = (.+?)(?:\\.\\s.*|\\.?\\s*)$"));
     std::map<QString, Function> functions;
     for (const QString &row : statement) {
         for (const QString &part : row.split(QLatin1Char(';'))) {
@@ -313,15 +315,17 @@ bool buildsEverything(const std::vector<Function> &system)
     return built.size() == 16;
 }
 
-enum class Check { Equals, InClass, Complete };
+enum class Check { Equals, InClass, Complete, Dual, Outputs };
 
 struct OptionCase {
     const char *name;
     int task;
     Check check;
-    // For Equals: the formula every option is compared with; "table" for the table the
-    // statement gives ("x, y, z:" sets and "f:" values); where the statement names the
-    // function only in words, the formula is the test's own and shownInStatement is false.
+    // For Equals: the formula every option is compared with; "table" for the function the
+    // statement gives by its sets; where the statement names the function only in words or
+    // in a picture, the formula is the test's own and shownInStatement is false.
+    // For Dual: the function whose dual f*(x, ...) = НЕ f(НЕ x, ...) the right option is.
+    // For Outputs: "a = 1, b = 1; S = a + b; C = a И b", the inputs and the outputs' formulas.
     const char *target = "";
     bool shownInStatement = true;
 };
@@ -330,27 +334,37 @@ void PrintTo(const OptionCase &c, std::ostream *os) { *os << c.name; }
 
 class TaskOptions : public ::testing::TestWithParam<OptionCase> {};
 
-// The table a statement gives: its sets must run in ascending order.
+// The function a statement gives by its sets: "f(x, y, z) е 1 само в наборите 001, 100 и 101".
 std::optional<Function> tableIn(const QStringList &statement)
 {
-    static const QRegularExpression setsRow(QStringLiteral("^\\s*([a-z](?:, [a-z])*):\\s+([01 ]+)$"));
-    static const QRegularExpression valuesRow(QStringLiteral("^\\s*f:\\s+([01 ]+)$"));
-    std::optional<Function> f;
-    for (const QString &row : statement) {
-        if (const QRegularExpressionMatch v = valuesRow.match(row); v.hasMatch() && f) {
-            const QStringList values = v.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            EXPECT_EQ(values.size(), 1 << f->vars.size());
-            for (int i = 0; i < values.size(); ++i)
-                f->table |= (values.at(i) == QStringLiteral("1") ? 1u : 0u) << i;
-        } else if (const QRegularExpressionMatch m = setsRow.match(row); m.hasMatch()) {
-            f = Function{m.captured(1).split(QStringLiteral(", ")), 0};
-            const QStringList sets = m.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            EXPECT_EQ(sets.size(), 1 << f->vars.size());
-            for (int i = 0; i < sets.size(); ++i)
-                EXPECT_EQ(sets.at(i), QString::number(i, 2).rightJustified(f->vars.size(), QLatin1Char('0')));
-        }
+    static const QRegularExpression sets(
+        QStringLiteral("f\\(([a-z](?:, [a-z])*)\\) е ([01]) само в наборите ([01]+(?:, [01]+)*(?: и [01]+)?)"));
+    const QRegularExpressionMatch m = sets.match(statement.join(QLatin1Char(' ')));
+    if (!m.hasMatch())
+        return std::nullopt;
+    Function f{m.captured(1).split(QStringLiteral(", ")), 0};
+    const bool value = m.captured(2) == QStringLiteral("1");
+    const unsigned all = (1u << f.vars.size()) - 1;
+    static const QRegularExpression separator(QStringLiteral(", | и "));
+    std::uint32_t listed = 0;
+    for (const QString &set : m.captured(3).split(separator)) {
+        EXPECT_EQ(set.size(), f.vars.size()) << set.toStdString();
+        listed |= 1u << set.toUInt(nullptr, 2);
     }
+    f.table = value ? listed : ~listed & ((1u << (all + 1)) - 1);
     return f;
+}
+
+// "S = 0, C = 1": the value each named output has in an option.
+std::map<QString, bool> outputsIn(const QString &option)
+{
+    static const QRegularExpression output(QStringLiteral("([A-Z]) = ([01])"));
+    std::map<QString, bool> values;
+    for (auto it = output.globalMatch(option); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        values[m.captured(1)] = m.captured(2) == QStringLiteral("1");
+    }
+    return values;
 }
 
 }  // namespace
@@ -414,6 +428,47 @@ TEST_P(TaskOptions, OnlyTheNamedOptionIsTrue)
         }
         break;
     }
+    case Check::Dual: {
+        const QString given = QString::fromUtf8(c.target);
+        EXPECT_TRUE(statement.contains(given)) << "the statement gives " << c.target;
+        const auto f = material::Formula::parse(given);
+        ASSERT_TRUE(f);
+        const QStringList vars = f->variables();
+        const unsigned all = (1u << vars.size()) - 1;
+        const std::uint32_t table = f->table(vars);
+        std::uint32_t dual = 0;
+        for (unsigned set = 0; set <= all; ++set)
+            dual |= ((table >> (all & ~set) & 1u) ^ 1u) << set;
+        for (int i = 0; i < 3; ++i) {
+            const auto option = material::Formula::parse(parts.options[i]);
+            ASSERT_TRUE(option) << parts.options[i].toStdString();
+            EXPECT_EQ(option->table(vars) == dual, i + 1 == parts.right) << "option " << i + 1;
+        }
+        break;
+    }
+    case Check::Outputs: {
+        const QStringList given = QString::fromUtf8(c.target).split(QStringLiteral("; "));
+        static const QRegularExpression input(QStringLiteral("([a-z]) = ([01])"));
+        std::map<QString, bool> inputs;
+        for (auto it = input.globalMatch(given.at(0)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_TRUE(statement.contains(m.captured(0))) << "the statement gives " << m.captured(0).toStdString();
+            inputs[m.captured(1)] = m.captured(2) == QStringLiteral("1");
+        }
+        std::map<QString, bool> expected;
+        for (const QString &output : given.mid(1)) {
+            EXPECT_TRUE(statement.contains(output)) << "the statement defines " << output.toStdString();
+            const auto formula = material::Formula::parse(output.section(QStringLiteral(" = "), 1));
+            ASSERT_TRUE(formula) << output.toStdString();
+            expected[output.section(QStringLiteral(" = "), 0, 0)] = formula->value(inputs);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const std::map<QString, bool> shown = outputsIn(parts.options[i]);
+            ASSERT_EQ(shown.size(), expected.size()) << parts.options[i].toStdString();
+            EXPECT_EQ(shown == expected, i + 1 == parts.right) << "option " << i + 1;
+        }
+        break;
+    }
     }
 }
 
@@ -431,8 +486,60 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"PostClassOfAnIncompleteSystem", 26, Check::InClass},
                       OptionCase{"CompleteSystemAmongThree", 27, Check::Complete},
                       OptionCase{"DisjunctionByPeircesArrowAlone", 28, Check::Equals, "x ИЛИ y"},
-                      OptionCase{"ImplicationByPeircesArrowAlone", 31, Check::Equals, "НЕ x ИЛИ y"}),
+                      OptionCase{"TwoStepSimplification", 18, Check::Equals, "НЕ(НЕ x И НЕ y) И x"},
+                      OptionCase{"DualFunction", 20, Check::Dual, "x И (y ИЛИ НЕ z)"},
+                      OptionCase{"HalfAdderOnTwoOnes", 23, Check::Outputs, "a = 1, b = 1; S = a + b; C = a И b"},
+                      // The circuit of picture 15, gate by gate.
+                      OptionCase{"CircuitOfNandGates", 31, Check::Equals, "(x И-НЕ x) И-НЕ (y И-НЕ y)", false}),
     CaseName());
+
+namespace {
+
+// The rows of every table headed "функция T0 T1 S M L" in the text, each split at its tabs.
+std::vector<QStringList> postTableRows(const QStringList &lines)
+{
+    std::vector<QStringList> rows;
+    const QString header = QStringLiteral("функция\tT0\tT1\tS\tM\tL");
+    for (qsizetype i = lines.indexOf(header); i >= 0; i = lines.indexOf(header, i + 1)) {
+        for (qsizetype r = i + 1; r < lines.size() && lines.at(r).count(QLatin1Char('\t')) == 5; ++r)
+            rows.push_back(lines.at(r).split(QLatin1Char('\t')));
+    }
+    return rows;
+}
+
+void expectClassesAsComputed(const QStringList &row, const Function &f)
+{
+    static const QStringList classes{"T0", "T1", "S", "M", "L"};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_TRUE(row.at(k + 1) == QStringLiteral("да") || row.at(k + 1) == QStringLiteral("не"))
+            << "„+“ means ⊕ in the tasks; a class table says да or не";
+        EXPECT_EQ(row.at(k + 1) == QStringLiteral("да"), inClass(classes.at(k), f))
+            << row.at(0).toStdString() << " in " << classes.at(k).toStdString();
+    }
+}
+
+}  // namespace
+
+// The tables of Post's classes in point 2.11 and in task 27's solution, checked cell by cell.
+TEST(Material, EveryPostClassTableIsRight)
+{
+    const std::vector<QStringList> pointRows = postTableRows(lesson().Podtochki.at(2).split(QStringLiteral("\r\n")));
+    ASSERT_GE(pointRows.size(), 10u);
+    for (const QStringList &row : pointRows) {
+        const auto formula = material::Formula::parse(row.at(0));
+        ASSERT_TRUE(formula) << row.at(0).toStdString();
+        const QStringList vars = formula->variables();
+        expectClassesAsComputed(row, Function{vars, formula->table(vars)});
+    }
+    const TaskParts task = partsOf(27);
+    const std::map<QString, Function> functions = definitionsIn(task.statement);
+    const std::vector<QStringList> taskRows = postTableRows(lesson().Uslowie_L[27].entries());
+    ASSERT_EQ(taskRows.size(), 3u);
+    for (const QStringList &row : taskRows) {
+        ASSERT_TRUE(functions.count(row.at(0))) << row.at(0).toStdString();
+        expectClassesAsComputed(row, functions.at(row.at(0)));
+    }
+}
 
 TEST(Material, EveryTaskRowHasACodeInTheTaskFilesCodePage)
 {
@@ -505,6 +612,9 @@ TEST(Material, EveryTaskHasAKindAndALevel)
     EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(22), QStringLiteral("2"));
     EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(23), QStringLiteral("1"));
     EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(24), QStringLiteral("2"));
+    // НЕ by Sheffer's stroke is one step; ИЛИ by Peirce's arrow nests one inside another.
+    EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(10), QStringLiteral("1"));
+    EXPECT_EQ(lesson().Wremena[content::wremena::Levels].at(28), QStringLiteral("2"));
 }
 
 TEST(Material, TextsAreWrittenInFull)
@@ -528,7 +638,7 @@ TEST(Material, TextsAreWrittenInFull)
         {"Аристотел", 8},         {"Готфрид Лайбниц", 1},       {"Огъстъс де Морган", 5},
         {"Чарлз Пирс", 12},       {"Парадокс на бръснаря", 4}, {"Логически извод", 6},
         {"СДНФ", 0},              {"СКНФ", 0},                 {"Полином на Жегалкин", 0},
-        {"Теорема на Пост", 0},   {"Чертата на Шефер", 14},    {"Стрелката на Пирс", 14}};
+        {"Теорема на Пост", 0},   {"Черта на Шефер", 14},      {"Стрелка на Пирс", 14}};
     ASSERT_EQ(lesson().glos_All.count(), static_cast<int>(terms.size()) + 1);
     for (int k = 1; k <= static_cast<int>(terms.size()); ++k) {
         EXPECT_EQ(lesson().glos_All.at(k), QString::fromUtf8(terms[k - 1].first));
@@ -576,25 +686,27 @@ TEST(Material, EveryHourOfTheLessonPlansAddsUpToForty)
     EXPECT_TRUE(lesson().Dopyln_M.at(4).contains(QStringLiteral("2.10–2.11"))) << "the lesson's length says where they go";
 }
 
-// Each point closes with a summary and three questions for the pupil, their answers after a blank line.
-TEST(Material, EveryPointEndsWithASummaryAndThreeAnsweredQuestions)
+// Each point closes with three questions for the pupil and a summary, and only then the answers,
+// under a heading of their own: read straight on, the questions never show their answers.
+TEST(Material, EveryPointEndsWithQuestionsASummaryAndTheAnswersApart)
 {
     for (int j = 1; j <= 3; ++j) {
         SCOPED_TRACE("point " + std::to_string(j));
-        const QString text = lesson().Podtochki.at(j);
-        const qsizetype summary = text.lastIndexOf(QStringLiteral("\r\nДа обобщим\r\n"));
-        ASSERT_GT(summary, 0);
-        const QStringList lines = text.mid(summary).split(QStringLiteral("\r\n"));
-        const qsizetype questions = lines.indexOf(QStringLiteral("Въпроси за самопроверка"));
-        ASSERT_GT(questions, 2) << "a summary before the questions";
-        ASSERT_EQ(lines.size(), questions + 9) << "three questions, a blank line, the answers and nothing after";
+        const QStringList lines = lesson().Podtochki.at(j).split(QStringLiteral("\r\n"));
+        const qsizetype questions = lines.lastIndexOf(QStringLiteral("Въпроси за самопроверка"));
+        const qsizetype summary = lines.lastIndexOf(QStringLiteral("Да обобщим"));
+        const qsizetype answers = lines.lastIndexOf(QStringLiteral("Отговори на въпросите за самопроверка"));
+        ASSERT_GT(questions, 0);
+        ASSERT_GT(summary, questions + 3);
+        ASSERT_GT(answers, summary + 1);
+        EXPECT_GT(lines.mid(summary + 1, answers - summary - 1).join(QString()).size(), 200) << "a summary between";
+        ASSERT_EQ(lines.size(), answers + 4) << "three answers and nothing after";
         for (int q = 1; q <= 3; ++q) {
             EXPECT_TRUE(lines.at(questions + q).startsWith(QString::number(q) + QStringLiteral(". ")));
             EXPECT_TRUE(lines.at(questions + q).endsWith(QLatin1Char('?'))) << lines.at(questions + q).toStdString();
-            EXPECT_TRUE(lines.at(questions + 5 + q).startsWith(QString::number(q) + QStringLiteral(". ")));
+            EXPECT_TRUE(lines.at(answers + q).startsWith(QString::number(q) + QStringLiteral(". ")));
         }
-        EXPECT_TRUE(lines.at(questions + 4).isEmpty());
-        EXPECT_EQ(lines.at(questions + 5), QStringLiteral("Отговори"));
+        EXPECT_TRUE(lines.at(questions + 4).contains(QStringLiteral("в края на точката"))) << "where the answers are";
     }
 }
 
@@ -653,7 +765,7 @@ TEST(Material, EveryPictureHasADescriptionOfItsOwn)
         EXPECT_FALSE(seen.contains(entry.description));
         seen.insert(entry.description);
     });
-    EXPECT_EQ(seen.size(), 15);
+    EXPECT_EQ(seen.size(), 16) << "fifteen illustrations and the sponsor's picture";
 }
 
 // The full-size view draws a picture unscaled in its box, so a picture larger than the box is

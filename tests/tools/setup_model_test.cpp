@@ -186,7 +186,7 @@ TEST_F(SetupModelTest, EachTaskRowShowsItsStatementsFirstLineAndItsKind)
         }
         EXPECT_FALSE(row.kind.isEmpty());
     }
-    EXPECT_EQ(model.taskRow(20).firstLine, QStringLiteral("Коя от системите от булеви функции е пълна (базис)?"));
+    EXPECT_EQ(model.taskRow(8).firstLine, QStringLiteral("На какво е равен изразът x ИЛИ (x И y)?"));
     EXPECT_EQ(model.taskRow(12).kind, QStringLiteral("физика"));
     EXPECT_EQ(model.taskRow(23).kind, QStringLiteral("работа с числа"));
 }
@@ -248,7 +248,7 @@ TEST_F(SetupModelTest, TheSummarySaysWhichTasksAreOfferedAndWhichAreAddedByKind)
     EXPECT_EQ(model.tasksSummary(),
               QStringLiteral("Списъкът предлага задачите от 1 до 15: булеви функции – 1–11; физика – 12; логика – 13; "
                              "геометрия – 14; биология – 15. „Допълнително“ ще предложи още 18, от 16 до 33: "
-                             "булеви функции – 16, 17, 20, 24–28, 31, 32; логика – 18, 19, 29; геометрия – 21; "
+                             "булеви функции – 16–18, 20, 24–28, 31, 32; логика – 19, 29; геометрия – 21; "
                              "биология – 22; работа с числа – 23; физика – 30, 33."));
     model.set({Field::TasksOffered}, QStringLiteral("0"));
     model.set({Field::TasksKept}, QStringLiteral("12"));

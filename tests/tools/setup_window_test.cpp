@@ -361,8 +361,7 @@ TEST_F(SetupWindowTest, TasksShowTheirConsequenceAndRealSeconds)
 
 TEST_F(SetupWindowTest, TaskRowsNameTheirTaskByItsStatementAndKind)
 {
-    EXPECT_EQ(cell(20, SetupWindow::kStatementColumn)->text(),
-              QStringLiteral("Коя от системите от булеви функции е пълна (базис)?"));
+    EXPECT_EQ(cell(8, SetupWindow::kStatementColumn)->text(), QStringLiteral("На какво е равен изразът x ИЛИ (x И y)?"));
     EXPECT_EQ(cell(12, SetupWindow::kKindColumn)->text(), QStringLiteral("физика"));
     EXPECT_TRUE(cell(5, SetupWindow::kStatementColumn)->text().endsWith(QStringLiteral("…")));
     EXPECT_EQ(cell(5, SetupWindow::kStatementColumn)->toolTip(), window.model().taskRow(5).statement);

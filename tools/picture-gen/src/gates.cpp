@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace pg {
 
@@ -125,6 +126,8 @@ void ansiGate(QPainter &p, Gate g, QPointF centre)
 
 } // namespace
 
+// The preview boxes show a picture's top-left corner unscaled, so the symbols come
+// first and the names and the title last; every label is at least 14 px for a projector.
 QImage drawGates()
 {
     const int W = 420, H = 330;
@@ -133,15 +136,12 @@ QImage drawGates()
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    centredText(p, QRectF(0, 4, W, 24), QStringLiteral("Условни знаци на логическите елементи"), serifFont(17, true),
-                kChartHeader.darker(130));
-
-    const qreal nameLeft = 8, iecX = 200, ansiX = 336, headerTop = 32, rowTop = 58, rowH = 45;
-    p.setFont(sansFont(13, true));
+    const qreal ansiX = 46, iecX = 132, nameLeft = 192, headerTop = 4, rowTop = 30, rowH = 45;
+    p.setFont(sansFont(14, true));
     p.setPen(kChartHeader);
-    p.drawText(QRectF(nameLeft, headerTop, 120, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Елемент"));
-    p.drawText(QRectF(iecX - 70, headerTop, 140, 22), Qt::AlignCenter, QStringLiteral("IEC 60617"));
-    p.drawText(QRectF(ansiX - 70, headerTop, 140, 22), Qt::AlignCenter, QStringLiteral("ANSI"));
+    p.drawText(QRectF(ansiX - 44, headerTop, 88, 22), Qt::AlignCenter, QStringLiteral("ANSI"));
+    p.drawText(QRectF(iecX - 44, headerTop, 88, 22), Qt::AlignCenter, QStringLiteral("IEC 60617"));
+    p.drawText(QRectF(nameLeft, headerTop, 200, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Елемент"));
 
     struct Row {
         Gate gate;
@@ -157,24 +157,82 @@ QImage drawGates()
         const qreal cy = top + rowH / 2;
         if (i % 2 == 0)
             p.fillRect(QRectF(0, top, W, rowH), QColor(246, 248, 252));
-        p.setPen(kChartInk);
-        p.setFont(sansFont(14, true));
-        p.drawText(QRectF(nameLeft, top + 4, 130, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(rows[i].name));
-        p.setFont(sansFont(12));
-        p.setPen(kQuiet);
-        p.drawText(QRectF(nameLeft, top + 22, 130, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(rows[i].english));
-        iecGate(p, rows[i].gate, QPointF(iecX, cy));
         ansiGate(p, rows[i].gate, QPointF(ansiX, cy));
+        iecGate(p, rows[i].gate, QPointF(iecX, cy));
+        p.setPen(kChartInk);
+        p.setFont(sansFont(15, true));
+        p.drawText(QRectF(nameLeft, top + 2, 220, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(rows[i].name));
+        p.setFont(sansFont(14));
+        p.setPen(kQuiet);
+        p.drawText(QRectF(nameLeft, top + 22, 220, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(rows[i].english));
     }
+
+    centredText(p, QRectF(0, rowTop + 6 * rowH + 2, W, H - rowTop - 6 * rowH - 2),
+                QStringLiteral("Условни знаци на логическите елементи"), serifFont(17, true), kChartHeader.darker(130));
 
     // Rules between the header and the rows, and between the columns.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(kRule, 1));
     p.drawLine(0, int(rowTop) - 1, W, int(rowTop) - 1);
-    p.drawLine(140, int(headerTop), 140, H - 4);
-    p.drawLine(268, int(headerTop), 268, H - 4);
+    p.drawLine(0, int(rowTop + 6 * rowH), W, int(rowTop + 6 * rowH));
+    p.drawLine(90, int(headerTop), 90, int(rowTop + 6 * rowH));
+    p.drawLine(182, int(headerTop), 182, int(rowTop + 6 * rowH));
+    return img;
+}
+
+// Three И-НЕ gates in the ANSI shapes of picture 14: x goes to both inputs of the upper
+// gate, y to both inputs of the lower one, and their outputs to the gate that gives f.
+// Drawn at 214 × 157 and scaled to the picture, so the labels come out at 15 px and more.
+QImage drawNandCircuit()
+{
+    const int W = 300, H = 220;
+    QImage img = blankImage(W, H);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(W / 214.0, H / 157.0);
+
+    const QPointF upper(80, 38), lower(80, 112), last(156, 75);
+    const qreal spread = 10, halfBody = 17, outputEnd = halfBody + 2 * kBubble + kLead;
+    ansiGate(p, Gate::Nand, upper);
+    ansiGate(p, Gate::Nand, lower);
+    ansiGate(p, Gate::Nand, last);
+
+    p.setPen(QPen(kChartInk, kPen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(kChartInk);
+    const qreal gateInputs = upper.x() - halfBody - kLead;  // where a gate's input wires begin
+    for (const QPointF &gate : {upper, lower}) {
+        // One input forks to both inputs of its gate.
+        const qreal fork = 40;
+        p.drawLine(QPointF(22, gate.y()), QPointF(fork, gate.y()));
+        p.drawLine(QPointF(fork, gate.y() - spread), QPointF(fork, gate.y() + spread));
+        p.drawLine(QPointF(fork, gate.y() - spread), QPointF(gateInputs, gate.y() - spread));
+        p.drawLine(QPointF(fork, gate.y() + spread), QPointF(gateInputs, gate.y() + spread));
+        p.drawEllipse(QPointF(fork, gate.y()), 2.2, 2.2);
+    }
+    // The two outputs turn towards the last gate's inputs.
+    const qreal bend = 121, lastInputs = last.x() - halfBody - kLead;
+    const qreal from = upper.x() + outputEnd;
+    p.setBrush(Qt::NoBrush);
+    for (const auto &[y, input] : {std::pair{upper.y(), last.y() - spread}, std::pair{lower.y(), last.y() + spread}}) {
+        QPainterPath wire;
+        wire.moveTo(from, y);
+        wire.lineTo(bend, y);
+        wire.lineTo(bend, input);
+        wire.lineTo(lastInputs, input);
+        p.drawPath(wire);
+    }
+
+    const QFont label = serifFont(13, false, true);
+    p.setPen(kChartInk);
+    p.setFont(label);
+    p.drawText(QRectF(4, upper.y() - 10, 16, 20), Qt::AlignCenter, QStringLiteral("x"));
+    p.drawText(QRectF(4, lower.y() - 10, 16, 20), Qt::AlignCenter, QStringLiteral("y"));
+    p.drawText(QRectF(last.x() + outputEnd + 1, last.y() - 10, 16, 20), Qt::AlignCenter, QStringLiteral("f"));
+    centredText(p, QRectF(0, 137, 214, 18), QStringLiteral("Схема от елементи И-НЕ"), sansFont(11, true),
+                kChartHeader.darker(130));
     return img;
 }
 

@@ -75,6 +75,7 @@ std::vector<Output> outputs()
         {"12.jpg", {191, 231}, [=] { return drawEngraving(191, 231, peirce); }},
         {"13.jpg", {526, 379}, [] { return drawTypesTable(); }},
         {"14.jpg", {420, 330}, [] { return drawGates(); }},
+        {"15.jpg", {300, 220}, [] { return drawNandCircuit(); }},
         {"sponsor.jpg", {181, 194}, [] { return drawSponsor(); }},
     };
 }

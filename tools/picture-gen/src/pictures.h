@@ -46,5 +46,6 @@ QImage drawSponsor();
 
 // The logic gates in both usual forms (gates.cpp).
 QImage drawGates();                   // 14
+QImage drawNandCircuit();             // 15, a circuit of И-НЕ gates
 
 } // namespace pg
