@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace lesson_answers;
 
@@ -82,11 +83,12 @@ TEST(CsvExport, QuotesEveryFieldAndKeepsAFormulaFromRunning)
     PupilRow boris;
     boris.pupil = QStringLiteral("Борис");
     boris.notes = QStringList{QStringLiteral("първа бележка"), QStringLiteral("втора")};
+    ana.owner = QStringLiteral("ana");
     answers.rows = {ana, boris};
     EXPECT_EQ(csvBytes(answers), QByteArray("\xEF\xBB\xBF"
-                                            "\"Ученик\",\"Записан\",\"Бележки\",\"Задача 1\",\"Задача 2\"\r\n"
-                                            "\"Ана\",\"14.12.2026 10:20\",\"\",\"x, \"\"y\"\"\nи z\",\"'=1+1\"\r\n"
-                                            "\"Борис\",\"\",\"първа бележка\nвтора\",\"\",\"\"\r\n"));
+                                            "\"Ученик\",\"Собственик\",\"Записан\",\"Бележки\",\"Задача 1\",\"Задача 2\"\r\n"
+                                            "\"Ана\",\"ana\",\"14.12.2026 10:20\",\"\",\"x, \"\"y\"\"\nи z\",\"'=1+1\"\r\n"
+                                            "\"Борис\",\"\",\"\",\"първа бележка\nвтора\",\"\",\"\"\r\n"));
 }
 
 TEST(CsvExport, OfTheClassReadsBackAsItsTable)
@@ -99,10 +101,11 @@ TEST(CsvExport, OfTheClassReadsBackAsItsTable)
     const std::vector<QStringList> rows = parseCsv(fileBytes(temp.path(QStringLiteral("клас.csv"))));
     ASSERT_EQ(rows.size(), 5u);
     for (const QStringList &row : rows) {
-        EXPECT_EQ(row.size(), 36);
+        EXPECT_EQ(row.size(), AnswersModel::kFirstTaskColumn + 33);
     }
     const int task = AnswersModel::kFirstTaskColumn - 1;
-    EXPECT_EQ(rows[1][0], QStringLiteral("Ана Иванова"));
+    EXPECT_EQ(rows[1][AnswersModel::kPupilColumn], QStringLiteral("Ана Иванова"));
+    EXPECT_EQ(rows[1][AnswersModel::kOwnerColumn], loginOf(::getuid()));
     EXPECT_EQ(rows[1][task + 1], ClassFixture::kAnaTask1);
     EXPECT_EQ(rows[1][task + 3], ClassFixture::kAnaTask3);
     EXPECT_EQ(rows[1][task + 7], QLatin1Char('\'') + ClassFixture::kAnaTask7);
@@ -155,25 +158,6 @@ TEST(Export, IntoTheClassFolderOrOfAnUnknownKindIsRefused)
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QString errors;
-};
-
-// The tool as a script starts it: no display, no platform chosen.
-ToolRun runTool(const QStringList &arguments)
-{
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(LESSON_ANSWERS_TOOL), arguments);
-    if (!tool.waitForFinished(60000))
-        return {-1, tool.errorString()};
-    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, QString::fromUtf8(tool.readAllStandardError())};
-}
-
 struct CommandCase {
     const char *name;
     QStringList arguments;  // "@" here and below stands for the fixture's class folder
@@ -195,9 +179,9 @@ TEST(ExportCommandMore, WritesTheTableAndThePagesWithoutADisplayAndLogsTheNotes)
     const ClassAnswers answers = readClassFolder(f.folder, f.material);
     ToolRun run = runTool({QStringLiteral("export"), f.folder, temp.path(QStringLiteral("клас.csv"))});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("lesson-answers: Борис Петров: QUARN_OTGOVORI.TXT не е във вида")))
+    EXPECT_TRUE(run.errorText().contains(QStringLiteral("lesson-answers: Борис Петров: QUARN_OTGOVORI.TXT не е във вида")))
         << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("lesson-answers: Васил Стоянов: Няма файлове от урока.")));
+    EXPECT_TRUE(run.errorText().contains(QStringLiteral("lesson-answers: Васил Стоянов: Няма файлове от урока.")));
     EXPECT_EQ(fileBytes(temp.path(QStringLiteral("клас.csv"))), csvBytes(answers));
 
     run = runTool({QStringLiteral("export"), f.folder, temp.path(QStringLiteral("клас.pdf"))});
@@ -215,7 +199,7 @@ TEST_P(ExportCommand, FailsWithItsReasonAndWritesNothing)
     const ToolRun run = runTool(arguments);
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
     const QString error = QString::fromUtf8(GetParam().error).replace(QStringLiteral("@"), f.folder);
-    EXPECT_TRUE(run.errors.contains(error)) << run.errors.toStdString();
+    EXPECT_TRUE(run.errorText().contains(error)) << run.errors.toStdString();
     if (GetParam().unwritten != nullptr) {
         const QString unwritten = QString::fromUtf8(GetParam().unwritten).replace(QStringLiteral("@"), f.folder);
         EXPECT_FALSE(QFileInfo::exists(unwritten));

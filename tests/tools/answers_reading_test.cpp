@@ -289,7 +289,9 @@ TEST(ClassFolder, ThatIsEmptyOrMissingIsSaidAndHasNoRows)
     EXPECT_TRUE(read.rows.empty());
 }
 
-TEST(ClassFolder, LinksAreReadOneLevelDeepAndLoopsAreNoted)
+// Pupils may make entries in a shared class folder, so a folder reached through a link
+// there is never read: it would show someone else's answers under a name a pupil chose.
+TEST(ClassFolder, LinksAreNotedAndNeverFollowed)
 {
     TempFolder temp;
     const LessonMaterial material = materialOf(content::loadLesson());
@@ -297,10 +299,9 @@ TEST(ClassFolder, LinksAreReadOneLevelDeepAndLoopsAreNoted)
     QDir().mkpath(QStringLiteral("другаде/Борис"));
     ClassFixture::writeAnswers(temp.path(QStringLiteral("клас/Ана")), {{1, "отговор на Ана"}});
     ClassFixture::writeAnswers(temp.path(QStringLiteral("другаде/Борис")), {{2, "отговор на Борис"}});
-    // A class folder of links to the pupils' own folders, as a school server may keep one.
     ASSERT_TRUE(QFile::link(temp.path(QStringLiteral("другаде/Борис")), temp.path(QStringLiteral("клас/Борис"))));
     ASSERT_TRUE(QFile::link(temp.path(QStringLiteral("клас")), temp.path(QStringLiteral("клас/цикъл"))));
-    ASSERT_TRUE(QFile::link(temp.path(QStringLiteral("клас/Ана")), temp.path(QStringLiteral("клас/пак Ана"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Ана"), temp.path(QStringLiteral("клас/пак Ана"))));
     ASSERT_TRUE(QFile::link(temp.path(QStringLiteral("клас/сам")), temp.path(QStringLiteral("клас/сам"))));
     ASSERT_TRUE(QFile::link(temp.path(QStringLiteral("клас")), temp.path(QStringLiteral("клас/Ана/обратно"))));
 
@@ -308,16 +309,18 @@ TEST(ClassFolder, LinksAreReadOneLevelDeepAndLoopsAreNoted)
     std::map<QString, QString> notes;
     for (const PupilRow &row : read.rows)
         notes[row.pupil] = row.notes.join(QLatin1Char(' '));
-    EXPECT_EQ(notes, (std::map<QString, QString>{{QStringLiteral("Ана"), QString()},
-                                                 {QStringLiteral("Борис"), QString()},
-                                                 {QStringLiteral("пак Ана"), QStringLiteral("Същата папка като „Ана“.")},
-                                                 {QStringLiteral("сам"), QStringLiteral("Връзката не води до папка.")},
-                                                 {QStringLiteral("цикъл"), QStringLiteral("Връзката води към самата папка на класа.")}}));
+    EXPECT_EQ(notes, (std::map<QString, QString>{
+                         {QStringLiteral("Ана"), QString()},
+                         {QStringLiteral("Борис"), QStringLiteral("Папката е връзка към „%1“ и не е прочетена: папка на "
+                                                                  "ученик се чете само когато не е връзка.")
+                                                       .arg(temp.path(QStringLiteral("другаде/Борис")))},
+                         {QStringLiteral("пак Ана"), QStringLiteral("Същата папка като „Ана“.")},
+                         {QStringLiteral("сам"), QStringLiteral("Връзката не води до папка.")},
+                         {QStringLiteral("цикъл"), QStringLiteral("Връзката води към самата папка на класа.")}}));
     ASSERT_EQ(read.rows.size(), 5u);
     ASSERT_NE(read.rows[0].answer(1), nullptr);
     EXPECT_EQ(read.rows[0].answer(1)->text, QStringLiteral("отговор на Ана"));
-    ASSERT_NE(read.rows[1].answer(2), nullptr);
-    EXPECT_EQ(read.rows[1].answer(2)->text, QStringLiteral("отговор на Борис"));
+    EXPECT_EQ(read.rows[1].answer(2), nullptr);
 }
 
 TEST(ClassFolder, AnswersFilesOfBothLessonKindsAreTwoRuns)

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace lesson_answers;
 
@@ -89,7 +90,8 @@ TEST_F(AnswersWindowTest, ChoosingACellShowsTheWholeAnswerBesideTheTask)
     EXPECT_EQ(control<QTableView>("answersTable")->model()->rowCount(), 4);
 
     click(0, 3);
-    EXPECT_EQ(label("detailTitle"), QStringLiteral("Ана Иванова – задача 3"));
+    const QString owner = loginOf(::getuid());
+    EXPECT_EQ(label("detailTitle"), QStringLiteral("Ана Иванова, собственик %1 – задача 3").arg(owner));
     EXPECT_EQ(text("pupilAnswer"), ClassFixture::kAnaTask3);
     EXPECT_EQ(label("answerSource"), QStringLiteral("QUARN_OTGOVORI.TXT, 14.12.2026 10:20"));
     EXPECT_EQ(text("taskStatement"), QStringLiteral("Колко реда има таблицата на истинност на булева функция с 3 променливи?"));
@@ -104,13 +106,14 @@ TEST_F(AnswersWindowTest, ChoosingACellShowsTheWholeAnswerBesideTheTask)
 
     // The keys move the choice, and a cell without an answer says so.
     QTest::keyClick(control<QTableView>("answersTable"), Qt::Key_Right);
-    EXPECT_EQ(label("detailTitle"), QStringLiteral("Ана Иванова – задача 4"));
+    EXPECT_EQ(label("detailTitle"), QStringLiteral("Ана Иванова, собственик %1 – задача 4").arg(owner));
     EXPECT_EQ(text("pupilAnswer"), QString());
     EXPECT_EQ(label("answerSource"), QStringLiteral("Няма отговор."));
     EXPECT_EQ(label("rightOption"), QStringLiteral("Верен отговор: 1"));
 
     click(1, 4);
-    EXPECT_EQ(label("detailTitle"), QStringLiteral("Ана Иванова (по-ранен запис от 13.12.2026 09:05) – задача 4"));
+    EXPECT_EQ(label("detailTitle"),
+              QStringLiteral("Ана Иванова (по-ранен запис от 13.12.2026 09:05), собственик %1 – задача 4").arg(owner));
     EXPECT_EQ(text("pupilAnswer"), ClassFixture::kAnaTask4);
     EXPECT_EQ(label("answerSource"), QStringLiteral("QUARN_04.TXT, 13.12.2026 09:00"));
 

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <pwd.h>
 
 const QString ClassFixture::kAnaTask1Earlier = QStringLiteral("Стрелката на Пърс");
 const QString ClassFixture::kAnaTask1 = QStringLiteral("1. Стрелката на Пърс, защото f(1,1) = 0");
@@ -44,6 +46,25 @@ void setModified(const QString &path, const QDateTime &time)
     QFile file(path);
     if (file.open(QIODevice::Append))
         file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+QString loginOf(uid_t uid)
+{
+    const passwd *entry = ::getpwuid(uid);
+    return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QStringLiteral("uid %1").arg(uid);
+}
+
+ToolRun runTool(const QStringList &arguments)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(LESSON_ANSWERS_TOOL), arguments);
+    if (!tool.waitForFinished(60000))
+        return {-1, tool.errorString().toUtf8()};
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, tool.readAllStandardError()};
 }
 
 void ClassFixture::writeAnswers(const QString &folder, const std::map<int, QString> &answers)

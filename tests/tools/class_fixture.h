@@ -4,9 +4,12 @@
 #include "content/lesson.h"
 #include "lesson_material.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <map>
+#include <sys/types.h>
 
 // Times of the fixture's files, so the table's times and the runs they belong to are known.
 inline const QDateTime kEarlierRun{QDate(2026, 12, 13), QTime(9, 5, 30)};
@@ -16,6 +19,17 @@ inline const QDateTime kLatestRun{QDate(2026, 12, 14), QTime(10, 20)};
 
 // Sets a file's modification time.
 void setModified(const QString &path, const QDateTime &time);
+
+// The login of an account, from the password database, as the table shows an owner.
+QString loginOf(uid_t uid);
+
+// lesson-answers run as a script runs it: no display, no platform chosen.
+struct ToolRun {
+    int exitCode;  // -1 when it crashed or did not end within a minute
+    QByteArray errors;
+    QString errorText() const { return QString::fromUtf8(errors); }
+};
+ToolRun runTool(const QStringList &arguments);
 
 // A class folder "клас" in the current folder, made by the lesson's own writers:
 // - "Ана Иванова": two runs. The earlier run's answers file (task 1), kept aside by

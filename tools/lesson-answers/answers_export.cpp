@@ -1,11 +1,17 @@
 #include "answers_export.h"
 
+#include "shown_names.h"
+
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace lesson_answers {
 namespace {
@@ -29,19 +35,44 @@ QByteArray csvRow(const QStringList &fields)
     return row + "\r\n";
 }
 
-// Whether writing path would write into the folder. A link is judged by where it
-// leads, as the write replaces the file it points to.
-bool insideFolder(const QString &path, const QString &folder)
+// The real folder a path's parent is, every link and ".." resolved as the system
+// would; empty when it does not exist.
+QString realParent(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QByteArray parent = QFile::encodeName(slash <= 0 ? path.left(1) : path.left(slash));
+    char resolved[PATH_MAX];
+    return ::realpath(parent.constData(), resolved) != nullptr ? QFile::decodeName(resolved) : QString();
+}
+
+enum class Landing { Outside, Inside, TooManyLinks };
+
+// Where writing path could land. The path itself and every link of a chain of links
+// from it are each a place the write may replace (or, for a write that replaces a link
+// itself, put its temporary file beside), so none of them may be in the folder.
+Landing landing(const QString &path, const QString &folder)
 {
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    const QFileInfo file(path);
-    QString written = file.canonicalFilePath();  // an existing file, through every link
-    if (written.isEmpty())
-        written = file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath();
-    const QString at = QFileInfo(QFileInfo(written).absolutePath()).canonicalFilePath();
-    if (canonicalFolder.isEmpty() || at.isEmpty())
-        return false;
-    return at == canonicalFolder || at.startsWith(canonicalFolder + QLatin1Char('/'));
+    if (canonicalFolder.isEmpty())
+        return Landing::Outside;
+    QString hop = QFileInfo(path).absoluteFilePath();
+    // As many links as the system itself follows before it gives up (ELOOP).
+    for (int links = 0; links <= 40; ++links) {
+        const QString at = realParent(hop);
+        if (at.isEmpty())
+            return Landing::Outside;  // no such folder: nothing can be written there
+        if (at == canonicalFolder || at.startsWith(canonicalFolder + QLatin1Char('/')))
+            return Landing::Inside;
+        const QByteArray name = QFile::encodeName(hop);
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(name.constData(), target, sizeof target);
+        if (length <= 0)
+            return Landing::Outside;  // no link: the chain ends here
+        const QString next = QFile::decodeName(QByteArray(target, static_cast<qsizetype>(length)));
+        // A relative link is taken from the folder it is in, as the system takes it.
+        hop = next.startsWith(QLatin1Char('/')) ? next : at + QLatin1Char('/') + next;
+    }
+    return Landing::TooManyLinks;
 }
 
 class PdfDocument {
@@ -64,7 +95,10 @@ public:
             cursor_.setBlockFormat(block);
         else
             cursor_.insertBlock(block);
+        // insertText takes text as it stands: a name or an answer is never markup here.
         cursor_.insertText(row.name(), heading_);
+        if (!row.owner.isEmpty())
+            line(QStringLiteral("Собственик на папката: ") + visibleName(row.owner), quiet_);
         if (row.written.isValid())
             line(QStringLiteral("Записан: ") + formatTime(row.written), quiet_);
         for (const QString &note : row.notes)
@@ -108,12 +142,13 @@ private:
 
 QByteArray csvBytes(const ClassAnswers &answers)
 {
-    QStringList heading{QStringLiteral("Ученик"), QStringLiteral("Записан"), QStringLiteral("Бележки")};
+    QStringList heading{QStringLiteral("Ученик"), QStringLiteral("Собственик"), QStringLiteral("Записан"),
+                        QStringLiteral("Бележки")};
     for (int task = 1; task <= answers.taskCount; ++task)
         heading << QStringLiteral("Задача %1").arg(task);
     QByteArray bytes = "\xEF\xBB\xBF" + csvRow(heading);
     for (const PupilRow &row : answers.rows) {
-        QStringList fields{row.name(), formatTime(row.written), row.notes.join(QLatin1Char('\n'))};
+        QStringList fields{row.name(), visibleName(row.owner), formatTime(row.written), row.notes.join(QLatin1Char('\n'))};
         for (int task = 1; task <= answers.taskCount; ++task) {
             const Answer *answer = row.answer(task);
             fields << (answer != nullptr ? answer->text : QString());
@@ -135,7 +170,7 @@ QByteArray pdfBytes(const ClassAnswers &answers, const LessonMaterial &material)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Отговори на класа – ") + QDir(answers.folder).dirName());
+        writer.setTitle(QStringLiteral("Отговори на класа – ") + visibleName(QDir(answers.folder).dirName()));
         writer.setCreator(QStringLiteral("lesson-answers"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
@@ -146,8 +181,14 @@ QByteArray pdfBytes(const ClassAnswers &answers, const LessonMaterial &material)
 
 platform::WriteResult exportAnswers(const ClassAnswers &answers, const LessonMaterial &material, const QString &path)
 {
-    if (insideFolder(path, answers.folder))
+    switch (landing(path, answers.folder)) {
+    case Landing::Inside:
         return {false, QStringLiteral("в папката на класа не се записва нищо; изберете друго място")};
+    case Landing::TooManyLinks:
+        return {false, QStringLiteral("пътят минава през твърде много връзки; изберете друго място")};
+    case Landing::Outside:
+        break;
+    }
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("csv"))
         return platform::writeFileBytes(path, csvBytes(answers));

@@ -20,7 +20,8 @@ QByteArray csvBytes(const ClassAnswers &answers);
 QByteArray pdfBytes(const ClassAnswers &answers, const LessonMaterial &material);
 
 // Writes the CSV or the PDF, chosen by the name's ending. Refuses a file inside
-// the class folder, which the tool never writes into.
+// the class folder, which the tool never writes into, and one reached from a link
+// (or a chain of them) that passes through it.
 platform::WriteResult exportAnswers(const ClassAnswers &answers, const LessonMaterial &material, const QString &path);
 
 }  // namespace lesson_answers

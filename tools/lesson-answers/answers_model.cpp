@@ -1,5 +1,8 @@
 #include "answers_model.h"
 
+#include "shown_names.h"
+
+#include <QTextDocument>
 #include <algorithm>
 
 namespace lesson_answers {
@@ -20,6 +23,12 @@ QString answerStart(const QString &text)
                           return !l.trimmed().isEmpty();
                       });
     return more ? line.left(kStartLength).trimmed() + QStringLiteral("…") : line;
+}
+
+QString plainToolTip(const QString &text)
+{
+    // Text Qt would not take for markup is shown as it is; anything else is escaped.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 AnswersModel::AnswersModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -49,11 +58,13 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
     const bool tip = role == Qt::ToolTipRole;
     switch (index.column()) {
     case kPupilColumn:
-        return row.name();
+        return tip ? plainToolTip(row.name()) : row.name();
+    case kOwnerColumn:
+        return tip ? QVariant() : QVariant(visibleName(row.owner));
     case kWrittenColumn:
         return tip ? QVariant() : QVariant(formatTime(row.written));
     case kNotesColumn:
-        return row.notes.join(tip ? QStringLiteral("\n") : QStringLiteral(" "));
+        return tip ? plainToolTip(row.notes.join(QStringLiteral("\n"))) : row.notes.join(QStringLiteral(" "));
     default:
         break;
     }
@@ -65,9 +76,9 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
         return answerStart(answer->text);
     const std::size_t others = row.answers[static_cast<std::size_t>(task - 1)].size() - 1;
     if (others == 0)
-        return answerSource(*answer);
-    return answerSource(*answer) + (others == 1 ? QStringLiteral(" (и още един запис)")
-                                                : QStringLiteral(" (и още %1 записа)").arg(others));
+        return plainToolTip(answerSource(*answer));
+    return plainToolTip(answerSource(*answer) + (others == 1 ? QStringLiteral(" (и още един запис)")
+                                                             : QStringLiteral(" (и още %1 записа)").arg(others)));
 }
 
 QVariant AnswersModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -77,6 +88,8 @@ QVariant AnswersModel::headerData(int section, Qt::Orientation orientation, int 
     switch (section) {
     case kPupilColumn:
         return QStringLiteral("Ученик");
+    case kOwnerColumn:
+        return QStringLiteral("Собственик");
     case kWrittenColumn:
         return QStringLiteral("Записан");
     case kNotesColumn:

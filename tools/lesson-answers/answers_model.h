@@ -6,14 +6,15 @@
 
 namespace lesson_answers {
 
-// The class's answers as a table: a row per pupil's run, the pupil's name, when
-// the answers were written and the notes, then a column per task offered. A cell
-// shows the start of the answer; its tooltip names the file and its time.
+// The class's answers as a table: a row per pupil's run, the pupil's name, the
+// folder's owner, when the answers were written and the notes, then a column per
+// task offered. A cell shows the start of the answer; its tooltip names the file
+// and its time. Tooltips are escaped: Qt would take a name like "<img …>" as markup.
 class AnswersModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { kPupilColumn, kWrittenColumn, kNotesColumn, kFirstTaskColumn };
+    enum Column { kPupilColumn, kOwnerColumn, kWrittenColumn, kNotesColumn, kFirstTaskColumn };
 
     explicit AnswersModel(QObject *parent = nullptr);
 
@@ -32,6 +33,10 @@ public:
 private:
     ClassAnswers answers_;
 };
+
+// A tooltip that shows text as it stands, line breaks kept, whatever tags it holds:
+// text Qt::mightBeRichText would take for markup is escaped.
+QString plainToolTip(const QString &text);
 
 // What a cell shows of an answer: its first line that is not blank, cut short with "…".
 QString answerStart(const QString &text);

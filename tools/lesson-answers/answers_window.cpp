@@ -1,6 +1,7 @@
 #include "answers_window.h"
 
 #include "answers_export.h"
+#include "shown_names.h"
 #include "toolkit/accessible.h"
 #include "toolkit/menus.h"
 #include "toolkit/message_box.h"
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace lesson_answers {
@@ -33,6 +35,22 @@ QPlainTextEdit *readOnlyBox(const QString &objectName, const QString &accessible
     box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     toolkit::nameControl(box, objectName, accessibleName);
     return box;
+}
+
+// A label for names and answers from the class folder: plain text, whatever tags they hold.
+QLabel *plainLabel(const QString &objectName, const QString &accessibleName, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    toolkit::nameControl(label, objectName, accessibleName);
+    return label;
+}
+
+// A message box shows its text as markup when Qt::mightBeRichText says so; a path
+// holding a pupil's folder name must still read as written.
+QString plainMessage(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 // A caption whose Alt letter moves the focus to its control.
@@ -56,9 +74,9 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, QWidget *parent)
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
-    classNote_ = new QLabel(QStringLiteral("Отворете папката на класа: „Файл“ → „Отваряне на папка на клас…“."), central);
+    classNote_ = plainLabel(QStringLiteral("classNote"), QStringLiteral("Бележка за папката на класа"), central);
+    classNote_->setText(QStringLiteral("Отворете папката на класа: „Файл“ → „Отваряне на папка на клас…“."));
     classNote_->setWordWrap(true);
-    toolkit::nameControl(classNote_, QStringLiteral("classNote"), QStringLiteral("Бележка за папката на класа"));
     layout->addWidget(classNote_);
 
     auto *split = new QSplitter(Qt::Vertical, central);
@@ -115,22 +133,19 @@ QWidget *AnswersWindow::createDetail()
     auto *detail = new QWidget(this);
     detail->setObjectName(QStringLiteral("detail"));
     auto *grid = new QGridLayout(detail);
-    detailTitle_ = new QLabel(detail);
-    toolkit::nameControl(detailTitle_, QStringLiteral("detailTitle"), QStringLiteral("Избраните ученик и задача"));
+    detailTitle_ = plainLabel(QStringLiteral("detailTitle"), QStringLiteral("Избраните ученик и задача"), detail);
     QFont bold = detailTitle_->font();
     bold.setBold(true);
     detailTitle_->setFont(bold);
     grid->addWidget(detailTitle_, 0, 0, 1, 2);
 
     pupilAnswer_ = readOnlyBox(QStringLiteral("pupilAnswer"), QStringLiteral("Отговор на ученика"), detail);
-    answerSource_ = new QLabel(detail);
+    answerSource_ = plainLabel(QStringLiteral("answerSource"), QStringLiteral("Откъде е отговорът"), detail);
     answerSource_->setWordWrap(true);
-    toolkit::nameControl(answerSource_, QStringLiteral("answerSource"), QStringLiteral("Откъде е отговорът"));
     statement_ = readOnlyBox(QStringLiteral("taskStatement"), QStringLiteral("Условие на задачата"), detail);
     options_ = new QListWidget(detail);
     toolkit::nameControl(options_, QStringLiteral("taskOptions"), QStringLiteral("Възможни отговори"));
-    rightOption_ = new QLabel(detail);
-    toolkit::nameControl(rightOption_, QStringLiteral("rightOption"), QStringLiteral("Верен отговор"));
+    rightOption_ = plainLabel(QStringLiteral("rightOption"), QStringLiteral("Верен отговор"), detail);
     solution_ = readOnlyBox(QStringLiteral("authorSolution"), QStringLiteral("Решение на автора"), detail);
 
     auto *left = new QVBoxLayout;
@@ -156,7 +171,7 @@ void AnswersWindow::openFolder(const QString &folder)
 {
     model_.setAnswers(readClassFolder(folder, material_));
     const ClassAnswers &read = model_.answers();
-    setWindowTitle(QStringLiteral("Отговори на класа – ") + QDir::toNativeSeparators(folder));
+    setWindowTitle(QStringLiteral("Отговори на класа – ") + visibleName(QDir::toNativeSeparators(folder)));
     classNote_->setText(read.problem);
     classNote_->setVisible(!read.problem.isEmpty());
     exportCsv_->setEnabled(!read.rows.empty());
@@ -190,12 +205,12 @@ bool AnswersWindow::exportTo(const QString &path)
     if (!written.ok) {
         toolkit::MessageBoxRequest request;
         request.title = QStringLiteral("Отговори на класа");
-        request.text = QStringLiteral("„%1“ не е записан: %2.").arg(QDir::toNativeSeparators(path), written.error);
+        request.text = plainMessage(QStringLiteral("„%1“ не е записан: %2.").arg(QDir::toNativeSeparators(path), written.error));
         request.icon = QMessageBox::Warning;
         toolkit::messageBoxes().show(this, request);
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("Записан е „%1“.").arg(QDir::toNativeSeparators(path)));
+    statusBar()->showMessage(QStringLiteral("Записан е „%1“.").arg(visibleName(QDir::toNativeSeparators(path))));
     return true;
 }
 
@@ -228,7 +243,7 @@ void AnswersWindow::showDetail(const QModelIndex &index)
         return;
     }
     const PupilRow &row = answers().rows.at(static_cast<std::size_t>(index.row()));
-    clearDetail(QStringLiteral("%1 – задача %2").arg(row.name()).arg(task));
+    clearDetail(QStringLiteral("%1, собственик %2 – задача %3").arg(row.name(), visibleName(row.owner)).arg(task));
     const std::vector<Answer> none;
     const auto slot = static_cast<std::size_t>(task - 1);
     const std::vector<Answer> &found = slot < row.answers.size() ? row.answers[slot] : none;

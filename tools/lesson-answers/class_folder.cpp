@@ -2,15 +2,16 @@
 
 #include "answers_text.h"
 #include "platform/cp1251.h"
+#include "pupil_entries.h"
+#include "shown_names.h"
 #include "tasks_window/pupil_files.h"
 
 #include <QCollator>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace lesson_answers {
@@ -44,25 +45,45 @@ struct FileText {
     bool endsWithLineBreak = false;
 };
 
-// A file's text as Windows-1251, at most kReadLimit bytes of it; what stood in the way is noted.
-std::optional<FileText> readText(const QFileInfo &info, QStringList &notes)
+// An entry of a pupil's folder that names one of the lesson's files, as lstat found it.
+struct Entry {
+    QString name;
+    struct stat status;
+    QDateTime modified() const { return modificationTime(status); }
+};
+
+// Why the entry is not read, or empty when it is a regular file and may be.
+QString refusal(const Folder &folder, const Entry &entry)
 {
-    const QString name = info.fileName();
-    QFile file(info.filePath());
-    const auto unreadable = [&] {
-        notes << QStringLiteral("%1 не може да се прочете: %2.").arg(name, file.errorString());
+    const QString kind = notAFile(entry.status);
+    if (kind.isEmpty())
+        return {};
+    if (S_ISLNK(entry.status.st_mode))
+        return QStringLiteral("%1 е връзка към „%2“, а не файл; не е прочетен.")
+            .arg(entry.name, visibleName(folder.linkTarget(entry.name)));
+    return QStringLiteral("%1 е %2, а не файл; не е прочетен.").arg(entry.name, kind);
+}
+
+// A file's text as Windows-1251, at most kReadLimit bytes of it; what stood in the way is noted.
+std::optional<FileText> readText(const Folder &folder, const Entry &entry, QStringList &notes)
+{
+    const QString &name = entry.name;
+    if (const QString refused = refusal(folder, entry); !refused.isEmpty()) {
+        notes << refused;
         return std::nullopt;
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable();
-    const QByteArray bytes = file.read(kReadLimit);
-    if (file.error() != QFileDevice::NoError)
-        return unreadable();
+    }
+    QString error;
+    const std::optional<Folder::Contents> file = folder.readRegularFile(name, kReadLimit, &error);
+    if (!file) {
+        notes << QStringLiteral("%1 не може да се прочете: %2.").arg(name, error);
+        return std::nullopt;
+    }
+    const QByteArray &bytes = file->bytes;
     FileText read;
-    read.whole = file.size() <= kReadLimit;
+    read.whole = file->size <= kReadLimit;
     read.endsWithLineBreak = bytes.endsWith('\n');
     if (!read.whole)
-        notes << QStringLiteral("%1 е над 1 MiB (%2 байта); прочетено е само началото му.").arg(name).arg(file.size());
+        notes << QStringLiteral("%1 е над 1 MiB (%2 байта); прочетено е само началото му.").arg(name).arg(file->size);
     if (bytes.contains('\0')) {
         notes << QStringLiteral("%1 не е текстов файл.").arg(name);
         return std::nullopt;
@@ -85,7 +106,7 @@ QString notInLayout(const QString &name, const QString &why = {})
 
 // One answers file: the current one, or an earlier run's kept copy.
 struct Run {
-    QFileInfo file;
+    Entry file;
     QDateTime time;  // the current file's modification time, or the time a kept file's name gives
     QDateTime end;   // the latest a task file saved during this run can be
     bool kept = false;
@@ -96,19 +117,30 @@ public:
     PupilFolderReader(const LessonMaterial &material, const LessonFileNames &names) : material_(material), names_(names) {}
 
     // The folder's rows, newest run first; none when it holds none of the lesson's files.
-    std::vector<PupilRow> read(const QString &path, const QString &pupil) const
+    std::vector<PupilRow> read(const Folder &folder, const QString &pupil, const QString &owner) const
     {
         std::vector<Run> runs;
-        std::vector<std::pair<int, QFileInfo>> taskFiles;
-        for (const QFileInfo &info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-            const QString upper = info.fileName().toUpper();
-            if (upper == names_.plain || upper == names_.scrambled) {
-                runs.push_back({info, info.lastModified(), info.lastModified()});
-            } else if (const std::optional<QDateTime> time = names_.keptTime(upper)) {
+        std::vector<std::pair<int, Entry>> taskFiles;
+        QStringList names = folder.names();
+        names.sort();
+        for (const QString &name : names) {
+            const QString upper = name.toUpper();
+            const bool current = upper == names_.plain || upper == names_.scrambled;
+            const std::optional<QDateTime> kept = current ? std::nullopt : names_.keptTime(upper);
+            const auto task = names_.tasks.constFind(upper);
+            if (!current && !kept && task == names_.tasks.cend())
+                continue;
+            const std::optional<struct stat> status = folder.entryStatus(name);
+            if (!status)
+                continue;  // gone since the folder was listed
+            const Entry entry{name, *status};
+            if (current) {
+                runs.push_back({entry, entry.modified(), entry.modified()});
+            } else if (kept) {
                 // Its name tells the minute; the file it copies was written within it.
-                runs.push_back({info, *time, time->addSecs(60).addMSecs(-1), true});
-            } else if (const auto task = names_.tasks.constFind(upper); task != names_.tasks.cend()) {
-                taskFiles.emplace_back(*task, info);
+                runs.push_back({entry, *kept, kept->addSecs(60).addMSecs(-1), true});
+            } else {
+                taskFiles.emplace_back(*task, entry);
             }
         }
         if (runs.empty() && taskFiles.empty())
@@ -119,30 +151,30 @@ public:
         for (std::size_t r = 0; r < runs.size(); ++r) {
             // A kept copy is an earlier run's, and so is any file but the newest.
             const bool earlier = runs[r].kept || r + 1 < runs.size();
-            readRun(runs[r], earlier, rows[r]);
+            readRun(folder, runs[r], earlier, rows[r]);
         }
         // A task file belongs to the first run still writing when it was saved.
-        for (const auto &[task, info] : taskFiles) {
+        for (const auto &[task, entry] : taskFiles) {
             std::size_t r = 0;
-            while (r + 1 < runs.size() && runs[r].end < info.lastModified())
+            while (r + 1 < runs.size() && runs[r].end < entry.modified())
                 ++r;
-            readTaskFile(task, info, rows[r]);
+            readTaskFile(folder, task, entry, rows[r]);
         }
         for (PupilRow &row : rows)
-            finish(row, pupil);
+            finish(row, pupil, owner);
         std::reverse(rows.begin(), rows.end());
         return rows;
     }
 
 private:
-    void readRun(const Run &run, bool earlier, PupilRow &row) const
+    void readRun(const Folder &folder, const Run &run, bool earlier, PupilRow &row) const
     {
         row.answers.resize(static_cast<std::size_t>(material_.taskCount()));
         row.written = run.time;
         if (earlier)
             row.earlierRun = run.time;
-        const QString name = run.file.fileName();
-        const std::optional<FileText> file = readText(run.file, row.notes);
+        const QString &name = run.file.name;
+        const std::optional<FileText> file = readText(folder, run.file, row.notes);
         if (!file)
             return;
         if (file->whole && !file->text.isEmpty() && !file->endsWithLineBreak)
@@ -154,16 +186,16 @@ private:
             row.answers[static_cast<std::size_t>(task - 1)].push_back({text, name, run.time});
     }
 
-    void readTaskFile(int task, const QFileInfo &info, PupilRow &row) const
+    void readTaskFile(const Folder &folder, int task, const Entry &entry, PupilRow &row) const
     {
         row.answers.resize(static_cast<std::size_t>(material_.taskCount()));
-        const QString name = info.fileName();
+        const QString &name = entry.name;
         if (task < 1 || task > material_.taskCount()) {
             row.notes << (task == 0 ? QStringLiteral("%1: отговор, записан без избрана задача.").arg(name)
                                     : QStringLiteral("%1: в урока няма задача %2.").arg(name).arg(task));
             return;
         }
-        const std::optional<FileText> file = readText(info, row.notes);
+        const std::optional<FileText> file = readText(folder, entry, row.notes);
         if (!file)
             return;
         const TaskFileText read = readTaskFileText(file->text, material_.task(task).rightOptionRow);
@@ -172,12 +204,13 @@ private:
         else if (read.kind == TaskFileText::Solution)
             row.notes << QStringLiteral("%1: записано е решението на автора, не отговор.").arg(name);
         else if (read.kind == TaskFileText::Answer)
-            row.answers[static_cast<std::size_t>(task - 1)].push_back({read.answer, name, info.lastModified()});
+            row.answers[static_cast<std::size_t>(task - 1)].push_back({read.answer, name, entry.modified()});
     }
 
-    static void finish(PupilRow &row, const QString &pupil)
+    static void finish(PupilRow &row, const QString &pupil, const QString &owner)
     {
         row.pupil = pupil;
+        row.owner = owner;
         bool any = false;
         for (std::vector<Answer> &answers : row.answers) {
             std::stable_sort(answers.begin(), answers.end(),
@@ -195,12 +228,21 @@ private:
     const LessonFileNames &names_;
 };
 
-PupilRow noteRow(const QString &pupil, const QString &note)
+PupilRow noteRow(const QString &pupil, const QString &owner, const QString &note)
 {
     PupilRow row;
     row.pupil = pupil;
+    row.owner = owner;
     row.notes << note;
     return row;
+}
+
+// A name that reads as another hides characters in it; the row says so first.
+void flagHiddenCharacters(PupilRow &row)
+{
+    if (hasHiddenCharacters(row.pupil))
+        row.notes.prepend(QStringLiteral("Името на папката съдържа скрити знаци за посока или форматиране, "
+                                         "показани като „‹U+…›“: името може да изглежда като друго."));
 }
 
 void sortRows(std::vector<PupilRow> &rows)
@@ -220,7 +262,9 @@ void sortRows(std::vector<PupilRow> &rows)
 
 }  // namespace
 
-QString PupilRow::name() const
+QString PupilRow::name() const { return visibleName(rawName()); }
+
+QString PupilRow::rawName() const
 {
     return earlierRun.isValid() ? QStringLiteral("%1 (по-ранен запис от %2)").arg(pupil, formatTime(earlierRun)) : pupil;
 }
@@ -236,53 +280,81 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
     ClassAnswers result;
     result.folder = folder;
     result.taskCount = material.taskCount();
+    const QString shownFolder = visibleName(folder);
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        result.problem = info.exists() ? QStringLiteral("„%1“ не е папка.").arg(folder)
-                                       : QStringLiteral("Папката „%1“ не съществува.").arg(folder);
+        result.problem = info.exists() ? QStringLiteral("„%1“ не е папка.").arg(shownFolder)
+                                       : QStringLiteral("Папката „%1“ не съществува.").arg(shownFolder);
         return result;
     }
-    if (!info.isReadable() || !info.isExecutable()) {
-        result.problem = QStringLiteral("Папката „%1“ не може да бъде прочетена.").arg(folder);
+    QString error;
+    const Folder classFolder = Folder::open(folder, &error);
+    const std::optional<struct stat> classStatus = classFolder.isOpen() ? classFolder.status() : std::nullopt;
+    if (!classStatus || !classFolder.canRead()) {
+        result.problem = QStringLiteral("Папката „%1“ не може да бъде прочетена.").arg(shownFolder);
         return result;
     }
     const LessonFileNames names(material.identifier);
     const PupilFolderReader reader(material, names);
-    const QString canonical = info.canonicalFilePath();
     // A pupil's folder opened by itself is its own row.
-    result.rows = reader.read(folder, QFileInfo(info.absoluteFilePath()).fileName());
+    result.rows = reader.read(classFolder, QFileInfo(info.absoluteFilePath()).fileName(), ownerName(classStatus->st_uid));
 
-    // Folders are read one level deep, never below, so a link back up cannot lead
-    // round in a loop; a folder reached twice (through a link) is read once.
-    QHash<QString, QString> seen{{canonical, QStringLiteral(".")}};
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        const QString pupil = entry.fileName();
-        if (!entry.isDir()) {
-            // A link that leads nowhere, or round to itself; anything else here is no folder.
-            if (entry.isSymLink())
-                result.rows.push_back(noteRow(pupil, QStringLiteral("Връзката не води до папка.")));
-            continue;
-        }
-        if (const auto earlier = seen.constFind(entry.canonicalFilePath()); earlier != seen.cend()) {
-            result.rows.push_back(noteRow(pupil, *earlier == QLatin1String(".")
-                                                     ? QStringLiteral("Връзката води към самата папка на класа.")
-                                                     : QStringLiteral("Същата папка като „%1“.").arg(*earlier)));
-            continue;
-        }
-        seen.insert(entry.canonicalFilePath(), pupil);
-        if (!entry.isReadable() || !entry.isExecutable()) {
-            result.rows.push_back(noteRow(pupil, QStringLiteral("Папката не може да бъде прочетена.")));
-            continue;
-        }
-        std::vector<PupilRow> rows = reader.read(entry.filePath(), pupil);
-        if (rows.empty())
-            rows.push_back(noteRow(pupil, QStringLiteral("Няма файлове от урока.")));
-        std::move(rows.begin(), rows.end(), std::back_inserter(result.rows));
+    // Pupils may make entries in a shared class folder, so a link in it is a pupil's
+    // doing: a folder behind one would show someone else's files under a name the
+    // pupil chose. Links are noted, never followed; folders are read one level deep.
+    std::vector<std::pair<QString, struct stat>> folders;
+    std::vector<std::pair<QString, struct stat>> links;
+    for (const QString &name : classFolder.names()) {
+        if (name.startsWith(QLatin1Char('.')))
+            continue;  // the desktop's trash and the like, no pupil's
+        const std::optional<struct stat> status = classFolder.entryStatus(name);
+        if (status && S_ISDIR(status->st_mode))
+            folders.emplace_back(name, *status);
+        else if (status && S_ISLNK(status->st_mode))
+            links.emplace_back(name, *status);
     }
+    const auto key = [](const struct stat &s) { return std::pair<dev_t, ino_t>(s.st_dev, s.st_ino); };
+    std::map<std::pair<dev_t, ino_t>, QString> pupilsFolders;
+    for (const auto &[name, status] : folders)
+        pupilsFolders.emplace(key(status), name);
+
+    std::vector<PupilRow> rows;
+    for (const auto &[name, status] : folders) {
+        const QString owner = ownerName(status.st_uid);
+        const Folder pupilsFolder = classFolder.subfolder(name);
+        std::vector<PupilRow> read;
+        if (!pupilsFolder.isOpen() || !pupilsFolder.canRead())
+            read.push_back(noteRow(name, owner, QStringLiteral("Папката не може да бъде прочетена.")));
+        else
+            read = reader.read(pupilsFolder, name, owner);
+        if (read.empty())
+            read.push_back(noteRow(name, owner, QStringLiteral("Няма файлове от урока.")));
+        std::move(read.begin(), read.end(), std::back_inserter(rows));
+    }
+    for (const auto &[name, status] : links) {
+        const QString owner = ownerName(status.st_uid);
+        // stat only looks where the link leads; nothing there is opened.
+        const std::optional<struct stat> target = classFolder.targetStatus(name);
+        if (!target) {
+            rows.push_back(noteRow(name, owner, QStringLiteral("Връзката не води до папка.")));
+        } else if (!S_ISDIR(target->st_mode)) {
+            continue;  // a link to a file is no pupil's folder, as any file here is not
+        } else if (key(*target) == key(*classStatus)) {
+            rows.push_back(noteRow(name, owner, QStringLiteral("Връзката води към самата папка на класа.")));
+        } else if (const auto same = pupilsFolders.find(key(*target)); same != pupilsFolders.end()) {
+            rows.push_back(noteRow(name, owner, QStringLiteral("Същата папка като „%1“.").arg(visibleName(same->second))));
+        } else {
+            rows.push_back(noteRow(name, owner,
+                                   QStringLiteral("Папката е връзка към „%1“ и не е прочетена: папка на ученик се чете "
+                                                  "само когато не е връзка.")
+                                       .arg(visibleName(classFolder.linkTarget(name)))));
+        }
+    }
+    std::move(rows.begin(), rows.end(), std::back_inserter(result.rows));
+    for (PupilRow &row : result.rows)
+        flagHiddenCharacters(row);
     if (result.rows.empty())
-        result.problem = QStringLiteral("В папката „%1“ няма папки на ученици.").arg(folder);
+        result.problem = QStringLiteral("В папката „%1“ няма папки на ученици.").arg(shownFolder);
     sortRows(result.rows);
     return result;
 }

@@ -9,7 +9,8 @@
 
 // A class folder: one subfolder per pupil (a shared folder on the school's drive)
 // or per pupil or computer (copies gathered on a stick), each a lesson folder with
-// the pupil's files in it. Read only: nothing in it is ever written.
+// the pupil's files in it. Read only: nothing in it is ever written, and nothing
+// is read through a link or from anything but a regular file (pupil_entries.h).
 namespace lesson_answers {
 
 // The most read of one file. The lesson's own files are a few KiB; a larger file
@@ -26,14 +27,18 @@ struct Answer {
 // during the run. A folder used by several pupils in turn holds earlier runs' kept
 // answers files; each of them is a row of its own.
 struct PupilRow {
-    QString pupil;          // the folder's name
+    QString pupil;          // the folder's name as it stands
+    QString owner;          // the login owning the folder (or the link in its place)
     QDateTime earlierRun;   // for an earlier run's kept file, the time its name gives
     QDateTime written;      // when its answers were last written; invalid when there are none
     std::vector<std::vector<Answer>> answers;  // task n at n - 1: every answer found, newest first
     QStringList notes;      // what could not be read or shown, and why
 
-    // The folder's name, and for an earlier run when it was.
+    // The folder's name with its hidden characters written out (visibleName), and for
+    // an earlier run when it was: what the table, the exports and the messages show.
     QString name() const;
+    // The same with the folder's name as it stands, for a line escaped as a whole (terminalSafe).
+    QString rawName() const;
     // The newest answer to task n, or nullptr.
     const Answer *answer(int task) const;
 };

@@ -6,6 +6,7 @@
 #include "answers_window.h"
 #include "class_folder.h"
 #include "lesson_material.h"
+#include "shown_names.h"
 #include "toolkit/translation.h"
 
 #include <QApplication>
@@ -14,6 +15,19 @@
 #include <cstring>
 
 namespace {
+
+// One line on standard error. Names in it come from pupils, so control characters
+// are escaped: a folder name must not clear the teacher's terminal or fake a line.
+void say(const QString &line)
+{
+    QTextStream(stderr) << lesson_answers::terminalSafe(line) << Qt::endl;
+}
+
+// Qt's own warnings may quote a file's name too; they are escaped the same way.
+void sayQtMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    say(QStringLiteral("lesson-answers: ") + message);
+}
 
 int usage()
 {
@@ -24,21 +38,20 @@ int usage()
 
 int exportClass(const QString &folder, const QString &path)
 {
-    QTextStream err(stderr);
     const lesson_answers::LessonMaterial material = lesson_answers::materialOf(content::loadLesson());
     const lesson_answers::ClassAnswers answers = lesson_answers::readClassFolder(folder, material);
     if (!answers.problem.isEmpty()) {
-        err << "lesson-answers: " << answers.problem << " Нищо не е записано." << Qt::endl;
+        say(QStringLiteral("lesson-answers: %1 Нищо не е записано.").arg(answers.problem));
         return 1;
     }
     // What the table notes goes to the script's log; the file is written all the same.
     for (const lesson_answers::PupilRow &row : answers.rows) {
         for (const QString &note : row.notes)
-            err << "lesson-answers: " << row.name() << ": " << note << Qt::endl;
+            say(QStringLiteral("lesson-answers: %1: %2").arg(row.rawName(), note));
     }
     const platform::WriteResult written = lesson_answers::exportAnswers(answers, material, path);
     if (!written.ok) {
-        err << "lesson-answers: " << path << " не е записан: " << written.error << Qt::endl;
+        say(QStringLiteral("lesson-answers: %1 не е записан: %2").arg(path, written.error));
         return 1;
     }
     return 0;
@@ -48,6 +61,7 @@ int exportClass(const QString &folder, const QString &path)
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(sayQtMessage);
     if (argc >= 2 && std::strcmp(argv[1], "export") == 0) {
         if (argc != 4)
             return usage();
