@@ -214,6 +214,18 @@ if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && command -v useradd >
   as "$pupil_a" cat "$room/klas/$pupil_b/QUARN.UFG" >/dev/null 2>&1 && fail "pupil A can read B's files"
   as "$pupil_a" ls "$room/klas" >/dev/null 2>&1 && fail "a pupil can list the class folder"
   as "$teacher" ls "$room/klas" >/dev/null 2>&1 || fail "the teacher cannot list the class folder"
+
+  # One folder per computer (%h): the first pupil's start makes it, and the next pupil still
+  # gets a folder of their own inside it.
+  install -d -o root -g "$teachers" -m 3773 "$room/pc"
+  echo "$room/pc/%h" >"$room/etc/lesson-folder"
+  for account in "$pupil_a" "$pupil_b"; do
+    [ "$(lesson_as "$account" 077)" -eq 124 ] ||
+      fail "$account's lesson did not start in a computer's folder: $(cat "$scratch/lesson-$account.log")"
+    mine="$(find "$room/pc" -mindepth 2 -maxdepth 2 -name "$account")"
+    [ -n "$mine" ] && [ "$(stat -c '%U %a' "$mine")" = "$account 2750" ] ||
+      fail "$account has no folder of their own in the computer's folder: $(ls -lR "$room/pc")"
+  done
 else
   echo "note: not root, so the computer room was not tried with real accounts"
 fi

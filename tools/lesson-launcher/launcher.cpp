@@ -69,6 +69,8 @@ QString loginOf(uid_t uid)
     return QString::number(uid);
 }
 
+EnteredFolder refused(const QString &reason) { return {reason, {}}; }
+
 QString quoted(const QString &path) { return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path)); }
 
 // Reads at most one byte more than a configuration file has, so a long file shows as
@@ -173,6 +175,14 @@ QString unopenableReason(int dir, const QByteArray &name, const QString &path, b
     return QStringLiteral("папката %1 не може да бъде отворена: %2").arg(quoted(path), systemReason(error));
 }
 
+// Changes the mode of the very folder checked: opened again through its O_PATH
+// descriptor, which names no path that could have changed since.
+bool chmodFolder(int folder, mode_t mode)
+{
+    const UniqueFd opened(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened && ::fchmod(opened.get(), mode) == 0;
+}
+
 }  // namespace
 
 QString readFolderPattern(const QString &settingFile)
@@ -235,7 +245,7 @@ ExpandedFolder expandFolderPattern(const QString &pattern, const QString &home, 
         if (part.name == QLatin1String("..") && !part.fromCode) {
             // Climbing out of a folder a name made would hand its parent to whoever owns the name.
             if (!parts.empty() && parts.back().fromCode)
-                return {{}, QStringLiteral("настройката не може да излиза с „..“ от папка, направена от %u или %h"), {}, {}};
+                return {{}, QStringLiteral("настройката не може да излиза с „..“ от папка на %u или %h"), {}, {}};
             if (!parts.empty())
                 parts.pop_back();
             continue;
@@ -295,7 +305,8 @@ EnteredFolder enterLessonFolder(const ExpandedFolder &folder, uid_t user)
         return {QStringLiteral("папката %1 не може да бъде създадена (липсват права или дискът не е достъпен)")
                     .arg(quoted(folder.base)),
                 {}};
-    UniqueFd dir(::open(QFile::encodeName(folder.base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // O_PATH: a class folder pupils may not list (mode 3773) is still passed through.
+    UniqueFd dir(::open(QFile::encodeName(folder.base).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!dir)
         return {QStringLiteral("папката %1 не може да бъде отворена: %2").arg(quoted(folder.base), systemReason(errno)),
                 {}};
@@ -314,26 +325,28 @@ EnteredFolder enterLessonFolder(const ExpandedFolder &folder, uid_t user)
         const int mkdirError = errno;
         ::umask(umaskBefore);
         if (!made && mkdirError != EEXIST)
-            return {QStringLiteral("папката %1 не може да бъде създадена: %2").arg(quoted(reached), systemReason(mkdirError)),
-                    {}};
-        UniqueFd next(::openat(dir.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            return refused(QStringLiteral("папката %1 не може да бъде създадена: %2")
+                               .arg(quoted(reached), systemReason(mkdirError)));
+        UniqueFd next(::openat(dir.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next)
-            return {unopenableReason(dir.get(), name, reached, last, errno), {}};
+            return refused(unopenableReason(dir.get(), name, reached, last, errno));
         struct stat st {};
         if (::fstat(next.get(), &st) != 0)
-            return {QStringLiteral("папката %1 не може да бъде прочетена: %2").arg(quoted(reached), systemReason(errno)),
-                    {}};
+            return refused(
+                QStringLiteral("папката %1 не може да бъде прочетена: %2").arg(quoted(reached), systemReason(errno)));
+        if (!S_ISDIR(st.st_mode))
+            return refused(linkReason(reached));
         if (level.own) {
             if (st.st_uid != user)
-                return {notOwnedReason(reached, st.st_uid, user), {}};
+                return refused(notOwnedReason(reached, st.st_uid, user));
             if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-                return {writableReason(reached, st.st_mode), {}};
+                return refused(writableReason(reached, st.st_mode));
         }
         if (last && made && (st.st_mode & 0777) != 0750) {
             // A default ACL of the parent set other bits; chmod keeps setgid for a member of the group.
-            ::fchmod(next.get(), (st.st_mode & S_ISGID) | 0750);
+            chmodFolder(next.get(), (st.st_mode & S_ISGID) | 0750);
         } else if (last && !made && (st.st_mode & S_IRWXO) != 0) {
-            if (::fchmod(next.get(), st.st_mode & 07777 & ~S_IRWXO) != 0)
+            if (!chmodFolder(next.get(), st.st_mode & 07777 & ~S_IRWXO))
                 return {QStringLiteral("папката %1 е отворена за другите потребители (права %2) и не може да бъде "
                                        "затворена: %3. Администраторът затваря достъпа им: chmod o-rwx %1")
                             .arg(quoted(reached), modeText(st.st_mode), systemReason(errno)),
@@ -352,7 +365,8 @@ EnteredFolder enterLessonFolder(const ExpandedFolder &folder, uid_t user)
     }
     // Entered through the folder checked, so nothing swapped in by its path since counts.
     if (::fchdir(dir.get()) != 0)
-        return {QStringLiteral("папката %1 не може да бъде отворена: %2").arg(quoted(reached), systemReason(errno)), {}};
+        return refused(
+            QStringLiteral("папката %1 не може да бъде отворена: %2").arg(quoted(reached), systemReason(errno)));
     return {{}, notice};
 }
 
@@ -401,10 +415,11 @@ QString classConfigNotice(const ClassConfigOutcome &outcome)
 {
     QStringList lines;
     for (const UnusableFile &file : outcome.unusable)
-        lines.append(QStringLiteral("Настройките %1 не могат да бъдат използвани: %2.").arg(quoted(file.path), file.reason));
+        lines.append(
+            QStringLiteral("Настройките %1 не могат да бъдат използвани: %2.").arg(quoted(file.path), file.reason));
     if (outcome.step == ClassConfigStep::CopyFailed)
-        lines.append(QStringLiteral("Настройките %1 не могат да бъдат записани в папката на урока: %2. Урокът започва с "
-                                    "настройките, които вече са там.")
+        lines.append(QStringLiteral("Настройките %1 не могат да бъдат записани в папката на урока: %2. Урокът "
+                                    "започва с настройките, които вече са там.")
                          .arg(quoted(outcome.source), outcome.detail));
     else if (lines.isEmpty())
         return {};
@@ -444,8 +459,8 @@ int run(const Launch &launch, const std::function<void(const toolkit::MessageBox
         return 1;
     }
     // Written by its name in the folder just entered, not by a path that could lead elsewhere since.
-    const ClassConfigOutcome config =
-        bringClassConfig(launch.classFolder, launch.user, launch.identifier + QStringLiteral(".UFG"), launch.identifier);
+    const QString configName = launch.identifier + QStringLiteral(".UFG");
+    const ClassConfigOutcome config = bringClassConfig(launch.classFolder, launch.user, configName, launch.identifier);
     const QString configNotice = classConfigNotice(config);
     QStringList notices;
     for (const QString &notice : {entered.notice, configNotice})
