@@ -56,6 +56,7 @@ expected="./etc/boolean-lesson/QUARN.UFG
 ./usr/share/applications/boolean-lesson.desktop
 ./usr/share/boolean-lesson/demo-profile.txt
 ./usr/share/doc/boolean-lesson/changelog.gz
+./usr/share/doc/boolean-lesson/computer-room.md.gz
 ./usr/share/doc/boolean-lesson/copyright
 ./usr/share/icons/hicolor/scalable/apps/boolean-lesson-answers.svg
 ./usr/share/icons/hicolor/scalable/apps/boolean-lesson-setup.svg
@@ -153,24 +154,106 @@ cp -r "$folder" "$scratch/class/ivan"
 "$root/usr/bin/lesson-answers" export "$scratch/class" "$scratch/class.csv" 2>"$scratch/answers.log" ||
   fail "the installed lesson-answers cannot export a class: $(cat "$scratch/answers.log")"
 
-# A new pupil's account, not root: the first start finds the class configuration in
-# the pupil's new lesson folder, and the lesson starts with it.
+# The room guide is the README's section, and every manual page points to it.
+guide="$root/usr/share/doc/boolean-lesson/computer-room.md.gz"
+guidetext="$(zcat "$guide" 2>/dev/null)" || fail "the room guide $guide cannot be read"
+grep -qF 'install -d -o root -g uchiteli -m 3773' <<<"$guidetext" ||
+  fail "the room guide does not say how to prepare the share"
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  pagetext="$(zcat "$page")"
+  grep -qF 'computer\-room.md.gz' <<<"$pagetext" || fail "$(basename "$page") does not point to the room guide"
+done
+
+# A computer room with real accounts, as root: two pupils and a teacher on a class folder
+# prepared as the README says. Each pupil's work is theirs and the teacher's alone, and a
+# folder one pupil planted for another, with links to the other's private files, is refused.
 if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && command -v useradd >/dev/null; then
-  pupil="lesson-check-$$"
-  pupilhome="$scratch/pupil-home"
+  tag="$$"
+  pupil_a="lesson-a-$tag" pupil_b="lesson-b-$tag" teacher="lesson-t-$tag" teachers="lesson-teachers-$tag"
+  accounts=()
+  remove_accounts() {
+    local account
+    for account in "${accounts[@]}"; do userdel "$account" 2>/dev/null || true; done
+    groupdel "$teachers" 2>/dev/null || true
+  }
+  trap 'remove_accounts; rm -rf "$scratch"' EXIT
   chmod 755 "$scratch"
-  useradd --no-create-home --home-dir "$pupilhome" --shell /bin/sh "$pupil"
-  trap 'userdel "$pupil" 2>/dev/null; rm -rf "$scratch"' EXIT
-  install -d -o "$pupil" "$pupilhome"
-  status=0
-  runuser -u "$pupil" -- env -i HOME="$pupilhome" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
-    LESSON_CLASS_DIR="$classdir" timeout 4 "$root/usr/bin/boolean-lesson" >"$scratch/pupil.log" 2>&1 || status=$?
-  [ "$status" -eq 124 ] || fail "a pupil's first start ended by itself (status $status): $(cat "$scratch/pupil.log")"
-  pupilconfig="$pupilhome/Урок-Булеви-функции/QUARN.UFG"
-  cmp -s "$classdir/QUARN.UFG" "$pupilconfig" || fail "a pupil's first start has no class configuration in $pupilconfig"
-  [ "$(stat -c %U "$pupilconfig" 2>/dev/null)" = "$pupil" ] || fail "the pupil's configuration is not the pupil's own"
+  groupadd "$teachers"
+  for account in "$pupil_a" "$pupil_b" "$teacher"; do
+    useradd --no-create-home --home-dir "$scratch/home-$account" --shell /bin/sh "$account"
+    accounts+=("$account")
+    install -d -o "$account" -m 0700 "$scratch/home-$account"
+  done
+  usermod -aG "$teachers" "$teacher"
+  room="$scratch/room"
+  install -d -m 0755 "$room/etc"
+  cp "$classdir/QUARN.UFG" "$room/etc/QUARN.UFG"
+  chmod 0644 "$room/etc/QUARN.UFG"
+  echo "$room/klas/%u" >"$room/etc/lesson-folder"
+  install -d -o root -g "$teachers" -m 3773 "$room/klas"
+  as() {  # as ACCOUNT COMMAND...: run with the account's rights and a clean environment
+    local account="$1"
+    shift
+    runuser -u "$account" -- env -i HOME="$scratch/home-$account" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+      LESSON_CLASS_DIR="$room/etc" "$@"
+  }
+  lesson_as() {  # lesson_as ACCOUNT UMASK: the lesson from the menu; 124 when it was still open
+    local status=0
+    as "$1" sh -c "umask $2; exec timeout 4 '$root/usr/bin/boolean-lesson'" >"$scratch/lesson-$1.log" 2>&1 || status=$?
+    echo "$status"
+  }
+
+  # Pupil B comes first and plants A's folder: open to all, with A's private files linked in.
+  secret="private-$tag-$RANDOM"
+  printf '%s\n' "$secret" >"$scratch/home-$pupil_a/private.txt"
+  printf 'project of A\n' >"$scratch/home-$pupil_a/project.txt"
+  chown "$pupil_a" "$scratch/home-$pupil_a/private.txt" "$scratch/home-$pupil_a/project.txt"
+  chmod 0600 "$scratch/home-$pupil_a/private.txt" "$scratch/home-$pupil_a/project.txt"
+  before="$(sha256sum "$scratch/home-$pupil_a/private.txt" "$scratch/home-$pupil_a/project.txt")"
+  [ "$(lesson_as "$pupil_b" 022)" -eq 124 ] || fail "pupil B's lesson did not start: $(cat "$scratch/lesson-$pupil_b.log")"
+  planted="$room/klas/$pupil_a"
+  as "$pupil_b" sh -c "mkdir -m 777 '$planted' &&
+    ln -s '$scratch/home-$pupil_a/project.txt' '$planted/QUARN.UFG' &&
+    ln -s '$scratch/home-$pupil_a/private.txt' '$planted/QUARN_OTGOVORI.TXT'" || fail "pupil B could not plant A's folder"
+  status="$(lesson_as "$pupil_a" 022)"
+  grep -q 'а не ваша' "$scratch/lesson-$pupil_a.log" ||
+    fail "A's launcher did not refuse a folder B made (status $status): $(cat "$scratch/lesson-$pupil_a.log")"
+  [ "$(sha256sum "$scratch/home-$pupil_a/private.txt" "$scratch/home-$pupil_a/project.txt")" = "$before" ] ||
+    fail "A's private files were changed through B's links"
+  [ "$(find "$planted" -mindepth 1 | wc -l)" -eq 2 ] || fail "something was written into B's planted folder: $(ls -la "$planted")"
+  copies="$(grep -rlF "$secret" "$room" "$scratch/home-$pupil_b" 2>/dev/null || true)"
+  [ -z "$copies" ] || fail "A's private file was copied: $copies"
+
+  # The administrator removes the planted folder; A's next start makes A's own, with no umask in the way.
+  rm -rf "$planted"
+  [ "$(lesson_as "$pupil_a" 000)" -eq 124 ] || fail "pupil A's lesson did not start: $(cat "$scratch/lesson-$pupil_a.log")"
+  for account in "$pupil_a" "$pupil_b"; do
+    folder_of="$room/klas/$account"
+    [ "$(stat -c '%U %G %a' "$folder_of" 2>/dev/null)" = "$account $teachers 2750" ] ||
+      fail "$account's lesson folder is not the pupil's with the teachers' group, mode 2750: $(stat -c '%U %G %a' "$folder_of" 2>&1)"
+    cmp -s "$room/etc/QUARN.UFG" "$folder_of/QUARN.UFG" || fail "$account's first start did not bring the class configuration"
+    as "$teacher" cat "$folder_of/QUARN.UFG" >/dev/null 2>&1 || fail "the teacher cannot read $account's files"
+    as "$teacher" ls "$folder_of" >/dev/null 2>&1 || fail "the teacher cannot list $account's folder"
+  done
+  as "$pupil_b" ls "$room/klas/$pupil_a" >/dev/null 2>&1 && fail "pupil B can list A's folder"
+  as "$pupil_b" cat "$room/klas/$pupil_a/QUARN.UFG" >/dev/null 2>&1 && fail "pupil B can read A's files"
+  as "$pupil_a" cat "$room/klas/$pupil_b/QUARN.UFG" >/dev/null 2>&1 && fail "pupil A can read B's files"
+  as "$pupil_a" ls "$room/klas" >/dev/null 2>&1 && fail "a pupil can list the class folder"
+  as "$teacher" ls "$room/klas" >/dev/null 2>&1 || fail "the teacher cannot list the class folder"
+
+  # One folder per computer (%h): the first pupil's start makes it, and the next pupil still
+  # gets a folder of their own inside it.
+  install -d -o root -g "$teachers" -m 3773 "$room/pc"
+  echo "$room/pc/%h" >"$room/etc/lesson-folder"
+  for account in "$pupil_a" "$pupil_b"; do
+    [ "$(lesson_as "$account" 077)" -eq 124 ] ||
+      fail "$account's lesson did not start in a computer's folder: $(cat "$scratch/lesson-$account.log")"
+    mine="$(find "$room/pc" -mindepth 2 -maxdepth 2 -name "$account")"
+    [ -n "$mine" ] && [ "$(stat -c '%U %a' "$mine")" = "$account 2750" ] ||
+      fail "$account has no folder of their own in the computer's folder: $(ls -lR "$room/pc")"
+  done
 else
-  echo "note: not root, so a new pupil's first start was not tried"
+  echo "note: not root, so the computer room was not tried with real accounts"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <pwd.h>
 #include <unistd.h>
@@ -37,14 +38,14 @@ int main(int argc, char *argv[])
     launch.user = loginName();
     launch.host = QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0);
     launch.identifier = content::loadLesson().identifier();
+    launch.uid = geteuid();
 
     // The programs lie beside the launcher's own folder, wherever the package was unpacked.
     const QString programs =
         QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2) +
         QStringLiteral("/" LESSON_PROGRAMS_FROM_BIN);
-    const auto start = [&](const QString &program, const QString &folder) -> QString {
-        if (!QDir::setCurrent(folder))
-            return QStringLiteral("папката „%1“ не може да бъде отворена").arg(folder);
+    // run() has entered the lesson folder already; the program starts in it.
+    const auto start = [&](const QString &program, const QString &) -> QString {
         const QByteArray path = QDir(programs).filePath(program).toLocal8Bit();
         std::vector<char *> arguments(argv, argv + argc);
         arguments.push_back(nullptr);
@@ -52,7 +53,10 @@ int main(int argc, char *argv[])
         return QString::fromLocal8Bit(std::strerror(errno));
     };
     // A message box needs the window system; it is made only when there is something to say.
+    // The text goes to the session's log too, where an administrator finds it afterwards.
     const auto tell = [&](const toolkit::MessageBoxRequest &request) {
+        std::fprintf(stderr, "%s\n", request.text.toLocal8Bit().constData());
+        std::fflush(stderr);
         QApplication app(argc, argv);
         toolkit::installBulgarianTranslation();
         toolkit::messageBoxes().show(nullptr, request);
