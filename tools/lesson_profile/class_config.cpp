@@ -34,7 +34,8 @@ platform::WriteResult installClassConfig(const QByteArray &bytes, const QString 
         return {false, problem};
     if (!QDir().mkpath(folder))
         return {false, QStringLiteral("папката „%1“ не може да бъде създадена").arg(folder)};
-    return platform::writeFileBytes(QDir(folder).filePath(identifier + QStringLiteral(".UFG")), bytes);
+    // Every pupil reads the class configuration: 0644, not a pupil file's 0640.
+    return platform::writeFileBytes(QDir(folder).filePath(identifier + QStringLiteral(".UFG")), bytes, 0644);
 }
 
 }  // namespace lesson_profile
