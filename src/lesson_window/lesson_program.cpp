@@ -1,5 +1,6 @@
 #include "lesson_window/lesson_program.h"
 
+#include "messages/messages.h"
 #include "toolkit/deferred_icon_style.h"
 #include "toolkit/maximise.h"
 #include "toolkit/translation.h"
@@ -15,8 +16,33 @@ LessonProgram::LessonProgram()
     toolkit::installBulgarianTranslation();
     QApplication::setFont(QFont(QStringLiteral("Times New Roman"), 12));
     lesson_ = content::loadLesson();
+    bool readOnly = false;
+    if (!lockFolder(readOnly))
+        return;
     window_ = std::make_unique<Urok>(lesson_);
+    if (readOnly)
+        window_->setReadOnly();
     toolkit::showMaximisedFillingScreen(window_.get());
+}
+
+QString LessonProgram::lockFileName(const content::Lesson &lesson) { return lesson.identifier() + QStringLiteral(".LCK"); }
+
+bool LessonProgram::lockFolder(bool &readOnly)
+{
+    lock_ = std::make_unique<platform::LessonLock>(lockFileName(lesson_));
+    switch (lock_->take()) {
+    case platform::LessonLock::Outcome::Taken:
+        readOnly = false;
+        return true;
+    case platform::LessonLock::Outcome::HeldByAnother:
+        readOnly = messages::ask(nullptr, messages::lessonAlreadyOpen(lock_->holder().host, lock_->holder().since)) ==
+                   messages::kYes;
+        return readOnly;
+    case platform::LessonLock::Outcome::NotTaken:
+        readOnly = messages::ask(nullptr, messages::lessonNotLocked(lock_->error())) == messages::kYes;
+        return readOnly;
+    }
+    return false;
 }
 
 }  // namespace lesson_window

@@ -335,9 +335,22 @@ void Urok::buildCaption()
 {
     const double version = content::ReadNumber(lesson_.ServiceList.at(3)) / 100.0;
     setWindowTitle(kDesignCaption + QLatin1Char(' ') + lesson_.Plan_Urok.at(0) + QStringLiteral("  Версия ") +
-                   content::formatSignedNumber(version) + QStringLiteral(" от ") + lesson_.ServiceList.at(10));
+                   content::formatSignedNumber(version) + QStringLiteral(" от ") + lesson_.ServiceList.at(10) +
+                   (readOnly() ? kReadOnlyTitle : QString()));
     setAccessibleName(windowTitle());
 }
+
+const QString Urok::kReadOnlyTitle = QStringLiteral(" (само за четене: урокът е отворен и другаде)");
+
+void Urok::setReadOnly()
+{
+    taskSession_->setReadOnly(true);
+    buildCaption();
+    if (tasks_)
+        tasks_->applyReadOnly();
+}
+
+bool Urok::readOnly() const { return taskSession_ && taskSession_->readOnly(); }
 
 void Urok::showListPicture(int k, int n)
 {

@@ -71,6 +71,10 @@ public:
     void Izhod_Click();
     // Writes the answers file when switch 12 is on; false when it could not be written.
     bool SaveTypedAnswers();
+    // Another run holds the lesson folder: this one writes no pupil file and says so in its titles.
+    void setReadOnly();
+    bool readOnly() const;
+    static const QString kReadOnlyTitle;
 
     // The plan list's choice: shows the point and starts or continues its reading time.
     void ShowPlanPoint();

@@ -68,6 +68,47 @@ toolkit::MessageBoxRequest answersFileNotWritten(const QString &fileName, const 
     return request;
 }
 
+toolkit::MessageBoxRequest taskFileReadOnly(const QString &fileName)
+{
+    toolkit::MessageBoxRequest request =
+        critical(QStringLiteral("Файлът „") + fileName + QStringLiteral("“ не е записан: урокът е отворен само за четене, ") +
+                 QStringLiteral("защото вече работи на друго място в същата папка.") + kBreak +
+                 QStringLiteral("Запишете задачата в урока, който е отворен първи."));
+    request.icon = QMessageBox::Information;
+    return request;
+}
+
+namespace {
+
+// Either way the choice is the same: leave, or go on without writing anything.
+toolkit::MessageBoxRequest leaveOrReadOnly(const QString &text)
+{
+    toolkit::MessageBoxRequest request = question(
+        text + kBreak + kBreak +
+        QStringLiteral("Можете да излезете или да продължите само за четене: тогава този урок не записва нищо, ") +
+        QStringLiteral("а записаното от другия остава непокътнато."));
+    request.icon = QMessageBox::Warning;
+    request.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Само за четене")}, {QMessageBox::No, QStringLiteral("Изход")}};
+    return request;
+}
+
+}  // namespace
+
+toolkit::MessageBoxRequest lessonAlreadyOpen(const QString &host, const QDateTime &since)
+{
+    const QString where = host.isEmpty() ? QStringLiteral("на друг компютър") : QStringLiteral("на компютъра „") + host + QStringLiteral("“");
+    const QString when = since.isValid()
+                             ? QStringLiteral(" от ") + since.toLocalTime().toString(QStringLiteral("HH:mm 'ч. на' dd.MM.yyyy 'г.'"))
+                             : QString();
+    return leaveOrReadOnly(QStringLiteral("Урокът вече е отворен в тази папка ") + where + when + QStringLiteral("."));
+}
+
+toolkit::MessageBoxRequest lessonNotLocked(const QString &reason)
+{
+    return leaveOrReadOnly(QStringLiteral("Урокът не може да запази папката си само за себе си.") + kBreak +
+                           QStringLiteral("Причина: ") + reason);
+}
+
 QString ask(QWidget *parent, const toolkit::MessageBoxRequest &request)
 {
     return toolkit::messageBoxes().show(parent, request) == QMessageBox::Yes ? kYes : kNo;

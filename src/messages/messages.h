@@ -2,6 +2,7 @@
 
 #include "toolkit/message_box.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -27,6 +28,13 @@ toolkit::MessageBoxRequest tasksMessage(MessageCode code);
 toolkit::MessageBoxRequest taskFileNotWritten(const QString &fileName, const QString &reason);
 // The answers file could not be written on leaving: asks whether to leave without it (No by default).
 toolkit::MessageBoxRequest answersFileNotWritten(const QString &fileName, const QString &reason);
+// "Запис" in a read-only run: the task file is not written, and why.
+toolkit::MessageBoxRequest taskFileReadOnly(const QString &fileName);
+// The lesson folder is held by another run (on host, since `since`; invalid when unknown):
+// Yes goes on read-only, No (the default) leaves.
+toolkit::MessageBoxRequest lessonAlreadyOpen(const QString &host, const QDateTime &since);
+// The lesson could not lock its folder (reason): Yes goes on read-only, No (the default) leaves.
+toolkit::MessageBoxRequest lessonNotLocked(const QString &reason);
 
 // Shows the box modally over parent and answers "Yes" for the Yes button and
 // "No" for every other way of closing it.

@@ -3,7 +3,8 @@
 #include "platform/cp1251.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -13,19 +14,18 @@ namespace {
 const QString kAnswersHeading = QStringLiteral("Има въведен текст по следните задачи:");
 const QString kKeptTimeFormat = QStringLiteral("yyyy-MM-dd_HHmm");
 
+// The earlier answers file and its kept copies are read only as regular files,
+// never through a link a classmate planted in the folder.
 std::optional<QByteArray> readWhole(const QString &name, QString *reason)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    return platform::readRegularFile(name, reason);
+}
+
+// An answer is handed in when it holds anything but blanks and line ends: „1“ is the
+// pupil's choice of option 1, while the blank placeholders the list starts with are not.
+bool holdsAnswer(const QString &answer)
+{
+    return std::any_of(answer.begin(), answer.end(), [](QChar c) { return !c.isSpace(); });
 }
 
 // The kept file's name up to its time: "QUARN_OTGOVORI.".
@@ -33,6 +33,17 @@ QString keptStem(const QString &name)
 {
     return (name.endsWith(QStringLiteral(".TXT")) ? name.chopped(4) : name) + QLatin1Char('.');
 }
+
+// What stands under the name, not followed: a link to nowhere is there too.
+std::optional<struct stat> entryAt(const QString &name)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
+        return std::nullopt;
+    return st;
+}
+
+bool entryExists(const QString &name) { return entryAt(name).has_value(); }
 
 }  // namespace
 
@@ -73,11 +84,8 @@ QStringList answersFileLines(const content::Lesson &lesson)
     QStringList lines{kAnswersHeading};
     const int tasks = lesson.Uslowie_L[0].count() - 1;
     for (int i = 1; i <= tasks; ++i) {
-        QString answer = lesson.AnswerList.at(i);
-        // Counted as the answer box holds it, with each line break as CR LF.
-        answer.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        answer.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        if (answer.size() > 5)
+        const QString answer = lesson.AnswerList.at(i);
+        if (holdsAnswer(answer))
             lines << answersTaskLine(i) << answer;
     }
     return lines;
@@ -119,7 +127,13 @@ std::optional<QDateTime> keptAnswersFileTime(const QString &name, const QString 
 
 platform::WriteResult AnswersFile::write(const content::Lesson &lesson)
 {
-    return writeLines(answersFileName(lesson), answersFileLines(lesson));
+    const QString name = answersFileName(lesson);
+    QStringList lines = answersFileLines(lesson);
+    // Leaving with nothing typed is no hand-in: an earlier run's file (or whatever else
+    // stands under the name) stays as it is, not replaced by a bare heading nor kept aside.
+    if (name != ownName_ && lines.size() < 2 && entryExists(name))
+        return {true, {}};
+    return writeLines(name, lines);
 }
 
 platform::WriteResult AnswersFile::refresh(const content::Lesson &lesson)
@@ -150,8 +164,10 @@ platform::WriteResult AnswersFile::writeLines(const QString &name, const QString
 
 platform::WriteResult AnswersFile::keepEarlierFile(const QString &name)
 {
-    const QFileInfo earlier(name);
-    if (!earlier.isFile())
+    // A folder in its place holds nothing to keep (the write then says why it fails); a
+    // link, even one to nowhere, is refused rather than read, as the write refuses it.
+    const std::optional<struct stat> earlier = entryAt(name);
+    if (!earlier || S_ISDIR(earlier->st_mode))
         return {true, {}};
     QString reason;
     const std::optional<QByteArray> bytes = readWhole(name, &reason);
@@ -160,10 +176,10 @@ platform::WriteResult AnswersFile::keepEarlierFile(const QString &name)
     // A file with the heading alone hands in nothing worth keeping.
     if (*bytes == platform::toCp1251(kAnswersHeading) + "\r\n")
         return {true, {}};
-    const QString base = keptAnswersFileName(name, earlier.lastModified());
+    const QString base = keptAnswersFileName(name, QDateTime::fromSecsSinceEpoch(earlier->st_mtim.tv_sec));
     QString kept = base;
     // Earlier files of the same minute each keep a name of their own; one already kept is not kept twice.
-    for (int n = 2; QFileInfo::exists(kept); ++n) {
+    for (int n = 2; entryExists(kept); ++n) {
         if (readWhole(kept, &reason) == bytes)
             return {true, {}};
         kept = base.chopped(4) + QStringLiteral("-%1.TXT").arg(n);

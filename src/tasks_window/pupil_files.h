@@ -29,8 +29,8 @@ QString taskFileText(int mode, const QString &statement, const QString &answer, 
 // The answers file's name: one name for a lesson stored scrambled, another for one stored plain.
 QString answersFileName(const QString &identifier, bool scrambled);
 
-// The answers file, line by line: a heading, then for every task with an
-// answer of more than five characters "Задача  7" and the answer.
+// The answers file, line by line: a heading, then for every task whose answer
+// holds anything but blanks and line ends "Задача  7" and the answer.
 QStringList answersFileLines(const content::Lesson &lesson);
 
 // The answers file's name for this lesson: switch 31 picks one of the two.
@@ -48,9 +48,12 @@ std::optional<QDateTime> keptAnswersFileTime(const QString &name, const QString 
 // The answers file of one run. A file that an earlier run left under the same
 // name is copied aside before this run first replaces it, so the earlier
 // pupil's answers are never lost and the file's own name never disappears.
+// When that copy cannot be made, nothing is written. A link in the file's place
+// is neither read nor written.
 class AnswersFile {
 public:
-    // Writes the file as it stands now: the write on leaving the lesson.
+    // Writes the file as it stands now: the write on leaving the lesson. A run with
+    // nothing to hand in leaves an earlier run's file as it is.
     platform::WriteResult write(const content::Lesson &lesson);
     // Keeps the file up to date while the pupil works. Writes nothing before the
     // run has an answer to hand in, and nothing when the content is unchanged.

@@ -405,13 +405,25 @@ void TaskSession::storeTypedAnswer()
 
 void TaskSession::answerStored()
 {
-    // A crash or a power cut then loses at most the answer being typed. A failure
-    // here is reported when the pupil leaves, where the file is written again.
-    if (lesson_.ReadSwitch(content::Switch::KeepAnswers) == 1)
-        answersFile_.refresh(lesson_);
+    // A crash or a power cut then loses at most the answer being typed.
+    if (readOnly_ || lesson_.ReadSwitch(content::Switch::KeepAnswers) != 1)
+        return;
+    // A failure is told at once, but only when it is new, changes its reason or ends:
+    // the window says it without interrupting the pupil's typing.
+    const platform::WriteResult result = answersFile_.refresh(lesson_);
+    const QString problem = result.ok ? QString() : result.error;
+    if (problem == answersFileProblem_)
+        return;
+    answersFileProblem_ = problem;
+    tell(TaskChange::AnswersFile);
 }
 
-platform::WriteResult TaskSession::writeAnswersFile() { return answersFile_.write(lesson_); }
+platform::WriteResult TaskSession::writeAnswersFile()
+{
+    if (readOnly_)
+        return {true, {}};
+    return answersFile_.write(lesson_);
+}
 
 void TaskSession::MakeTaskFileName() { TaskFileName = taskFileName(lesson_.identifier(), chosenRow_ + 1); }
 

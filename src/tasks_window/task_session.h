@@ -36,6 +36,7 @@ enum class TaskChange {
     MoreTasks,      // the "Допълнително" command
     Gates,          // a switch gate opened or closed
     TimeIsUp,       // the chosen task has just closed
+    AnswersFile,    // keeping the answers file up to date failed, failed otherwise, or works again
 };
 
 class TaskView {
@@ -125,7 +126,14 @@ public:
     void setAnswer(const QString &text) { answer_ = text; }
     // Stores the answer under the chosen task, as leaving the task does.
     void storeTypedAnswer();
+    // The write on leaving; writes nothing in a read-only run.
     platform::WriteResult writeAnswersFile();
+    // Why the answers file could not be kept up to date at the last stored answer;
+    // empty while it is (or while nothing needed writing).
+    const QString &answersFileProblem() const { return answersFileProblem_; }
+    // A run opened while another holds the lesson folder writes no pupil file at all.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool readOnly() const { return readOnly_; }
     void MakeTaskFileName();
     // The picture a click on the preview asks for, full size.
     int pictureToEnlarge() const;
@@ -187,6 +195,8 @@ private:
     TaskQuestions *questions_ = nullptr;
     TaskView *view_ = nullptr;
     AnswersFile answersFile_;
+    QString answersFileProblem_;
+    bool readOnly_ = false;
 
     QStringList taskLabels_;
     QStringList terms_;

@@ -4,6 +4,7 @@
 #include "content/numbers.h"
 #include "content/picture_view.h"
 #include "toolkit/accessible.h"
+#include "toolkit/announce.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/control_design.h"
 #include "toolkit/maximise.h"
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -59,6 +61,7 @@ Urok_n::Urok_n(TaskSession &session, LessonHost *host, QWidget *parent)
     setObjectName(QStringLiteral("Urok_n"));
     setWindowTitle(QStringLiteral("Комбиниран урок - задачи + речник"));
     setAccessibleName(windowTitle());
+    applyReadOnly();
     createControls();
     toolkit::orderTabsByPosition(centralWidget());
     createMenus();
@@ -116,6 +119,46 @@ void Urok_n::createControls()
     Timer_n->setInterval(100);
     connect(Timer_n, &QTimer::timeout, this, &Urok_n::Timer_n_Timer);
     connect(Picture_Un0, &toolkit::PictureBox::clicked, this, &Urok_n::Picture_Un_Click);
+
+    // Below the controls, outside their layout: only shown once there is something to say.
+    answersFileState_ = new QLabel(this);
+    answersFileState_->setObjectName(QStringLiteral("answersFileState"));
+    answersFileState_->setAccessibleName(QStringLiteral("Запис на отговорите"));
+    answersFileState_->setTextFormat(Qt::PlainText);
+    answersFileState_->setWordWrap(true);
+    statusBar()->setObjectName(QStringLiteral("Urok_n_status"));
+    statusBar()->setAccessibleName(QStringLiteral("Състояние"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(answersFileState_, 1);
+    statusBar()->hide();
+}
+
+void Urok_n::applyReadOnly()
+{
+    if (session_.readOnly() && !windowTitle().endsWith(kReadOnlyTitle)) {
+        setWindowTitle(windowTitle() + kReadOnlyTitle);
+        setAccessibleName(windowTitle());
+    }
+}
+
+void Urok_n::renderAnswersFileState()
+{
+    const QString file = answersFileName(session_.lesson());
+    const QString &problem = session_.answersFileProblem();
+    QString text;
+    if (!problem.isEmpty())
+        text = QStringLiteral("Внимание: отговорите не се записват във файла „%1“. Причина: %2. "
+                              "Те остават в урока; кажете на учителя.")
+                   .arg(file, problem);
+    else if (answersFileToldOnce_)
+        text = QStringLiteral("Отговорите отново се записват във файла „%1“.").arg(file);
+    else
+        return;
+    answersFileToldOnce_ = true;
+    answersFileState_->setText(text);
+    statusBar()->show();
+    // Heard by a screen reader without taking the focus from the answer being typed.
+    toolkit::announce(this, text);
 }
 
 void Urok_n::createMenus()

@@ -75,6 +75,12 @@ public:
     Urok_Glos *chooser();
     bool chooserCreated() const { return !chooser_.isNull(); }
 
+    // The title says when the run is read-only (another run holds the lesson folder).
+    void applyReadOnly();
+    // The line under the window's controls that tells when the answers file is not
+    // kept up to date; shown from the first failure on.
+    QLabel *answersFileState() const { return answersFileState_; }
+
     // The lesson's switches, through the session, onto this window's controls.
     void applySwitches(const content::Lesson &lesson);
     // The appearance register's colours and font onto this window's controls.
@@ -91,6 +97,7 @@ public:
     static constexpr int kBoxTextColour = 16777215;
     static const QString kTimeIsUp;
     static const QString kRemainingTimeName;
+    static const QString kReadOnlyTitle;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -118,6 +125,7 @@ private:
     void renderTermRow();
     void renderGates();
     void renderPicture();
+    void renderAnswersFileState();
     // Says a box's new text to the screen reader, after the box's name.
     void announceText(const QPlainTextEdit *box);
     void applyChooserGates();
@@ -133,6 +141,7 @@ private:
     toolkit::PictureBox *Picture_Un0 = nullptr;  // Picture_Un(0)
     QLabel *Chasownik_Label0 = nullptr;  // Chasownik_Label(0)
     QTimer *Timer_n = nullptr;
+    QLabel *answersFileState_ = nullptr;
 
     QAction *mnu_IzhodN = nullptr;
     QAction *mnu_Tip_Wid = nullptr;
@@ -144,7 +153,8 @@ private:
     int FocusedBox = 0;
     QPointer<Urok_Glos> chooser_;
     bool openedBefore_ = false;
-    bool definitionToStart_ = false;  // a definition came while hidden: read it from its start on showing
+    bool definitionToStart_ = false;
+    bool answersFileToldOnce_ = false;  // a failure was shown, so its end is shown too  // a definition came while hidden: read it from its start on showing
 };
 
 }  // namespace tasks_window

@@ -48,6 +48,11 @@ void Urok_n::mnu_ZapReshen_Click(int index)
 bool Urok_n::WriteTaskFile(int mode)
 {
     const QString &name = session_.TaskFileName;
+    // A second run of the lesson must not replace what the first one writes.
+    if (session_.readOnly()) {
+        askWithClockPaused(messages::taskFileReadOnly(name));
+        return false;
+    }
     // Written whole beside the old file and renamed over it, so a failure leaves the old one.
     const QString text = taskFileText(mode, Text_Un[2]->toPlainText(), Text_Un[0]->toPlainText(),
                                       Text_Un[3]->toPlainText());

@@ -18,6 +18,7 @@ namespace tasks_window {
 
 const QString Urok_n::kTimeIsUp = QStringLiteral("Времето изтече");
 const QString Urok_n::kRemainingTimeName = QStringLiteral("Оставащо време");
+const QString Urok_n::kReadOnlyTitle = QStringLiteral(" (само за четене)");
 
 void Urok_n::List_Un0_Click() { session_.List_Un0_Click(List_Un[0]->currentRow()); }
 
@@ -62,6 +63,7 @@ void Urok_n::taskChanged(TaskChange what)
         if (isVisible())
             toolkit::announce(this, kTimeIsUp);
         break;
+    case TaskChange::AnswersFile: renderAnswersFileState(); break;
     }
 }
 
@@ -86,6 +88,8 @@ void Urok_n::renderAll()
         renderRemainingTime();
     if (session_.shownPicture() > 0)
         renderPicture();
+    if (!session_.answersFileProblem().isEmpty())
+        renderAnswersFileState();
 }
 
 void Urok_n::renderText(int box, const QString &text)

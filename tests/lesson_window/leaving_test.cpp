@@ -16,12 +16,15 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -70,18 +73,20 @@ class UnwritableAnswersFile : public ::testing::TestWithParam<WriteFailureCase> 
 
 }  // namespace
 
-TEST(Leaving, YesWritesEveryLongEnoughAnswerInTaskOrderThenEnds)
+TEST(Leaving, YesWritesEveryAnswerInTaskOrderThenEnds)
 {
     LeavingFixture f;
     f.answer(7, QStringLiteral("седем\nи осем"));
-    f.answer(2, QStringLiteral("12345"));   // five characters: left out
-    f.answer(3, QStringLiteral("123456"));  // six: written
+    f.answer(2, QStringLiteral("1"));  // the first option chosen: an answer however short
+    f.answer(3, QStringLiteral("123456"));
     f.window->mnu_Wyprosi_Click();
     taskBox(f.tasks(), 0)->setPlainText(QStringLiteral("още не е запазено"));  // typed, not yet stored
     f.leave({QMessageBox::Yes});
     EXPECT_EQ(f.ended, 1);
     EXPECT_EQ(f.boxes->shown().back().text, QStringLiteral("Желаете ли изход от урока?"));
     EXPECT_EQ(fileBytes(kPlainName), platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n"
+                                                                      "Задача  2\r\n"
+                                                                      "1\r\n"
                                                                       "Задача  3\r\n"
                                                                       "още не е запазено\r\n"
                                                                       "Задача  7\r\n"
@@ -259,7 +264,7 @@ TEST(AnswersFile, AnEarlierRunsFileStaysUntilThisRunHasAnAnswerThenIsKeptBesideI
     ASSERT_EQ(writeEarlierAnswers(earlier), earlier);
 
     f.window->mnu_Wyprosi_Click();  // the first task is shown
-    f.answer(2, QStringLiteral("12345"));  // too short to hand in
+    f.answer(2, QStringLiteral(" \n \n"));  // blanks and line ends hand in nothing
     EXPECT_EQ(fileBytes(kPlainName), earlier);
     EXPECT_EQ(answersFiles(), QStringList{kPlainName});
 
@@ -279,7 +284,9 @@ TEST(AnswersFile, AnEarlierRunsFileStaysUntilThisRunHasAnAnswerThenIsKeptBesideI
     EXPECT_TRUE(fileBytes(kPlainName).endsWith(platform::toCp1251(QStringLiteral("четвърта задача\r\n"))));
 }
 
-TEST(AnswersFile, LeavingWithNothingToHandInWritesTheHeadingAndKeepsAnEarlierFileThatHeldAnswers)
+// Opening the lesson and leaving at once is no hand-in: the earlier run's file stays
+// where and as it is, whatever it holds, and nothing is kept aside.
+TEST(AnswersFile, LeavingWithNothingToHandInLeavesAnEarlierRunsFileAsItIs)
 {
     const QByteArray heading = platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n"));
     for (const bool earlierHeldAnswers : {true, false}) {
@@ -287,14 +294,31 @@ TEST(AnswersFile, LeavingWithNothingToHandInWritesTheHeadingAndKeepsAnEarlierFil
         const QByteArray earlier = earlierHeldAnswers ? heading + platform::toCp1251(QStringLiteral("Задача  2\r\nотговор\r\n")) : heading;
         LeavingFixture f;
         ASSERT_EQ(writeEarlierAnswers(earlier), earlier);
+        const QDateTime written = QFileInfo(kPlainName).lastModified();
+        f.window->mnu_Wyprosi_Click();  // looking at the tasks is not answering them
+        f.tasks().mnu_IzhodN_Click();
         f.leave({QMessageBox::Yes});
         EXPECT_EQ(f.ended, 1);
-        EXPECT_EQ(fileBytes(kPlainName), heading);
-        if (earlierHeldAnswers) {
-            EXPECT_EQ(answersFiles(), (QStringList{kKeptName, kPlainName}));
-            EXPECT_EQ(fileBytes(kKeptName), earlier);
-        } else {
-            EXPECT_EQ(answersFiles(), QStringList{kPlainName}) << "a heading alone hands in nothing to keep";
-        }
+        EXPECT_EQ(fileBytes(kPlainName), earlier);
+        EXPECT_EQ(QFileInfo(kPlainName).lastModified(), written);
+        EXPECT_EQ(answersFiles(), QStringList{kPlainName});
     }
+}
+
+// A classmate's trap: the answers file is a link to the pupil's own private file.
+TEST(AnswersFile, ALinkInItsPlaceIsNeitherReadNorWrittenAndLeavingSaysWhy)
+{
+    LeavingFixture f;
+    const QString secret = f.folder.path(QStringLiteral("private.txt"));
+    f.folder.write(QStringLiteral("private.txt"), "private notes\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(secret, kPlainName));
+
+    f.answer(3, QStringLiteral("отговор"));
+    f.leave({QMessageBox::Yes, QMessageBox::No});
+    EXPECT_EQ(f.ended, 0);
+    EXPECT_TRUE(f.boxes->shown().back().text.contains(QStringLiteral("връзка"))) << f.boxes->shown().back().text.toStdString();
+    EXPECT_EQ(fileBytes(secret), QByteArray("private notes\n"));
+    EXPECT_TRUE(QFileInfo(kPlainName).isSymLink());
+    EXPECT_EQ(answersFiles(), QStringList{kPlainName}) << "nothing copied aside";
 }

@@ -3,23 +3,31 @@
 
 #include "messages/messages.h"
 #include "platform/cp1251.h"
+#include "support/accessibility_on.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
+#include "support/file_size_limit.h"
 #include "support/find_control.h"
 #include "support/temp_folder.h"
 #include "tasks_window/pupil_files.h"
 #include "task_fixture.h"
 #include "tasks_window/urok_n.h"
+#include "toolkit/announce.h"
 #include "toolkit/menus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -109,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SaveCase{"StatementAndAnswerOfTaskOne", 1, 1, "отговор", "QUARN_01.TXT"},
                       SaveCase{"StatementAndAnswerOfTaskSeven", 7, 1, "ред 1\nред 2", "QUARN_07.TXT"},
                       SaveCase{"AnswerOfTaskTwelve", 12, 2, "x ИЛИ y", "QUARN_12.TXT"},
+                      SaveCase{"TaskNineHasALeadingZero", 9, 2, "девет", "QUARN_09.TXT"},
+                      SaveCase{"TaskTenHasNone", 10, 2, "десет", "QUARN_10.TXT"},
                       SaveCase{"EmptyAnswerGivesAnEmptyFile", 7, 2, "", "QUARN_07.TXT"},
                       SaveCase{"SolutionBeforeTheTaskClosesIsEmpty", 12, 3, "нещо", "QUARN_12.TXT"},
                       SaveCase{"NoTaskChosen", 0, 1, "само отговор", "QUARN_00.TXT"}),
@@ -163,6 +173,40 @@ TEST_P(FailedTaskSave, SaysWhyAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(TasksWindow, FailedTaskSave, ::testing::ValuesIn(kWriteFailures), CaseName());
+
+TEST(TaskFilesMore, ALinkAsTheTargetIsRefusedWithItsReasonAndWhatItPointsToIsUntouched)
+{
+    FilesFixture f;
+    f.choose(7);
+    const QString secret = f.folder.path(QStringLiteral("private.txt"));
+    f.folder.write(QStringLiteral("private.txt"), "private notes");
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(secret, QStringLiteral("QUARN_07.TXT")));
+    f.answerBox()->setPlainText(QStringLiteral("отговор"));
+    f.saveEntry(2)->trigger();
+    ASSERT_EQ(f.boxes->shown().size(), 1u);
+    EXPECT_TRUE(f.boxes->shown()[0].text.contains(QStringLiteral("връзка"))) << f.boxes->shown()[0].text.toStdString();
+    EXPECT_EQ(fileBytes(secret), QByteArray("private notes"));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("QUARN_07.TXT")).isSymLink());
+}
+
+// A second run of the lesson in the same folder writes no task file over the first one's.
+TEST(TaskFilesMore, AReadOnlyRunSaysWhyAndWritesNothing)
+{
+    FilesFixture f;
+    f.session.setReadOnly(true);
+    f.window->applyReadOnly();
+    EXPECT_TRUE(f.window->windowTitle().endsWith(QStringLiteral("(само за четене)")));
+    f.choose(7);
+    f.answerBox()->setPlainText(QStringLiteral("отговор"));
+    f.saveEntry(2)->trigger();
+    ASSERT_EQ(f.boxes->shown().size(), 1u);
+    EXPECT_EQ(f.boxes->shown()[0].text, messages::taskFileReadOnly(QStringLiteral("QUARN_07.TXT")).text);
+    f.choose(8);  // stores task 7's answer, which would refresh the answers file
+    EXPECT_EQ(f.lesson.AnswerList.at(7), QStringLiteral("отговор"));
+    EXPECT_TRUE(f.session.writeAnswersFile().ok);
+    EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty()) << QDir().entryList(QDir::Files).join(u' ').toStdString();
+}
 
 TEST(Chooser, ListsEveryOfferedTaskByLevelAndKindAndPicksByTheLastTwoCharacters)
 {
@@ -271,4 +315,208 @@ TEST(KeptAnswersFileTimeMore, ReadsBackWhatTheNameWriterWrites)
     const QString name = keptAnswersFileName(QStringLiteral("QUARN_OTGOVORI.TXT"), written);
     EXPECT_EQ(keptAnswersFileTime(QStringLiteral("QUARN_OTGOVORI.TXT"), name),
               QDateTime(QDate(2027, 1, 2), QTime(23, 59)));
+}
+
+namespace {
+
+struct HandedInCase {
+    const char *name;
+    const char *answer;
+    bool written;
+};
+
+void PrintTo(const HandedInCase &c, std::ostream *os) { *os << c.name; }
+
+class HandedIn : public ::testing::TestWithParam<HandedInCase> {};
+
+const QByteArray kHeading = platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n"));
+
+}  // namespace
+
+TEST_P(HandedIn, IsEveryAnswerWithSomethingButBlanksAndLineEnds)
+{
+    const HandedInCase &c = GetParam();
+    content::Lesson lesson = content::loadLesson();
+    lesson.AnswerList.set(4, QString::fromUtf8(c.answer));
+    const QStringList lines = answersFileLines(lesson);
+    const QStringList expected = c.written ? QStringList{answersHeading(), answersTaskLine(4), QString::fromUtf8(c.answer)}
+                                           : QStringList{answersHeading()};
+    EXPECT_EQ(lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnswersFile, HandedIn,
+    ::testing::Values(HandedInCase{"OneCharacter", "1", true}, HandedInCase{"OneCharacterBetweenBlanks", " 2 ", true},
+                      HandedInCase{"TheBlankPlaceholder", " ", false}, HandedInCase{"ThreeLineEnds", "\r\n\r\n\r\n", false},
+                      HandedInCase{"BlanksAndLineEnds", " \n\t\n ", false}, HandedInCase{"Empty", "", false},
+                      HandedInCase{"FiveCharacters", "12345", true}, HandedInCase{"SixCharacters", "123456", true},
+                      // Five characters with LF alone, seven with CR LF: the length must not decide.
+                      HandedInCase{"ShortLinesWithLf", "a\nb\nc", true},
+                      HandedInCase{"ShortLinesWithCrLf", "a\r\nb", true}),
+    CaseName());
+
+namespace {
+
+// A lesson whose task 2 holds an answer: what a run hands in.
+content::Lesson lessonAnswering(const QString &answer)
+{
+    content::Lesson lesson = content::loadLesson();
+    lesson.AnswerList.set(2, answer);
+    return lesson;
+}
+
+// The answers file, its kept copies, and any temporary file of theirs left behind.
+QStringList answersFiles() { return QDir().entryList({QStringLiteral("*QUARN_OTGOVORI*")}, QDir::Files | QDir::Hidden, QDir::Name); }
+
+const QString kAnswers = QStringLiteral("QUARN_OTGOVORI.TXT");
+
+}  // namespace
+
+// The earlier pupil's file must not be replaced when its copy cannot be made: here the
+// new file is short enough to pass a file-size limit that the earlier, longer one meets.
+TEST(AnswersFileKeeping, AFailedCopyAsideStopsTheWriteAndSaysWhy)
+{
+    TempFolder folder;
+    const QByteArray earlier = kHeading + platform::toCp1251(QStringLiteral("Задача  1\r\n")) + QByteArray(200, 'x') + "\r\n";
+    folder.write(kAnswers, earlier);
+    const content::Lesson lesson = lessonAnswering(QStringLiteral("ново"));
+    AnswersFile file;
+    platform::WriteResult result;
+    {
+        FileSizeLimit limit(150);  // the new file is well under it, the copy of the earlier one over it
+        result = file.refresh(lesson);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error.toStdString(), std::strerror(EFBIG));
+    EXPECT_EQ(fileBytes(kAnswers), earlier);
+    EXPECT_EQ(answersFiles(), QStringList{kAnswers});
+}
+
+// A write that fails after the earlier file was kept, then succeeds: the teacher
+// finds the earlier pupil's answers once, not twice.
+TEST(AnswersFileKeeping, AFileAlreadyKeptIsNotKeptAgainAfterAFailedWrite)
+{
+    TempFolder folder;
+    const QByteArray earlier = kHeading + platform::toCp1251(QStringLiteral("Задача  1\r\nпредишен\r\n"));
+    folder.write(kAnswers, earlier);
+    const content::Lesson lesson = lessonAnswering(QStringLiteral("ново"));
+    AnswersFile file;
+    {
+        // Only the last step of the answers file's own write fails; the copy aside is made.
+        platform::ScopedRenameStep failing([](const char *from, const char *to) {
+            if (QFile::decodeName(to) == kAnswers) {
+                errno = EIO;
+                return -1;
+            }
+            return ::rename(from, to);
+        });
+        const platform::WriteResult result = file.write(lesson);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error.toStdString(), std::strerror(EIO));
+    }
+    EXPECT_EQ(fileBytes(kAnswers), earlier);
+    ASSERT_EQ(answersFiles().size(), 2u);
+    ASSERT_TRUE(file.write(lesson).ok);
+    const QStringList files = answersFiles();
+    ASSERT_EQ(files.size(), 2u) << files.join(u' ').toStdString();
+    EXPECT_EQ(fileBytes(files.front()), earlier);
+    EXPECT_EQ(fileBytes(kAnswers), kHeading + platform::toCp1251(QStringLiteral("Задача  2\r\nново\r\n")));
+}
+
+namespace {
+
+// The texts announced about the answers file while the object lives, in order.
+class AnswersFileAnnouncements {
+public:
+    AnswersFileAnnouncements()
+    {
+        turnAccessibilityOn();
+        said().clear();
+        previous_ = QAccessible::installUpdateHandler(&record);
+    }
+    ~AnswersFileAnnouncements() { QAccessible::installUpdateHandler(previous_); }
+    AnswersFileAnnouncements(const AnswersFileAnnouncements &) = delete;
+    AnswersFileAnnouncements &operator=(const AnswersFileAnnouncements &) = delete;
+    static QStringList &said()
+    {
+        static QStringList texts;
+        return texts;
+    }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() != QAccessible::NameChanged || event->object() == nullptr)
+            return;
+        const QWidget *widget = qobject_cast<const QWidget *>(event->object());
+        if (widget == nullptr || widget != toolkit::liveRegion(widget->window()))
+            return;
+        const QString name = widget->accessibleName();
+        if (name.contains(QStringLiteral("OTGOVORI")))
+            said() << name;
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+}  // namespace
+
+// The pupil types on while the file cannot be written: the line says so at the first
+// failure and again only when the reason changes or the file is written again, and no
+// message box interrupts the typing.
+TEST(AnswersFileState, AFailedRefreshIsSaidOnceInALineAndAgainOnlyWhenItChanges)
+{
+    FilesFixture f;
+    AnswersFileAnnouncements announcements;
+    const QStringList &said = AnswersFileAnnouncements::said();
+    f.window->openFromLesson();
+    QLabel *line = f.window->answersFileState();
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(line->accessibleName().isEmpty());
+    const auto storeTyped = [&f](int task, const char *text) {
+        f.answerBox()->setPlainText(QString::fromUtf8(text));
+        for (int i = 0; i < 5; ++i)
+            f.window->Timer_n_Timer();
+        f.choose(task);  // leaving the task stores its answer
+    };
+
+    auto blocked = std::make_unique<BlockedFile>(WriteFailure::FolderInItsPlace, kAnswers);
+    storeTyped(2, "първи");
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->text().contains(QStringLiteral("„QUARN_OTGOVORI.TXT“"))) << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains(QString::fromLocal8Bit(std::strerror(EISDIR)))) << line->text().toStdString();
+    EXPECT_EQ(said, QStringList{line->text()});
+    const QString first = line->text();
+
+    storeTyped(3, "втори");
+    EXPECT_EQ(line->text(), first);
+    EXPECT_EQ(said.size(), 1) << "the same failure is not said twice";
+
+    blocked->unblock();
+    blocked = std::make_unique<BlockedFile>(WriteFailure::FileSizeLimit, kAnswers);
+    storeTyped(4, "трети");
+    EXPECT_TRUE(line->text().contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << line->text().toStdString();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said.back(), line->text());
+    blocked->unblock();
+    blocked.reset();
+
+    storeTyped(5, "четвърти");
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Отговорите отново се записват"))) << line->text().toStdString();
+    ASSERT_EQ(said.size(), 3);
+    EXPECT_EQ(said.back(), line->text());
+    EXPECT_TRUE(fileBytes(kAnswers).contains(platform::toCp1251(QStringLiteral("четвърти"))));
+
+    // The last step of the write failing is a failure too, not a success.
+    {
+        platform::ScopedRenameStep failing([](const char *, const char *) {
+            errno = EIO;
+            return -1;
+        });
+        storeTyped(1, "пети");
+    }
+    EXPECT_TRUE(line->text().contains(QString::fromLocal8Bit(std::strerror(EIO)))) << line->text().toStdString();
+    EXPECT_EQ(said.size(), 4);
+
+    for (const toolkit::MessageBoxRequest &shown : f.boxes->shown())
+        EXPECT_EQ(shown.text, messages::tasksMessage(2).text) << "only the questions to leave a task";
 }

@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"AnswerHoldingAFarLaterTasksLine", {{1, "виж долу\nЗадача  30\nпродължение"}, {2, "втора задача"}, {5, "пета задача"}}},
         RoundTripCase{"AnswerHoldingItsOwnTaskLine", {{32, "предпоследна"}, {33, "последна\nЗадача  33"}}},
         RoundTripCase{"TaskLinesNoTaskOfTheLessonHas", {{2, "Задача  34\nЗадача  07\nЗадача  0\nЗадача   3\nкрай"}}},
-        RoundTripCase{"ANearlyEmptyAnswer", {{6, "      "}, {7, "x  y  z"}}}),
+        RoundTripCase{"ANearlyEmptyAnswer", {{6, "   .  "}, {7, "x  y  z"}}},
+        RoundTripCase{"OneCharacterAnswers", {{3, "1"}, {4, " 2 "}}}),
     CaseName());
 
 namespace {
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "след заглавието няма ред „Задача  N“ със задача от урока"},
         LayoutCase{"TaskLineWithoutAnAnswer", "Има въведен текст по следните задачи:\nЗадача  1\n",
                    "след някой ред „Задача  N“ няма отговор"},
-        LayoutCase{"AnswerShorterThanTheLessonLists", "Има въведен текст по следните задачи:\nЗадача  1\nда\n",
+        LayoutCase{"EmptyAnswerLine", "Има въведен текст по следните задачи:\nЗадача  1\n\n",
                    "след някой ред „Задача  N“ няма отговор"}),
     CaseName());
 

@@ -8,9 +8,9 @@
 namespace lesson_answers {
 namespace {
 
-// The lesson lists answers of more than five UTF-16 units; a character beyond the
-// code page's plane is two units written as one "?", so three is the least it shows.
-constexpr qsizetype kShortestAnswer = 3;
+// The lesson lists every answer that holds anything but blanks and line ends, so a
+// single character ("1", or "?" for one the code page lacks) is the least it shows.
+constexpr qsizetype kShortestAnswer = 1;
 
 // The task of a line "Задача  N" with N a task of the lesson, or 0.
 int taskOfLine(const QString &line, const QString &prefix, int taskCount)
