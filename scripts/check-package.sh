@@ -232,6 +232,9 @@ if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && command -v useradd >
     [ "$(stat -c '%U %G %a' "$folder_of" 2>/dev/null)" = "$account $teachers 2750" ] ||
       fail "$account's lesson folder is not the pupil's with the teachers' group, mode 2750: $(stat -c '%U %G %a' "$folder_of" 2>&1)"
     cmp -s "$room/etc/QUARN.UFG" "$folder_of/QUARN.UFG" || fail "$account's first start did not bring the class configuration"
+    # Written 0640 whatever the umask, the file takes the folder's group: the pupil's and the teachers' alone.
+    [ "$(stat -c '%U %G %a' "$folder_of/QUARN.UFG" 2>/dev/null)" = "$account $teachers 640" ] ||
+      fail "$account's configuration is not the pupil's with the teachers' group, mode 0640: $(stat -c '%U %G %a' "$folder_of/QUARN.UFG" 2>&1)"
     as "$teacher" cat "$folder_of/QUARN.UFG" >/dev/null 2>&1 || fail "the teacher cannot read $account's files"
     as "$teacher" ls "$folder_of" >/dev/null 2>&1 || fail "the teacher cannot list $account's folder"
   done

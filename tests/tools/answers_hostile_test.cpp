@@ -201,6 +201,11 @@ TEST_P(ExportThroughLinks, IsRefusedWhenAnyLinkOfTheChainIsInTheClassFolder)
     EXPECT_EQ(written.ok, !GetParam().refused) << written.error.toStdString();
     if (GetParam().refused) {
         EXPECT_EQ(written.error, QStringLiteral("в папката на класа не се записва нищо; изберете друго място"));
+    } else {
+        // Written where the chain ends; the teacher's links stay links.
+        const QFileInfo given(temp.path(QString::fromUtf8(GetParam().path)));
+        EXPECT_TRUE(given.isSymLink());
+        EXPECT_TRUE(given.exists());
     }
     EXPECT_EQ(fileBytes(pupilsFile), pupilsBytes);
     EXPECT_FALSE(QFileInfo::exists(f.path(QStringLiteral("Ана Иванова/нов.csv"))));

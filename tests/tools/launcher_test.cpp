@@ -300,8 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableCase{"AFolderInPlaceOfTheLoginsFile", Spoiled::FolderInItsPlace, true, "има папка"}),
     CaseName());
 
-// The folder's copy is never read through a link: a link planted in its place, leading
-// to a file that holds the class file's bytes, does not pass for the copy.
+// The folder's copy is never read or written through a link: a link planted in its place,
+// leading to a file that holds the class file's bytes, does not pass for the copy, and the
+// copy is not written through it.
 TEST(Launcher, ALinkInPlaceOfTheFoldersCopyIsNoCopy)
 {
     TempFolder folder;
@@ -313,8 +314,11 @@ TEST(Launcher, ALinkInPlaceOfTheFoldersCopyIsNoCopy)
 
     const ClassConfigOutcome outcome = bringClassConfig(folder.path(QStringLiteral("etc")), QStringLiteral("ivan"),
                                                         folder.path(QStringLiteral("pupil/QUARN.UFG")), QStringLiteral("QUARN"));
-    EXPECT_EQ(outcome.step, ClassConfigStep::Copied);
-    EXPECT_EQ(bytesOf(folder.path(QStringLiteral("pupil/QUARN.UFG"))), demoFile());
+    // Nothing is written through the link, and the link is not silently replaced: the pupil is told.
+    EXPECT_EQ(outcome.step, ClassConfigStep::CopyFailed);
+    EXPECT_FALSE(outcome.detail.isEmpty());
+    EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("pupil/QUARN.UFG"))).isSymLink());
+    EXPECT_EQ(bytesOf(folder.path(QStringLiteral("private.txt"))), demoFile());
 }
 
 namespace {

@@ -49,13 +49,15 @@ enum class Landing { Outside, Inside, TooManyLinks };
 
 // Where writing path could land. The path itself and every link of a chain of links
 // from it are each a place the write may replace (or, for a write that replaces a link
-// itself, put its temporary file beside), so none of them may be in the folder.
-Landing landing(const QString &path, const QString &folder)
+// itself, put its temporary file beside), so none of them may be in the folder. The
+// chain's end, which is written in the link's stead, is left in end.
+Landing landing(const QString &path, const QString &folder, QString &end)
 {
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty())
         return Landing::Outside;
     QString hop = QFileInfo(path).absoluteFilePath();
+    end = hop;
     // As many links as the system itself follows before it gives up (ELOOP).
     for (int links = 0; links <= 40; ++links) {
         const QString at = realParent(hop);
@@ -66,8 +68,10 @@ Landing landing(const QString &path, const QString &folder)
         const QByteArray name = QFile::encodeName(hop);
         char target[PATH_MAX];
         const ssize_t length = ::readlink(name.constData(), target, sizeof target);
-        if (length <= 0)
-            return Landing::Outside;  // no link: the chain ends here
+        if (length <= 0) {
+            end = hop;  // no link: the chain ends here
+            return Landing::Outside;
+        }
         const QString next = QFile::decodeName(QByteArray(target, static_cast<qsizetype>(length)));
         // A relative link is taken from the folder it is in, as the system takes it.
         hop = next.startsWith(QLatin1Char('/')) ? next : at + QLatin1Char('/') + next;
@@ -181,7 +185,10 @@ QByteArray pdfBytes(const ClassAnswers &answers, const LessonMaterial &material)
 
 platform::WriteResult exportAnswers(const ClassAnswers &answers, const LessonMaterial &material, const QString &path)
 {
-    switch (landing(path, answers.folder)) {
+    // The teacher may save through a link of their own (a desktop folder, say): the file
+    // is written where the chain ends, never through the link itself.
+    QString end;
+    switch (landing(path, answers.folder, end)) {
     case Landing::Inside:
         return {false, QStringLiteral("в папката на класа не се записва нищо; изберете друго място")};
     case Landing::TooManyLinks:
@@ -191,9 +198,9 @@ platform::WriteResult exportAnswers(const ClassAnswers &answers, const LessonMat
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("csv"))
-        return platform::writeFileBytes(path, csvBytes(answers));
+        return platform::writeFileBytes(end, csvBytes(answers));
     if (suffix == QLatin1String("pdf"))
-        return platform::writeFileBytes(path, pdfBytes(answers, material));
+        return platform::writeFileBytes(end, pdfBytes(answers, material));
     return {false, QStringLiteral("името на файла трябва да завършва на .csv или .pdf")};
 }
 

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -96,45 +95,6 @@ int openClassFolder(const QString &folder, QString &error)
     return fd;
 }
 
-// Writes bytes as name in the folder: a new temporary file (never an existing one or a
-// link), set 0644, written and synced to the last byte, then renamed over name. A
-// rename replaces a link itself, never what it points to.
-platform::WriteResult replaceFile(int folder, const QString &name, const QByteArray &bytes)
-{
-    const QByteArray target = QFile::encodeName(name);
-    const QByteArray temporary =
-        QFile::encodeName(QStringLiteral(".%1.%2").arg(name).arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
-    Descriptor file(::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (file.get() < 0)
-        return {false, QStringLiteral("временният файл не може да бъде създаден: %1").arg(systemReason())};
-    const auto failed = [&](const QString &why) {
-        ::unlinkat(folder, temporary.constData(), 0);
-        return platform::WriteResult{false, why};
-    };
-    if (::fchmod(file.get(), 0644) != 0)
-        return failed(QStringLiteral("правата на временния файл не могат да бъдат зададени: %1").arg(systemReason()));
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t count = ::write(file.get(), bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return failed(QStringLiteral("временният файл не е записан: %1").arg(systemReason()));
-        written += count;
-    }
-    if (::fsync(file.get()) != 0)
-        return failed(QStringLiteral("временният файл не е записан: %1").arg(systemReason()));
-    struct stat held {};
-    if (::fstat(file.get(), &held) != 0 || held.st_size != bytes.size())
-        return failed(QStringLiteral("във временния файл са записани %1 от %2 байта").arg(held.st_size).arg(bytes.size()));
-    if (!file.close())
-        return failed(QStringLiteral("временният файл не е записан: %1").arg(systemReason()));
-    if (::renameat(folder, temporary.constData(), folder, target.constData()) != 0)
-        return failed(QStringLiteral("„%1“ не може да бъде заменен: %2").arg(name, systemReason()));
-    // The new name is kept across a power cut too; the file is in place whatever this says.
-    ::fsync(folder);
-    return {true, {}};
-}
-
 }  // namespace
 
 QString classConfigFolder() { return QStringLiteral(LESSON_CLASS_DIR); }
@@ -166,7 +126,8 @@ platform::WriteResult installClassConfig(const QByteArray &bytes, const QString 
     const Descriptor classFolder(openClassFolder(folder, error));
     if (classFolder.get() < 0)
         return {false, error};
-    return replaceFile(classFolder.get(), identifier + QStringLiteral(".UFG"), bytes);
+    // Every pupil reads the class configuration: 0644, not a pupil file's 0640.
+    return platform::writeFileBytes(QDir(folder).filePath(identifier + QStringLiteral(".UFG")), bytes, 0644);
 }
 
 ClassConfigInput readClassConfigFrom(int fd)
