@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/cp1251.h"
+#include "platform/descriptor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,30 +29,6 @@ RenameStep &renameStep()
     static RenameStep step = [](const char *from, const char *to) { return ::rename(from, to); };
     return step;
 }
-
-// Closes the descriptor it holds on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    // Closes it now, so the caller sees what close says (an NFS write error often shows only there).
-    int close()
-    {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 // A name beside the target that nobody else has: ".QUARN_OTGOVORI.TXT.k3F9aZ".
 QByteArray temporaryName(const QFileInfo &target)

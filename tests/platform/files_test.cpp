@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "support/case_name.h"
+#include "support/scoped_umask.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -46,17 +47,6 @@ void writePrivateFile(const QString &path)
     file.close();
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
 }
-
-class ScopedUmask {
-public:
-    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(previous_); }
-    ScopedUmask(const ScopedUmask &) = delete;
-    ScopedUmask &operator=(const ScopedUmask &) = delete;
-
-private:
-    mode_t previous_;
-};
 
 struct ModeCase {
     const char *name;

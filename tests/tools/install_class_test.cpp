@@ -7,6 +7,7 @@
 #include "lesson_profile/profile.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
+#include "support/scoped_umask.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -73,17 +74,6 @@ HelperRun runHelper(const QByteArray &input, const QStringList &arguments = {}, 
     return {helper.exitStatus() == QProcess::NormalExit ? helper.exitCode() : -1,
             QString::fromUtf8(helper.readAllStandardOutput()), QString::fromUtf8(helper.readAllStandardError())};
 }
-
-class ScopedUmask {
-public:
-    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(previous_); }
-    ScopedUmask(const ScopedUmask &) = delete;
-    ScopedUmask &operator=(const ScopedUmask &) = delete;
-
-private:
-    mode_t previous_;
-};
 
 // The helper refuses to run without root, so these tests need it (CI runs as root).
 class InstallClassHelper : public ::testing::Test {

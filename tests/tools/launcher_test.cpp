@@ -4,6 +4,7 @@
 #include "launcher.h"
 #include "lesson_profile/profile.h"
 #include "support/case_name.h"
+#include "support/scoped_umask.h"
 #include "support/temp_folder.h"
 
 #include <QDateTime>
@@ -52,18 +53,6 @@ mode_t modeOf(const QString &path)
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(0xFFFF);
 }
-
-// The umask for one test, whatever the test runner had.
-class ScopedUmask {
-public:
-    explicit ScopedUmask(mode_t mask) : before_(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(before_); }
-    ScopedUmask(const ScopedUmask &) = delete;
-    ScopedUmask &operator=(const ScopedUmask &) = delete;
-
-private:
-    mode_t before_;
-};
 
 struct PatternCase {
     const char *name;

@@ -1,5 +1,7 @@
 #include "pupil_entries.h"
 
+#include "platform/descriptor.h"
+
 #include <QFile>
 #include <cerrno>
 #include <dirent.h>
@@ -12,6 +14,8 @@
 namespace lesson_answers {
 namespace {
 
+using platform::Descriptor;
+
 QString systemError(int error) { return qt_error_string(error); }
 
 void setError(QString *error, int code)
@@ -19,23 +23,6 @@ void setError(QString *error, int code)
     if (error != nullptr)
         *error = systemError(code);
 }
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 

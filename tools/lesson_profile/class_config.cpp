@@ -2,6 +2,7 @@
 
 #include "config/config_record.h"
 #include "lesson_profile/profile.h"
+#include "platform/descriptor.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 namespace lesson_profile {
 
 namespace {
+
+using platform::Descriptor;
 
 // The system's reason for the last failed call.
 QString systemReason() { return qt_error_string(errno); }
@@ -32,30 +35,6 @@ QString visible(const QString &text)
     }
     return shown;
 }
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    // Closes now, so a failed close is seen: an NFS write may fail only there.
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 // Opens the class folder, made 0755 when missing, and sets it 0755 when it was not.
 // The result is -1 with why in error.
