@@ -104,3 +104,11 @@ ClassFixture::ClassFixture() : folder(QDir::current().filePath(QStringLiteral("�
 }
 
 QString ClassFixture::path(const QString &name) const { return name.isEmpty() ? folder : folder + QLatin1Char('/') + name; }
+
+lesson_answers::WindowSetup ClassFixture::windowSetup()
+{
+    lesson_answers::WindowSetup setup;
+    setup.markStore = QDir::current().filePath(QStringLiteral("учител/оценки"));
+    setup.classConfigFolder = QDir::current().filePath(QStringLiteral("учител/настройки"));
+    return setup;
+}
