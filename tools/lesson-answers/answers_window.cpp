@@ -375,16 +375,27 @@ bool AnswersWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text().toLower();
         if (model_.taskOf(table_->currentIndex().column()) > 0 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (text == QStringLiteral("+") || text == QStringLiteral("в"))
-                return markCurrent(Mark::Right), true;
-            if (text == QStringLiteral("-") || text == QStringLiteral("г"))
-                return markCurrent(Mark::Wrong), true;
-            if (text == QStringLiteral("?") || text == QStringLiteral("н"))
-                return markCurrent(Mark::Unclear), true;
-            if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                return confirmCurrent(), true;
-            if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)
-                return markCurrent(std::nullopt), true;
+            // A marking key is used up even when the mark is not written: Space must not also select.
+            if (text == QStringLiteral("+") || text == QStringLiteral("в")) {
+                markCurrent(Mark::Right);
+                return true;
+            }
+            if (text == QStringLiteral("-") || text == QStringLiteral("г")) {
+                markCurrent(Mark::Wrong);
+                return true;
+            }
+            if (text == QStringLiteral("?") || text == QStringLiteral("н")) {
+                markCurrent(Mark::Unclear);
+                return true;
+            }
+            if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                confirmCurrent();
+                return true;
+            }
+            if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
+                markCurrent(std::nullopt);
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
