@@ -331,3 +331,19 @@ TEST(MarkBookMore, IsNeverKeptInsideTheClassFolder)
     EXPECT_FALSE(book.set(QStringLiteral("Ана Иванова"), 1, {Mark::Right, {}, {}}).ok);
     EXPECT_FALSE(QFileInfo::exists(f.path(QStringLiteral("Ана Иванова/оценки"))));
 }
+
+TEST(OfferedTasksMore, TheExportCommandShowsTheSameTasksAsTheWindow)
+{
+    TempFolder temp;
+    ClassFixture f;
+    QDir().mkpath(ClassFixture::windowSetup().classConfigFolder);
+    ASSERT_TRUE(platform::writeFileBytes(ClassFixture::windowSetup().classConfigFolder + QStringLiteral("/QUARN.UFG"),
+                                         classConfig(33, 5))
+                    .ok);
+    const ToolRun run = runTool({QStringLiteral("export"), f.folder, QDir::current().filePath(QStringLiteral("клас.csv"))});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QFile csv(QStringLiteral("клас.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString heading = QString::fromUtf8(csv.readLine()).trimmed();
+    EXPECT_TRUE(heading.endsWith(QStringLiteral("\"Задача 4\",\"Задача 5\""))) << heading.toStdString();
+}
