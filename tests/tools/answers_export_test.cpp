@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -99,7 +100,7 @@ TEST(CsvExport, OfTheClassReadsBackAsItsTable)
     const platform::WriteResult written = exportAnswers(answers, f.material, temp.path(QStringLiteral("клас.csv")));
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     const std::vector<QStringList> rows = parseCsv(fileBytes(temp.path(QStringLiteral("клас.csv"))));
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 3u) << "a heading and a row for each pupil, runs merged";
     for (const QStringList &row : rows) {
         EXPECT_EQ(row.size(), AnswersModel::kFirstTaskColumn + 33);
     }
@@ -109,24 +110,22 @@ TEST(CsvExport, OfTheClassReadsBackAsItsTable)
     EXPECT_EQ(rows[1][task + 1], ClassFixture::kAnaTask1);
     EXPECT_EQ(rows[1][task + 3], ClassFixture::kAnaTask3);
     EXPECT_EQ(rows[1][task + 7], QLatin1Char('\'') + ClassFixture::kAnaTask7);
-    EXPECT_EQ(rows[2][task + 4], ClassFixture::kAnaTask4);
-    EXPECT_EQ(rows[3][AnswersModel::kNotesColumn], answers.rows[2].notes.join(QLatin1Char('\n')));
-    EXPECT_EQ(rows[4][AnswersModel::kNotesColumn], QStringLiteral("Няма файлове от урока."));
+    EXPECT_EQ(rows[1][task + 4], ClassFixture::kAnaTask4) << "saved in the earlier run";
+    EXPECT_EQ(rows[2][AnswersModel::kNotesColumn], answers.rows[1].notes.join(QLatin1Char('\n')));
 }
 
-TEST(PdfExport, StartsAPageForEachPupilsRun)
+TEST(PdfExport, StartsAPageForEachPupil)
 {
     TempFolder temp;
     ClassFixture f;
     const ClassAnswers answers = readClassFolder(f.folder, f.material);
     const QByteArray pdf = pdfBytes(answers, f.material);
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_EQ(pageCount(pdf), 4);
+    EXPECT_EQ(pageCount(pdf), 2);
 
     // An answer longer than a page runs over, and the next pupil still starts a page.
-    ClassFixture::writeAnswers(f.path(QStringLiteral("Васил Стоянов")),
-                               {{1, QStringLiteral("дълъг ред\n").repeated(120)}});
-    EXPECT_GE(pageCount(pdfBytes(readClassFolder(f.folder, f.material), f.material)), 6);
+    ClassFixture::writeAnswers(f.path(QStringLiteral("Ана Иванова")), {{1, QStringLiteral("дълъг ред\n").repeated(120)}});
+    EXPECT_GE(pageCount(pdfBytes(readClassFolder(f.folder, f.material), f.material)), 4);
 }
 
 TEST(Export, IntoTheClassFolderOrOfAnUnknownKindIsRefused)
@@ -186,7 +185,7 @@ TEST(ExportCommandMore, WritesTheTableAndThePagesWithoutADisplayAndLogsTheNotes)
 
     run = runTool({QStringLiteral("export"), f.folder, temp.path(QStringLiteral("клас.pdf"))});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(pageCount(fileBytes(temp.path(QStringLiteral("клас.pdf")))), 4);
+    EXPECT_EQ(pageCount(fileBytes(temp.path(QStringLiteral("клас.pdf")))), 2);
 }
 
 TEST_P(ExportCommand, FailsWithItsReasonAndWritesNothing)
@@ -253,11 +252,17 @@ TEST(ClassFolder, IsLeftAsItWasByOpeningChoosingAndExporting)
     const QStringList before = snapshot(f.folder);
     ASSERT_EQ(before.size(), 10);  // three pupils' folders and their seven files
 
-    AnswersWindow window(f.material);
+    AnswersWindow window(f.material, f.windowSetup());
     window.show();
     window.openFolder(f.folder);
     window.reload();
-    ASSERT_EQ(window.answers().rows.size(), 4u);
+    ASSERT_EQ(window.answers().rows.size(), 2u);
+    // Marks and comments go to the teacher's own folder, never into the class folder.
+    window.findChild<QTableView *>(QStringLiteral("answersTable"))->setCurrentIndex(
+        window.findChild<QTableView *>(QStringLiteral("answersTable"))->model()->index(0, AnswersModel::kFirstTaskColumn));
+    EXPECT_TRUE(window.markCurrent(Mark::Wrong));
+    EXPECT_TRUE(window.commentCurrent(QStringLiteral("виж таблицата")));
+    EXPECT_TRUE(QFileInfo(window.marks().path()).isFile());
     EXPECT_TRUE(window.exportTo(temp.path(QStringLiteral("из прозореца.csv"))));
     EXPECT_TRUE(window.exportTo(temp.path(QStringLiteral("из прозореца.pdf"))));
     EXPECT_FALSE(window.exportTo(f.path(QStringLiteral("Ана Иванова/QUARN_OTGOVORI.TXT.csv"))));

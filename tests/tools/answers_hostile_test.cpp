@@ -50,9 +50,12 @@ bool anyAnswerHolds(const ClassAnswers &answers, const QString &text)
 
 const PupilRow *rowOf(const ClassAnswers &answers, const QString &pupil)
 {
-    for (const PupilRow &row : answers.rows) {
-        if (row.pupil == pupil && !row.earlierRun.isValid())
-            return &row;
+    // Folders with none of the lesson's files are listed apart, with why.
+    for (const std::vector<PupilRow> *list : {&answers.rows, &answers.others}) {
+        for (const PupilRow &row : *list) {
+            if (row.pupil == pupil)
+                return &row;
+        }
     }
     return nullptr;
 }
@@ -177,7 +180,7 @@ struct ChainCase {
     // Links in the temporary folder, each "link -> target"; "@" stands for the class folder.
     std::vector<std::pair<const char *, const char *>> links;
     const char *path;  // the export's path in the temporary folder
-    bool refused;
+    bool refused;  // as landing in the class folder; any other link is refused by the checked write
 };
 
 void PrintTo(const ChainCase &c, std::ostream *os) { *os << c.name; }
@@ -273,14 +276,14 @@ protected:
     void choose(int row, int task)
     {
         auto *table = window.findChild<QTableView *>(QStringLiteral("answersTable"));
-        table->setCurrentIndex(table->model()->index(row, AnswersModel::columnOf(task)));
+        table->setCurrentIndex(table->model()->index(row, static_cast<const AnswersModel *>(table->model())->columnOf(task)));
     }
     QLabel *title() const { return window.findChild<QLabel *>(QStringLiteral("detailTitle")); }
 
     TempFolder temp;
     ClassFixture f;
     toolkit::ScopedScriptedMessageBoxes boxes;
-    AnswersWindow window{f.material};
+    AnswersWindow window{f.material, f.windowSetup()};
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace lesson_answers;
 
@@ -26,56 +27,57 @@ QString cell(const AnswersModel &model, int row, int column, int role = Qt::Disp
 
 QString taskCell(const AnswersModel &model, int row, int task, int role = Qt::DisplayRole)
 {
-    return cell(model, row, AnswersModel::columnOf(task), role);
+    return cell(model, row, model.columnOf(task), role);
 }
 
 }  // namespace
 
-TEST(ClassTable, ShowsEachRunsAnswersByTaskWithTheFileAndItsTime)
+TEST(ClassTable, ShowsOneRowPerPupilWithTheLatestAnswerOfEveryRun)
 {
     TempFolder temp;
     ClassFixture f;
     AnswersModel model;
     model.setAnswers(readClassFolder(f.folder, f.material));
     EXPECT_TRUE(model.answers().problem.isEmpty());
-    ASSERT_EQ(model.rowCount(), 4);
+    ASSERT_EQ(model.rowCount(), 2);
     ASSERT_EQ(model.columnCount(), AnswersModel::kFirstTaskColumn + 33);
-    EXPECT_EQ(model.headerData(AnswersModel::columnOf(33), Qt::Horizontal).toString(), QStringLiteral("Задача 33"));
+    EXPECT_EQ(model.headerData(model.columnOf(33), Qt::Horizontal).toString(), QStringLiteral("Задача 33"));
 
-    // The latest run: its answers file, and the task file saved during it.
+    // Both runs in one row: the latest answers file, the task file saved during it,
+    // and the task file saved in the earlier run.
+    const PupilRow &ana = model.answers().rows[0];
     EXPECT_EQ(cell(model, 0, AnswersModel::kPupilColumn), QStringLiteral("Ана Иванова"));
+    EXPECT_EQ(ana.runs, 2);
     EXPECT_EQ(cell(model, 0, AnswersModel::kWrittenColumn), QStringLiteral("14.12.2026 10:20"));
     EXPECT_EQ(cell(model, 0, AnswersModel::kNotesColumn), QString());
-    EXPECT_EQ(taskCell(model, 0, 1), QStringLiteral("1. Стрелката на Пърс, за…"));
-    EXPECT_EQ(taskCell(model, 0, 1, Qt::ToolTipRole), QStringLiteral("QUARN_OTGOVORI.TXT, 14.12.2026 10:20"));
-    EXPECT_EQ(taskCell(model, 0, 2), ClassFixture::kAnaTask2);
-    EXPECT_EQ(taskCell(model, 0, 2, Qt::ToolTipRole), QStringLiteral("QUARN_02.TXT, 14.12.2026 10:10"));
-    EXPECT_EQ(taskCell(model, 0, 3), QStringLiteral("8 реда:…"));
-    EXPECT_EQ(taskCell(model, 0, 4), QString()) << "saved in the earlier run";
-    EXPECT_EQ(model.answers().rows[0].answer(3)->text, ClassFixture::kAnaTask3);
-    EXPECT_EQ(model.answers().rows[0].answer(7)->text, ClassFixture::kAnaTask7);
-
-    // The earlier run, kept aside by the lesson, is a row of its own with its time from the kept file's name.
-    EXPECT_EQ(cell(model, 1, AnswersModel::kPupilColumn), QStringLiteral("Ана Иванова (по-ранен запис от 13.12.2026 09:05)"));
-    EXPECT_EQ(cell(model, 1, AnswersModel::kWrittenColumn), QStringLiteral("13.12.2026 09:05"));
-    EXPECT_EQ(taskCell(model, 1, 1), ClassFixture::kAnaTask1Earlier);
-    EXPECT_EQ(taskCell(model, 1, 1, Qt::ToolTipRole), QStringLiteral("QUARN_OTGOVORI.2026-12-13_0905.TXT, 13.12.2026 09:05"));
-    EXPECT_EQ(taskCell(model, 1, 4), ClassFixture::kAnaTask4);
-    EXPECT_EQ(taskCell(model, 1, 3), QString());
+    EXPECT_EQ(taskCell(model, 0, 1), QStringLiteral("(✓) 1. Стрелката на Пърс, за…"));
+    EXPECT_EQ(taskCell(model, 0, 1, Qt::ToolTipRole),
+              QStringLiteral("Предложено: вярно (избран отговор 1)\nQUARN_OTGOVORI.TXT, 14.12.2026 10:20 (и още един запис)"));
+    EXPECT_EQ(taskCell(model, 0, 2), QStringLiteral("(✓) ") + ClassFixture::kAnaTask2) << "the right option's own words";
+    EXPECT_EQ(ana.answer(2)->file, QStringLiteral("QUARN_02.TXT"));
+    EXPECT_EQ(ana.answer(3)->text, ClassFixture::kAnaTask3);
+    EXPECT_EQ(ana.answer(4)->text, ClassFixture::kAnaTask4);
+    EXPECT_EQ(ana.answer(7)->text, ClassFixture::kAnaTask7);
+    // The earlier run's answer follows the latest, with the time its kept file's name gives.
+    ASSERT_EQ(ana.answers[0].size(), 2u);
+    EXPECT_EQ(ana.answers[0][1].text, ClassFixture::kAnaTask1Earlier);
+    EXPECT_EQ(ana.answers[0][1].file, QStringLiteral("QUARN_OTGOVORI.2026-12-13_0905.TXT"));
+    EXPECT_EQ(formatTime(ana.answers[0][1].written), QStringLiteral("13.12.2026 09:05"));
 
     // A broken answers file is noted; the pupil's task file still shows.
-    EXPECT_EQ(cell(model, 2, AnswersModel::kPupilColumn), QStringLiteral("Борис Петров"));
-    EXPECT_EQ(cell(model, 2, AnswersModel::kNotesColumn),
+    EXPECT_EQ(cell(model, 1, AnswersModel::kPupilColumn), QStringLiteral("Борис Петров"));
+    EXPECT_EQ(cell(model, 1, AnswersModel::kNotesColumn),
               QStringLiteral("QUARN_OTGOVORI.TXT не е във вида, в който го пише урокът: първият ред не е "
                              "„Има въведен текст по следните задачи:“."));
-    EXPECT_EQ(taskCell(model, 2, 5), ClassFixture::kBorisTask5);
+    EXPECT_EQ(model.answers().rows[1].answer(5)->text, ClassFixture::kBorisTask5);
     for (int task : {1, 2, 3, 4, 6, 33}) {
-        EXPECT_EQ(taskCell(model, 2, task), QString()) << task;
+        EXPECT_EQ(taskCell(model, 1, task), QString()) << task;
     }
 
-    EXPECT_EQ(cell(model, 3, AnswersModel::kPupilColumn), QStringLiteral("Васил Стоянов"));
-    EXPECT_EQ(cell(model, 3, AnswersModel::kWrittenColumn), QString());
-    EXPECT_EQ(cell(model, 3, AnswersModel::kNotesColumn), QStringLiteral("Няма файлове от урока."));
+    // A folder with none of the lesson's files is no pupil's: listed apart, with why.
+    ASSERT_EQ(model.answers().others.size(), 1u);
+    EXPECT_EQ(model.answers().others[0].pupil, QStringLiteral("Васил Стоянов"));
+    EXPECT_EQ(model.answers().others[0].notes, QStringList{QStringLiteral("Няма файлове от урока.")});
 }
 
 TEST(ClassTable, TheLessonIdentifierNamesTheFilesRead)
@@ -85,11 +87,97 @@ TEST(ClassTable, TheLessonIdentifierNamesTheFilesRead)
     LessonMaterial other = f.material;
     other.identifier = QStringLiteral("OTHER");
     const ClassAnswers read = readClassFolder(f.folder, other);
-    ASSERT_EQ(read.rows.size(), 3u);
-    for (const PupilRow &row : read.rows) {
+    EXPECT_TRUE(read.rows.empty());
+    EXPECT_EQ(read.problem, QStringLiteral("В папката „%1“ няма папки на ученици.").arg(f.folder));
+    ASSERT_EQ(read.others.size(), 3u);
+    for (const PupilRow &row : read.others) {
         EXPECT_EQ(row.notes, QStringList{QStringLiteral("Няма файлове от урока.")}) << row.pupil.toStdString();
     }
 }
+
+TEST(ClassTable, TheTeachersOwnFoldersAreSetApart)
+{
+    TempFolder temp;
+    ClassFixture f;
+    for (const char *name : {"root", "учител", "Петър"}) {
+        QDir(f.folder).mkpath(QString::fromUtf8(name));
+        ClassFixture::writeAnswers(f.path(QString::fromUtf8(name)), {{1, QStringLiteral("проба")}});
+    }
+    ReadingChoices choices;
+    choices.ownLogins = QStringList{QStringLiteral("root"), QStringLiteral("учител")};
+    choices.notPupils = QStringList{QStringLiteral("Петър")};
+    const ClassAnswers read = readClassFolder(f.folder, f.material, choices);
+    QStringList pupils;
+    for (const PupilRow &row : read.rows)
+        pupils << row.pupil;
+    EXPECT_EQ(pupils, (QStringList{QStringLiteral("Ана Иванова"), QStringLiteral("Борис Петров")}));
+    std::map<QString, QString> others;
+    for (const PupilRow &row : read.others)
+        others[row.pupil] = row.notes.join(QLatin1Char(' '));
+    EXPECT_EQ(others, (std::map<QString, QString>{
+                          {QStringLiteral("root"), QStringLiteral("Папката на потребителя, който чете отговорите.")},
+                          {QStringLiteral("учител"), QStringLiteral("Папката на потребителя, който чете отговорите.")},
+                          {QStringLiteral("Петър"), QStringLiteral("Изключена от учителя: не е папка на ученик.")},
+                          {QStringLiteral("Васил Стоянов"), QStringLiteral("Няма файлове от урока.")}}));
+    EXPECT_TRUE(runningUsersLogins().contains(loginOf(::getuid())));
+    EXPECT_TRUE(runningUsersLogins().contains(QStringLiteral("root")));
+}
+
+namespace {
+
+struct MergeCase {
+    const char *name;
+    bool keptFileTouchedLater;  // the kept file's own time is later than the current file's
+    bool clockBehind;           // the current file's time is before the time the kept file's name gives
+    bool sameMinute;            // the kept file's name gives the current file's minute
+    bool taskFileTies;          // a task file with the current file's time, other words
+};
+
+void PrintTo(const MergeCase &c, std::ostream *os) { *os << c.name; }
+
+class RunsMerged : public ::testing::TestWithParam<MergeCase> {};
+
+}  // namespace
+
+// The current answers file is the latest run's, whatever the kept copies' own times or
+// a name giving the same minute; of two answers of a run written at once, the answers file's.
+TEST_P(RunsMerged, TheCurrentFilesAnswerComesFirst)
+{
+    TempFolder temp;
+    const LessonMaterial material = materialOf(content::loadLesson());
+    QDir().mkpath(QStringLiteral("клас/Ана"));
+    const QString ana = temp.path(QStringLiteral("клас/Ана"));
+    const QDateTime current{QDate(2026, 12, 14), QTime(10, 20)};
+    const QDateTime keptAt = GetParam().sameMinute ? current : current.addSecs(GetParam().clockBehind ? 3600 : -3600);
+    platform::writeTextFile(ana + QStringLiteral("/QUARN_OTGOVORI.") + keptAt.toString(QStringLiteral("yyyy-MM-dd_HHmm")) +
+                                QStringLiteral(".TXT"),
+                            {tasks_window::answersHeading(), tasks_window::answersTaskLine(1), "по-ранен"});
+    ClassFixture::writeAnswers(ana, {{1, QStringLiteral("последен")}});
+    setModified(ana + QStringLiteral("/QUARN_OTGOVORI.TXT"), current);
+    if (GetParam().keptFileTouchedLater) {
+        for (const QString &name : QDir(ana).entryList({QStringLiteral("QUARN_OTGOVORI.2*")}))
+            setModified(ana + QLatin1Char('/') + name, current.addSecs(7200));
+    }
+    if (GetParam().taskFileTies) {
+        platform::writeText(ana + QStringLiteral("/QUARN_01.TXT"), QStringLiteral("записан в задачата"));
+        setModified(ana + QStringLiteral("/QUARN_01.TXT"), current);
+    }
+    const ClassAnswers read = readClassFolder(QStringLiteral("клас"), material);
+    ASSERT_EQ(read.rows.size(), 1u);
+    const std::vector<Answer> &task1 = read.rows[0].answers[0];
+    ASSERT_EQ(task1.size(), GetParam().taskFileTies ? 3u : 2u);
+    EXPECT_EQ(task1[0].text, QStringLiteral("последен"));
+    EXPECT_EQ(task1.back().text, QStringLiteral("по-ранен"));
+    EXPECT_EQ(read.rows[0].runs, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(LessonAnswers, RunsMerged,
+                         ::testing::Values(MergeCase{"KeptFileOlder", false, false, false, false},
+                                           MergeCase{"KeptFileCopiedLater", true, false, false, false},
+                                           MergeCase{"KeptInTheSameMinute", false, false, true, false},
+                                           MergeCase{"TaskFileAtTheSameTime", false, false, false, true},
+                                           MergeCase{"ClockOfTheLatestRunBehind", false, true, false, false}),
+                         CaseName());
 
 // ---- The answers file read back, whatever the answers hold ----
 
@@ -324,7 +412,7 @@ TEST(ClassFolder, LinksAreNotedAndNeverFollowed)
     EXPECT_EQ(read.rows[1].answer(2), nullptr);
 }
 
-TEST(ClassFolder, AnswersFilesOfBothLessonKindsAreTwoRuns)
+TEST(ClassFolder, AnswersFilesOfBothLessonKindsAreTwoRunsOfOneRow)
 {
     TempFolder temp;
     const LessonMaterial material = materialOf(content::loadLesson());
@@ -335,13 +423,13 @@ TEST(ClassFolder, AnswersFilesOfBothLessonKindsAreTwoRuns)
     setModified(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI.TXT")), kEarlierRun);
     setModified(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI_K.TXT")), kLatestRun);
     const ClassAnswers read = readClassFolder(QStringLiteral("клас"), material);
-    ASSERT_EQ(read.rows.size(), 2u);
+    ASSERT_EQ(read.rows.size(), 1u);
     EXPECT_EQ(read.rows[0].name(), QStringLiteral("Ана"));
+    EXPECT_EQ(read.rows[0].runs, 2);
     ASSERT_NE(read.rows[0].answer(2), nullptr);
     EXPECT_EQ(read.rows[0].answer(2)->file, QStringLiteral("QUARN_OTGOVORI_K.TXT"));
-    EXPECT_EQ(read.rows[1].name(), QStringLiteral("Ана (по-ранен запис от 13.12.2026 09:05)"));
-    ASSERT_NE(read.rows[1].answer(1), nullptr);
-    EXPECT_EQ(read.rows[1].answer(1)->text, QStringLiteral("отговор в урок без шифър"));
+    ASSERT_NE(read.rows[0].answer(1), nullptr);
+    EXPECT_EQ(read.rows[0].answer(1)->text, QStringLiteral("отговор в урок без шифър"));
 }
 
 TEST(ClassFolder, APupilsFolderOpenedByItselfIsItsOwnRow)

@@ -38,7 +38,7 @@ protected:
     void click(int row, int task)
     {
         QTableView *table = control<QTableView>("answersTable");
-        const QModelIndex cell = table->model()->index(row, AnswersModel::columnOf(task));
+        const QModelIndex cell = table->model()->index(row, static_cast<const AnswersModel *>(table->model())->columnOf(task));
         table->scrollTo(cell);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
     }
@@ -46,7 +46,7 @@ protected:
     TempFolder temp;
     ClassFixture f;
     toolkit::ScopedScriptedMessageBoxes boxes;
-    AnswersWindow window{f.material};
+    AnswersWindow window{f.material, f.windowSetup()};
 };
 
 }  // namespace
@@ -87,7 +87,7 @@ TEST_F(AnswersWindowTest, ChoosingACellShowsTheWholeAnswerBesideTheTask)
     window.openFolder(f.folder);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Отговори на класа – ") + f.folder);
     EXPECT_FALSE(control<QLabel>("classNote")->isVisible());
-    EXPECT_EQ(control<QTableView>("answersTable")->model()->rowCount(), 4);
+    EXPECT_EQ(control<QTableView>("answersTable")->model()->rowCount(), 2);
 
     click(0, 3);
     const QString owner = loginOf(::getuid());
@@ -104,22 +104,21 @@ TEST_F(AnswersWindowTest, ChoosingACellShowsTheWholeAnswerBesideTheTask)
     EXPECT_EQ(text("authorSolution"), f.material.task(3).solution);
     EXPECT_FALSE(f.material.task(3).solution.isEmpty());
 
-    // The keys move the choice, and a cell without an answer says so.
+    // The keys move the choice; the answer saved in an earlier run is the pupil's too.
     QTest::keyClick(control<QTableView>("answersTable"), Qt::Key_Right);
     EXPECT_EQ(label("detailTitle"), QStringLiteral("Ана Иванова, собственик %1 – задача 4").arg(owner));
-    EXPECT_EQ(text("pupilAnswer"), QString());
-    EXPECT_EQ(label("answerSource"), QStringLiteral("Няма отговор."));
-    EXPECT_EQ(label("rightOption"), QStringLiteral("Верен отговор: 1"));
-
-    click(1, 4);
-    EXPECT_EQ(label("detailTitle"),
-              QStringLiteral("Ана Иванова (по-ранен запис от 13.12.2026 09:05), собственик %1 – задача 4").arg(owner));
     EXPECT_EQ(text("pupilAnswer"), ClassFixture::kAnaTask4);
     EXPECT_EQ(label("answerSource"), QStringLiteral("QUARN_04.TXT, 13.12.2026 09:00"));
+    EXPECT_EQ(label("rightOption"), QStringLiteral("Верен отговор: 1"));
+
+    // A cell without an answer says so.
+    click(0, 5);
+    EXPECT_EQ(text("pupilAnswer"), QString());
+    EXPECT_EQ(label("answerSource"), QStringLiteral("Няма отговор."));
 
     // A column before the tasks has no task to show.
     QTableView *table = control<QTableView>("answersTable");
-    table->setCurrentIndex(table->model()->index(2, AnswersModel::kNotesColumn));
+    table->setCurrentIndex(table->model()->index(1, AnswersModel::kNotesColumn));
     EXPECT_EQ(label("detailTitle"), QStringLiteral("Изберете клетка със задача."));
     EXPECT_EQ(text("taskStatement"), QString());
 }
@@ -131,8 +130,11 @@ TEST_F(AnswersWindowTest, AnEarlierAnswerThatDiffersIsShownUnderItsFile)
     setModified(f.path(QStringLiteral("Ана Иванова/QUARN_01.TXT")), kLatestRun.addSecs(60));
     window.openFolder(f.folder);
     click(0, 1);
+    // The earlier run's answer, kept aside by the lesson, follows with its time.
     EXPECT_EQ(text("pupilAnswer"), QStringLiteral("по-нов отговор\n\n— QUARN_OTGOVORI.TXT, 14.12.2026 10:20 —\n") +
-                                       ClassFixture::kAnaTask1);
+                                       ClassFixture::kAnaTask1 +
+                                       QStringLiteral("\n\n— QUARN_OTGOVORI.2026-12-13_0905.TXT, 13.12.2026 09:05 —\n") +
+                                       ClassFixture::kAnaTask1Earlier);
     EXPECT_EQ(label("answerSource"), QStringLiteral("QUARN_01.TXT, 14.12.2026 10:21"));
 }
 

@@ -60,6 +60,9 @@ ToolRun runTool(const QStringList &arguments)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    // The teacher's side as the window tests have it, whatever this computer holds.
+    environment.insert(QStringLiteral("LESSON_CLASS_DIR"), ClassFixture::windowSetup().classConfigFolder);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir::current().filePath(QStringLiteral("учител/данни")));
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(LESSON_ANSWERS_TOOL), arguments);
     if (!tool.waitForFinished(60000))
@@ -104,3 +107,11 @@ ClassFixture::ClassFixture() : folder(QDir::current().filePath(QStringLiteral("�
 }
 
 QString ClassFixture::path(const QString &name) const { return name.isEmpty() ? folder : folder + QLatin1Char('/') + name; }
+
+lesson_answers::WindowSetup ClassFixture::windowSetup()
+{
+    lesson_answers::WindowSetup setup;
+    setup.markStore = QDir::current().filePath(QStringLiteral("учител/оценки"));
+    setup.classConfigFolder = QDir::current().filePath(QStringLiteral("учител/настройки"));
+    return setup;
+}

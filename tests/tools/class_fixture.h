@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answers_window.h"
 #include "class_folder.h"
 #include "content/lesson.h"
 #include "lesson_material.h"
@@ -43,6 +44,9 @@ public:
     ClassFixture();
 
     QString path(const QString &name = {}) const;
+    // The teacher's side, beside the class folder in the current folder: marks in
+    // "учител/оценки", the class configuration in "учител/настройки" (none until a test puts one).
+    static lesson_answers::WindowSetup windowSetup();
     // Writes a pupil's answers file through the lesson's own AnswersFile.
     static void writeAnswers(const QString &folder, const std::map<int, QString> &answers);
 

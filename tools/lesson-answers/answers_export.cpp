@@ -90,7 +90,7 @@ public:
         quiet_.setFontPointSize(9);
     }
 
-    void addPupil(const PupilRow &row, const LessonMaterial &material, bool first)
+    void addPupil(const PupilRow &row, const LessonMaterial &material, const std::vector<int> &tasks, bool first)
     {
         QTextBlockFormat block;
         if (!first)
@@ -107,7 +107,7 @@ public:
             line(QStringLiteral("Записан: ") + formatTime(row.written), quiet_);
         for (const QString &note : row.notes)
             line(note, quiet_);
-        for (int task = 1; task <= material.taskCount(); ++task) {
+        for (const int task : tasks) {
             const Answer *answer = row.answer(task);
             if (answer == nullptr)
                 continue;
@@ -148,12 +148,13 @@ QByteArray csvBytes(const ClassAnswers &answers)
 {
     QStringList heading{QStringLiteral("Ученик"), QStringLiteral("Собственик"), QStringLiteral("Записан"),
                         QStringLiteral("Бележки")};
-    for (int task = 1; task <= answers.taskCount; ++task)
+    const std::vector<int> tasks = answers.tasks();
+    for (const int task : tasks)
         heading << QStringLiteral("Задача %1").arg(task);
     QByteArray bytes = "\xEF\xBB\xBF" + csvRow(heading);
     for (const PupilRow &row : answers.rows) {
         QStringList fields{row.name(), visibleName(row.owner), formatTime(row.written), row.notes.join(QLatin1Char('\n'))};
-        for (int task = 1; task <= answers.taskCount; ++task) {
+        for (const int task : tasks) {
             const Answer *answer = row.answer(task);
             fields << (answer != nullptr ? answer->text : QString());
         }
@@ -168,7 +169,7 @@ QByteArray pdfBytes(const ClassAnswers &answers, const LessonMaterial &material)
     document.setDefaultFont(QFont(QStringLiteral("Arial"), 11));
     PdfDocument pages(document);
     for (std::size_t r = 0; r < answers.rows.size(); ++r)
-        pages.addPupil(answers.rows[r], material, r == 0);
+        pages.addPupil(answers.rows[r], material, answers.tasks(), r == 0);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -11,10 +11,10 @@
 namespace lesson_answers {
 
 // UTF-8 with a byte-order mark, so a spreadsheet takes the Cyrillic as it is: a
-// heading row, then a row per pupil's run with its whole answers.
+// heading row, then a row per pupil with the whole answers to the tasks shown.
 QByteArray csvBytes(const ClassAnswers &answers);
 
-// A page per pupil's run (more when the answers run over), each answer under its
+// A page per pupil (more when the answers run over), each answer under its
 // task and the right option: a 33-column table would not fit a sheet readably, and
 // the CSV is the table. Needs a QGuiApplication.
 QByteArray pdfBytes(const ClassAnswers &answers, const LessonMaterial &material);

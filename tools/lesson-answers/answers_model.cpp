@@ -31,13 +31,65 @@ QString plainToolTip(const QString &text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
+Mark shownMark(const PupilRow &row, int task, const MarkBook *marks, bool *confirmed)
+{
+    const Answer *answer = row.answer(task);
+    const TeacherMark *given = marks != nullptr ? marks->find(row.pupil, task) : nullptr;
+    // A mark given to an earlier answer does not pass to a changed one.
+    const bool teachers = given != nullptr && given->mark &&
+                          given->answer == (answer != nullptr ? answerDigest(answer->text) : QString());
+    if (confirmed != nullptr)
+        *confirmed = teachers;
+    return teachers ? *given->mark : row.proposal(task).mark;
+}
+
 AnswersModel::AnswersModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void AnswersModel::setAnswers(ClassAnswers answers)
 {
     beginResetModel();
     answers_ = std::move(answers);
+    tasks_ = answers_.tasks();
     endResetModel();
+}
+
+void AnswersModel::setMarks(const MarkBook *marks)
+{
+    marks_ = marks;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, kFirstTaskColumn), index(rowCount() - 1, columnCount() - 1));
+}
+
+void AnswersModel::markChanged(int row, int task)
+{
+    if (const int column = columnOf(task); column >= 0 && row >= 0 && row < rowCount())
+        emit dataChanged(index(row, column), index(row, column));
+}
+
+int AnswersModel::taskOf(int column) const
+{
+    const auto at = static_cast<std::size_t>(column - kFirstTaskColumn);
+    return column >= kFirstTaskColumn && at < tasks_.size() ? tasks_[at] : 0;
+}
+
+int AnswersModel::columnOf(int task) const
+{
+    const auto found = std::find(tasks_.begin(), tasks_.end(), task);
+    return found != tasks_.end() ? kFirstTaskColumn + static_cast<int>(found - tasks_.begin()) : -1;
+}
+
+QString AnswersModel::notesOf(const PupilRow &row, const QString &separator) const
+{
+    QStringList notes = row.notes;
+    // An answer to a task that has no column is said, never hidden.
+    QStringList unshown;
+    for (int task = 1; task <= static_cast<int>(row.answers.size()); ++task) {
+        if (row.answer(task) != nullptr && columnOf(task) < 0)
+            unshown << QString::number(task);
+    }
+    if (!unshown.isEmpty())
+        notes << QStringLiteral("Има отговори и на задачи извън показаните: %1.").arg(unshown.join(QStringLiteral(", ")));
+    return notes.join(separator);
 }
 
 int AnswersModel::rowCount(const QModelIndex &parent) const
@@ -47,15 +99,18 @@ int AnswersModel::rowCount(const QModelIndex &parent) const
 
 int AnswersModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : kFirstTaskColumn + answers_.taskCount;
+    return parent.isValid() ? 0 : kFirstTaskColumn + static_cast<int>(tasks_.size());
 }
 
 QVariant AnswersModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != kMarkRole && role != kConfirmedRole))
         return {};
     const PupilRow &row = answers_.rows[static_cast<std::size_t>(index.row())];
     const bool tip = role == Qt::ToolTipRole;
+    if ((role == kMarkRole || role == kConfirmedRole) && index.column() < kFirstTaskColumn)
+        return {};
     switch (index.column()) {
     case kPupilColumn:
         return tip ? plainToolTip(row.name()) : row.name();
@@ -64,21 +119,38 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
     case kWrittenColumn:
         return tip ? QVariant() : QVariant(formatTime(row.written));
     case kNotesColumn:
-        return tip ? plainToolTip(row.notes.join(QStringLiteral("\n"))) : row.notes.join(QStringLiteral(" "));
+        return tip ? plainToolTip(notesOf(row, QStringLiteral("\n"))) : notesOf(row, QStringLiteral(" "));
     default:
         break;
     }
     const int task = taskOf(index.column());
+    bool confirmed = false;
+    const Mark mark = shownMark(row, task, marks_, &confirmed);
+    if (role == kMarkRole)
+        return static_cast<int>(mark);
+    if (role == kConfirmedRole)
+        return confirmed;
     const Answer *answer = row.answer(task);
+    const TeacherMark *given = marks_ != nullptr ? marks_->find(row.pupil, task) : nullptr;
+    const QString comment = given != nullptr ? given->comment : QString();
     if (answer == nullptr)
-        return {};
-    if (!tip)
-        return answerStart(answer->text);
+        return tip && !comment.isEmpty() ? plainToolTip(QStringLiteral("Бележка: ") + comment) : QVariant();
+    if (!tip) {
+        const QString sign = markSign(mark);
+        return (confirmed ? sign : QStringLiteral("(%1)").arg(sign)) + QLatin1Char(' ') + answerStart(answer->text);
+    }
+    const Proposal proposal = row.proposal(task);
+    QStringList lines{confirmed ? QStringLiteral("Оценка на учителя: %1").arg(markName(mark))
+                      : proposal.option > 0
+                          ? QStringLiteral("Предложено: %1 (избран отговор %2)").arg(markName(mark)).arg(proposal.option)
+                          : QStringLiteral("Предложено: %1").arg(markName(mark))};
+    if (!comment.isEmpty())
+        lines << QStringLiteral("Бележка: ") + comment;
     const std::size_t others = row.answers[static_cast<std::size_t>(task - 1)].size() - 1;
-    if (others == 0)
-        return plainToolTip(answerSource(*answer));
-    return plainToolTip(answerSource(*answer) + (others == 1 ? QStringLiteral(" (и още един запис)")
-                                                             : QStringLiteral(" (и още %1 записа)").arg(others)));
+    lines << answerSource(*answer) + (others == 0   ? QString()
+                                      : others == 1 ? QStringLiteral(" (и още един запис)")
+                                                    : QStringLiteral(" (и още %1 записа)").arg(others));
+    return plainToolTip(lines.join(QLatin1Char('\n')));
 }
 
 QVariant AnswersModel::headerData(int section, Qt::Orientation orientation, int role) const

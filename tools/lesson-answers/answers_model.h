@@ -1,29 +1,40 @@
 #pragma once
 
 #include "class_folder.h"
+#include "mark_book.h"
 
 #include <QAbstractTableModel>
 
 namespace lesson_answers {
 
-// The class's answers as a table: a row per pupil's run, the pupil's name, the
-// folder's owner, when the answers were written and the notes, then a column per
-// task offered. A cell shows the start of the answer; its tooltip names the file
-// and its time. Tooltips are escaped: Qt would take a name like "<img …>" as markup.
+// The class's answers as a table: a row per pupil, the pupil's name, the folder's
+// owner, when the answers were last written and the notes, then a column per task
+// shown (ClassAnswers::tasks). A cell shows the answer's mark and its start: the
+// teacher's mark as a sign, a proposed one in brackets ("(✓) 1. Стрелката…"); its
+// tooltip says the mark, the comment, the file and its time. Tooltips are escaped:
+// Qt would take a name like "<img …>" as markup.
 class AnswersModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Column { kPupilColumn, kOwnerColumn, kWrittenColumn, kNotesColumn, kFirstTaskColumn };
 
+    // The mark a task cell shows (Mark as int) and whether the teacher gave it (bool).
+    enum Role { kMarkRole = Qt::UserRole + 1, kConfirmedRole };
+
     explicit AnswersModel(QObject *parent = nullptr);
 
     void setAnswers(ClassAnswers answers);
     const ClassAnswers &answers() const { return answers_; }
+    // The teacher's marks shown over the proposed ones; the book outlives the model's use of it.
+    void setMarks(const MarkBook *marks);
+    // Tells the views that a pupil's task cell changed (a mark or a comment given).
+    void markChanged(int row, int task);
 
     // The task a column shows; 0 for the columns before the tasks.
-    static int taskOf(int column) { return column >= kFirstTaskColumn ? column - kFirstTaskColumn + 1 : 0; }
-    static int columnOf(int task) { return task + kFirstTaskColumn - 1; }
+    int taskOf(int column) const;
+    // The column showing a task; -1 when it is not shown.
+    int columnOf(int task) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -31,8 +42,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    QString notesOf(const PupilRow &row, const QString &separator) const;
+
     ClassAnswers answers_;
+    std::vector<int> tasks_;  // answers_.tasks(), by column
+    const MarkBook *marks_ = nullptr;
 };
+
+// The mark a pupil's task shows: the teacher's, when given to the answer it stands
+// beside, or else the proposed one. confirmed tells which.
+Mark shownMark(const PupilRow &row, int task, const MarkBook *marks, bool *confirmed = nullptr);
 
 // A tooltip that shows text as it stands, line breaks kept, whatever tags it holds:
 // text Qt::mightBeRichText would take for markup is escaped.

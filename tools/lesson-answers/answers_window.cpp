@@ -1,6 +1,8 @@
 #include "answers_window.h"
 
 #include "answers_export.h"
+#include "lesson_profile/class_config.h"
+#include "offered_tasks.h"
 #include "shown_names.h"
 #include "toolkit/accessible.h"
 #include "toolkit/menus.h"
@@ -10,9 +12,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -62,10 +68,42 @@ QLabel *caption(const QString &text, QWidget *buddy, QWidget *parent)
     return label;
 }
 
+QPushButton *markButton(const QString &objectName, const QString &text, const QString &accessibleName, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    toolkit::nameControl(button, objectName, accessibleName);
+    // The table keeps the focus while the teacher marks down a column.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
 }  // namespace
 
-AnswersWindow::AnswersWindow(const LessonMaterial &material, QWidget *parent)
-    : QMainWindow(parent), material_(material)
+QStringList notPupilsList(const QByteArray &bytes)
+{
+    QStringList names;
+    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+        const QString name = QString(line).remove(QLatin1Char('\r'));
+        if (!name.trimmed().isEmpty() && !name.startsWith(QLatin1Char('#')))
+            names << name;
+    }
+    return names;
+}
+
+WindowSetup WindowSetup::forThisUser()
+{
+    WindowSetup setup;
+    setup.markStore = defaultMarkStore();
+    setup.classConfigFolder = lesson_profile::classConfigFolderForUser();
+    setup.choices.ownLogins = runningUsersLogins();
+    QFile list(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/not-pupils.txt"));
+    if (list.open(QIODevice::ReadOnly))
+        setup.choices.notPupils = notPupilsList(list.read(64 * 1024));
+    return setup;
+}
+
+AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, QWidget *parent)
+    : QMainWindow(parent), material_(material), setup_(std::move(setup))
 {
     setObjectName(QStringLiteral("AnswersWindow"));
     setWindowTitle(QStringLiteral("Отговори на класа"));
@@ -78,12 +116,16 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, QWidget *parent)
     classNote_->setText(QStringLiteral("Отворете папката на класа: „Файл“ → „Отваряне на папка на клас…“."));
     classNote_->setWordWrap(true);
     layout->addWidget(classNote_);
+    classSummary_ = plainLabel(QStringLiteral("classSummary"), QStringLiteral("Какво показва таблицата"), central);
+    classSummary_->setWordWrap(true);
+    layout->addWidget(classSummary_);
 
     auto *split = new QSplitter(Qt::Vertical, central);
     split->setObjectName(QStringLiteral("tableAndDetail"));
     table_ = new QTableView(split);
     toolkit::nameControl(table_, QStringLiteral("answersTable"), QStringLiteral("Отговори по ученици и задачи"));
     table_->setModel(&model_);
+    table_->installEventFilter(this);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
@@ -123,6 +165,10 @@ void AnswersWindow::createMenus()
     exportPdf_->setEnabled(false);
     connect(exportPdf_, &QAction::triggered, this, [this] { exportAs(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")); });
     file->addSeparator();
+    QMenu *view = toolkit::addMenu(menuBar(), QStringLiteral("mnu_View"), QStringLiteral("Изглед"));
+    allTasksAction_ = toolkit::addEntry(view, QStringLiteral("mnu_AllTasks"), QStringLiteral("Всички задачи на урока"));
+    allTasksAction_->setCheckable(true);
+    connect(allTasksAction_, &QAction::toggled, this, &AnswersWindow::showAllTasks);
     QAction *quit = toolkit::addEntry(file, QStringLiteral("mnu_Quit"), QStringLiteral("Изход"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -160,6 +206,31 @@ QWidget *AnswersWindow::createDetail()
     right->addWidget(rightOption_);
     right->addWidget(caption(QStringLiteral("&Решение на автора"), solution_, detail));
     right->addWidget(solution_, 2);
+    markShown_ = plainLabel(QStringLiteral("markShown"), QStringLiteral("Оценка на отговора"), detail);
+    markRight_ = markButton(QStringLiteral("markRight"), QStringLiteral("✓ Вярно (+)"), QStringLiteral("Вярно"), detail);
+    markWrong_ = markButton(QStringLiteral("markWrong"), QStringLiteral("✗ Грешно (−)"), QStringLiteral("Грешно"), detail);
+    markUnclear_ = markButton(QStringLiteral("markUnclear"), QStringLiteral("? Неясно"), QStringLiteral("Неясно"), detail);
+    markConfirm_ = markButton(QStringLiteral("markConfirm"), QStringLiteral("Приемам предложеното (интервал)"),
+                              QStringLiteral("Приемам предложената оценка"), detail);
+    connect(markRight_, &QPushButton::clicked, this, [this] { markCurrent(Mark::Right); });
+    connect(markWrong_, &QPushButton::clicked, this, [this] { markCurrent(Mark::Wrong); });
+    connect(markUnclear_, &QPushButton::clicked, this, [this] { markCurrent(Mark::Unclear); });
+    connect(markConfirm_, &QPushButton::clicked, this, &AnswersWindow::confirmCurrent);
+    comment_ = new QLineEdit(detail);
+    toolkit::nameControl(comment_, QStringLiteral("teacherComment"), QStringLiteral("Бележка на учителя"));
+    comment_->setMaxLength(500);
+    connect(comment_, &QLineEdit::editingFinished, this, [this] {
+        if (comment_->isModified())
+            commentCurrent(comment_->text());
+        comment_->setModified(false);
+    });
+    auto *marking = new QHBoxLayout;
+    marking->addWidget(markShown_, 1);
+    for (QPushButton *button : {markRight_, markWrong_, markUnclear_, markConfirm_})
+        marking->addWidget(button);
+    left->addLayout(marking);
+    left->addWidget(caption(QStringLiteral("&Бележка на учителя"), comment_, detail));
+    left->addWidget(comment_);
     grid->addLayout(left, 1, 0);
     grid->addLayout(right, 1, 1);
     grid->setColumnStretch(0, 1);
@@ -169,20 +240,165 @@ QWidget *AnswersWindow::createDetail()
 
 void AnswersWindow::openFolder(const QString &folder)
 {
-    model_.setAnswers(readClassFolder(folder, material_));
+    read_ = readClassFolder(folder, material_, setup_.choices);
+    marks_ = MarkBook::open(setup_.markStore, folder);
+    model_.setMarks(&marks_);
+    showTasks();
     const ClassAnswers &read = model_.answers();
     setWindowTitle(QStringLiteral("Отговори на класа – ") + visibleName(QDir::toNativeSeparators(folder)));
     classNote_->setText(read.problem);
     classNote_->setVisible(!read.problem.isEmpty());
     exportCsv_->setEnabled(!read.rows.empty());
     exportPdf_->setEnabled(!read.rows.empty());
+    clearDetail(QStringLiteral("Изберете клетка със задача."));
+    statusBar()->showMessage(QStringLiteral("Ученици в таблицата: %1.").arg(read.rows.size()));
+}
+
+void AnswersWindow::showAllTasks(bool all)
+{
+    allTasks_ = all;
+    if (allTasksAction_->isChecked() != all)
+        allTasksAction_->setChecked(all);
+    if (!read_.folder.isEmpty())
+        showTasks();
+}
+
+void AnswersWindow::showTasks()
+{
+    const int task = model_.taskOf(table_->currentIndex().column());
+    const int row = table_->currentIndex().row();
+    ClassAnswers shown = read_;
+    const OfferedTasks offered = allTasks_ ? allTasks(material_.taskCount())
+                                           : classOfferedTasks(setup_.classConfigFolder, material_.identifier,
+                                                               material_.taskCount());
+    shown.shownTasks = offered.tasks;
+    shown.shownTasksSource = offered.source;
+    model_.setAnswers(std::move(shown));
+
+    QStringList summary{QStringLiteral("Задачи: %1.").arg(offered.source)};
+    QStringList others;
+    for (const PupilRow &other : read_.others)
+        others << QStringLiteral("%1 (%2)").arg(other.name(), other.notes.join(QLatin1Char(' ')));
+    if (!others.isEmpty())
+        summary << QStringLiteral("Не са папки на ученици: %1").arg(others.join(QStringLiteral("; ")));
+    if (!marks_.problem().isEmpty())
+        summary << QStringLiteral("Оценките не се записват: %1.").arg(marks_.problem());
+    classSummary_->setText(summary.join(QLatin1Char('\n')));
+
     table_->resizeColumnsToContents();
     for (int column = AnswersModel::kFirstTaskColumn; column < model_.columnCount(); ++column)
         table_->setColumnWidth(column, std::min(table_->columnWidth(column), kStartColumnWidth));
     table_->setColumnWidth(AnswersModel::kNotesColumn,
                            std::min(table_->columnWidth(AnswersModel::kNotesColumn), 2 * kStartColumnWidth));
-    clearDetail(QStringLiteral("Изберете клетка със задача."));
-    statusBar()->showMessage(QStringLiteral("Редове в таблицата: %1.").arg(read.rows.size()));
+    // The teacher stays on the same pupil and task when the columns change.
+    if (row >= 0 && model_.columnOf(task) >= 0)
+        table_->setCurrentIndex(model_.index(row, model_.columnOf(task)));
+}
+
+bool AnswersWindow::keepMark(int row, int task, const TeacherMark &mark)
+{
+    const PupilRow &pupil = answers().rows.at(static_cast<std::size_t>(row));
+    const platform::WriteResult written = marks_.set(pupil.pupil, task, mark);
+    if (!written.ok) {
+        toolkit::MessageBoxRequest request;
+        request.title = QStringLiteral("Отговори на класа");
+        request.text = plainMessage(QStringLiteral("Оценката не е записана: %1.").arg(written.error));
+        request.icon = QMessageBox::Warning;
+        toolkit::messageBoxes().show(this, request);
+        return false;
+    }
+    model_.markChanged(row, task);
+    showDetail(table_->currentIndex());
+    return true;
+}
+
+bool AnswersWindow::markCurrent(std::optional<Mark> mark)
+{
+    const QModelIndex current = table_->currentIndex();
+    const int task = model_.taskOf(current.column());
+    if (!current.isValid() || task < 1)
+        return false;
+    const PupilRow &row = answers().rows.at(static_cast<std::size_t>(current.row()));
+    const Answer *answer = row.answer(task);
+    TeacherMark kept;
+    if (const TeacherMark *given = marks_.find(row.pupil, task))
+        kept = *given;
+    kept.mark = answer != nullptr ? mark : std::nullopt;
+    kept.answer = answer != nullptr ? answerDigest(answer->text) : QString();
+    if (!keepMark(current.row(), task, kept))
+        return false;
+    moveDown();
+    return true;
+}
+
+bool AnswersWindow::confirmCurrent()
+{
+    const QModelIndex current = table_->currentIndex();
+    const int task = model_.taskOf(current.column());
+    if (!current.isValid() || task < 1)
+        return false;
+    const PupilRow &row = answers().rows.at(static_cast<std::size_t>(current.row()));
+    if (row.answer(task) == nullptr) {
+        moveDown();  // nothing to mark: no answer is "none" as it stands
+        return true;
+    }
+    return markCurrent(shownMark(row, task, &marks_));
+}
+
+bool AnswersWindow::commentCurrent(const QString &comment)
+{
+    const QModelIndex current = table_->currentIndex();
+    const int task = model_.taskOf(current.column());
+    if (!current.isValid() || task < 1)
+        return false;
+    const PupilRow &row = answers().rows.at(static_cast<std::size_t>(current.row()));
+    const Answer *answer = row.answer(task);
+    TeacherMark kept;
+    if (const TeacherMark *given = marks_.find(row.pupil, task))
+        kept = *given;
+    else
+        kept.answer = answer != nullptr ? answerDigest(answer->text) : QString();
+    kept.comment = comment.trimmed();
+    return keepMark(current.row(), task, kept);
+}
+
+void AnswersWindow::moveDown()
+{
+    const QModelIndex current = table_->currentIndex();
+    if (current.row() + 1 < model_.rowCount())
+        table_->setCurrentIndex(model_.index(current.row() + 1, current.column()));
+}
+
+bool AnswersWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text().toLower();
+        if (model_.taskOf(table_->currentIndex().column()) > 0 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // A marking key is used up even when the mark is not written: Space must not also select.
+            if (text == QStringLiteral("+") || text == QStringLiteral("в")) {
+                markCurrent(Mark::Right);
+                return true;
+            }
+            if (text == QStringLiteral("-") || text == QStringLiteral("г")) {
+                markCurrent(Mark::Wrong);
+                return true;
+            }
+            if (text == QStringLiteral("?") || text == QStringLiteral("н")) {
+                markCurrent(Mark::Unclear);
+                return true;
+            }
+            if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                confirmCurrent();
+                return true;
+            }
+            if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
+                markCurrent(std::nullopt);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void AnswersWindow::chooseFolder()
@@ -228,6 +444,10 @@ void AnswersWindow::clearDetail(const QString &title)
 {
     detailTitle_->setText(title);
     answerSource_->clear();
+    markShown_->clear();
+    comment_->clear();
+    for (QWidget *control : std::initializer_list<QWidget *>{markRight_, markWrong_, markUnclear_, markConfirm_, comment_})
+        control->setEnabled(false);
     pupilAnswer_->clear();
     statement_->clear();
     options_->clear();
@@ -237,7 +457,7 @@ void AnswersWindow::clearDetail(const QString &title)
 
 void AnswersWindow::showDetail(const QModelIndex &index)
 {
-    const int task = AnswersModel::taskOf(index.column());
+    const int task = model_.taskOf(index.column());
     if (!index.isValid() || task < 1 || task > material_.taskCount()) {
         clearDetail(QStringLiteral("Изберете клетка със задача."));
         return;
@@ -259,6 +479,20 @@ void AnswersWindow::showDetail(const QModelIndex &index)
         pupilAnswer_->setPlainText(text);
         answerSource_->setText(answerSource(found.front()));
     }
+    bool confirmed = false;
+    const Mark mark = shownMark(row, task, &marks_, &confirmed);
+    const Proposal proposal = row.proposal(task);
+    const QString chosen = proposal.option > 0 ? QStringLiteral(", избран отговор %1").arg(proposal.option) : QString();
+    markShown_->setText(found.empty() ? QStringLiteral("Няма отговор.")
+                        : confirmed   ? QStringLiteral("Оценка: %1 (ваша)%2").arg(markName(mark), chosen)
+                                      : QStringLiteral("Предложено: %1%2").arg(markName(mark), chosen));
+    const TeacherMark *given = marks_.find(row.pupil, task);
+    comment_->setText(given != nullptr ? given->comment : QString());
+    comment_->setModified(false);
+    const bool canMark = !found.empty() && marks_.problem().isEmpty() && marks_.isOpen();
+    for (QWidget *control : std::initializer_list<QWidget *>{markRight_, markWrong_, markUnclear_, markConfirm_})
+        control->setEnabled(canMark);
+    comment_->setEnabled(marks_.problem().isEmpty() && marks_.isOpen());
     const TaskText &shown = material_.task(task);
     statement_->setPlainText(shown.question);
     const QString rightMark = QString::number(shown.rightOption) + QLatin1Char('.');

@@ -2,25 +2,47 @@
 
 #include "answers_model.h"
 #include "lesson_material.h"
+#include "mark_book.h"
 
 #include <QMainWindow>
+#include <optional>
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QTableView;
 
 namespace lesson_answers {
 
+// Where the window finds what is the teacher's, not the class folder's.
+struct WindowSetup {
+    QString markStore;           // the folder of the teacher's marks (mark_book.h)
+    QString classConfigFolder;   // holds the class configuration that says which tasks were offered
+    ReadingChoices choices;      // folders that are no pupil's
+
+    // The teacher's data folder, the computer's class configuration, the login
+    // running the tool and root, and the folder names listed in the data folder's
+    // not-pupils.txt (one a line).
+    static WindowSetup forThisUser();
+};
+
+// The folder names in a not-pupils list: one a line, blank lines and "#" lines left out.
+QStringList notPupilsList(const QByteArray &bytes);
+
 // "Отговори на класа": the teacher's overview of a class folder. The table shows
-// each pupil's answers by task; choosing a cell shows the whole answer beside the
-// task's statement, options, right option and the author's solution.
+// each pupil's answers by task with their marks; choosing a cell shows the whole
+// answer beside the task's statement, options, right option and the author's
+// solution, and the teacher marks it there or by keys on the table: + or В right,
+// - or Г wrong, ? or Н unclear, Space or Enter confirms the proposed mark, Delete
+// takes the teacher's mark back; each moves on to the next pupil.
 class AnswersWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit AnswersWindow(const LessonMaterial &material, QWidget *parent = nullptr);
+    AnswersWindow(const LessonMaterial &material, WindowSetup setup, QWidget *parent = nullptr);
 
     // The commands of the window, for its menu, main and the tests.
     void openFolder(const QString &folder);  // reads it afresh; a folder that cannot be read is said in the window
@@ -28,7 +50,21 @@ public:
     void reload();
     bool exportTo(const QString &path);      // says why when the file is refused or not written
 
+    // Every task of the lesson, or only those the class was offered (the default).
+    void showAllTasks(bool all);
+
+    // Marking the current cell's answer, as the keys and buttons do: the teacher's
+    // mark (none takes it back to the proposed one), the proposed one confirmed, a
+    // comment. Each is written at once; a failed write is said and changes nothing.
+    bool markCurrent(std::optional<Mark> mark);
+    bool confirmCurrent();
+    bool commentCurrent(const QString &comment);
+
     const ClassAnswers &answers() const { return model_.answers(); }
+    const MarkBook &marks() const { return marks_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenus();
@@ -36,13 +72,22 @@ private:
     void showDetail(const QModelIndex &index);
     void clearDetail(const QString &title);
     void exportAs(const QString &kind, const QString &suffix);
+    void showTasks();
+    bool keepMark(int row, int task, const TeacherMark &mark);
+    void moveDown();
 
     const LessonMaterial &material_;
+    WindowSetup setup_;
     AnswersModel model_;
+    MarkBook marks_;
+    ClassAnswers read_;  // as read, every task; the model shows the tasks chosen
+    bool allTasks_ = false;
 
     QAction *exportCsv_ = nullptr;
     QAction *exportPdf_ = nullptr;
+    QAction *allTasksAction_ = nullptr;
     QLabel *classNote_ = nullptr;  // what the table cannot show: no folder, no pupils, how to start
+    QLabel *classSummary_ = nullptr;  // which tasks are shown and why, which folders are no pupil's
     QTableView *table_ = nullptr;
     QLabel *detailTitle_ = nullptr;
     QLabel *answerSource_ = nullptr;
@@ -51,6 +96,12 @@ private:
     QListWidget *options_ = nullptr;
     QLabel *rightOption_ = nullptr;
     QPlainTextEdit *solution_ = nullptr;
+    QLabel *markShown_ = nullptr;
+    QPushButton *markRight_ = nullptr;
+    QPushButton *markWrong_ = nullptr;
+    QPushButton *markUnclear_ = nullptr;
+    QPushButton *markConfirm_ = nullptr;
+    QLineEdit *comment_ = nullptr;
 };
 
 }  // namespace lesson_answers

@@ -1,6 +1,7 @@
 #include "class_folder.h"
 
 #include "answers_text.h"
+#include "marking.h"
 #include "platform/cp1251.h"
 #include "pupil_entries.h"
 #include "shown_names.h"
@@ -12,7 +13,9 @@
 #include <QLocale>
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
+#include <unistd.h>
 
 namespace lesson_answers {
 namespace {
@@ -116,8 +119,8 @@ class PupilFolderReader {
 public:
     PupilFolderReader(const LessonMaterial &material, const LessonFileNames &names) : material_(material), names_(names) {}
 
-    // The folder's rows, newest run first; none when it holds none of the lesson's files.
-    std::vector<PupilRow> read(const Folder &folder, const QString &pupil, const QString &owner) const
+    // The folder's one row, its runs merged; nothing when it holds none of the lesson's files.
+    std::optional<PupilRow> read(const Folder &folder, const QString &pupil, const QString &owner) const
     {
         std::vector<Run> runs;
         std::vector<std::pair<int, Entry>> taskFiles;
@@ -137,42 +140,42 @@ public:
             if (current) {
                 runs.push_back({entry, entry.modified(), entry.modified()});
             } else if (kept) {
-                // Its name tells the minute; the file it copies was written within it.
+                // Its name tells the minute; the file it copies was written within it. The
+                // file's own time is when it was copied aside (or gathered), not answered.
                 runs.push_back({entry, *kept, kept->addSecs(60).addMSecs(-1), true});
             } else {
                 taskFiles.emplace_back(*task, entry);
             }
         }
         if (runs.empty() && taskFiles.empty())
-            return {};
-        std::stable_sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.time < b.time; });
+            return std::nullopt;
+        // The lesson puts the current file aside before it writes a new one, so the
+        // current file is the latest run's whatever the clocks said; kept copies go by
+        // the time their names give, not by when they were copied or gathered.
+        std::stable_sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
+            return a.kept != b.kept ? a.kept : a.time < b.time;
+        });
 
-        std::vector<PupilRow> rows(std::max<std::size_t>(runs.size(), 1));
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-            // A kept copy is an earlier run's, and so is any file but the newest.
-            const bool earlier = runs[r].kept || r + 1 < runs.size();
-            readRun(folder, runs[r], earlier, rows[r]);
-        }
+        PupilRow row;
+        row.answers.resize(static_cast<std::size_t>(material_.taskCount()));
+        for (std::size_t r = 0; r < runs.size(); ++r)
+            readRun(folder, runs[r], static_cast<int>(r), row);
         // A task file belongs to the first run still writing when it was saved.
         for (const auto &[task, entry] : taskFiles) {
             std::size_t r = 0;
             while (r + 1 < runs.size() && runs[r].end < entry.modified())
                 ++r;
-            readTaskFile(folder, task, entry, rows[r]);
+            readTaskFile(folder, task, entry, static_cast<int>(r), row);
         }
-        for (PupilRow &row : rows)
-            finish(row, pupil, owner);
-        std::reverse(rows.begin(), rows.end());
-        return rows;
+        row.runs = static_cast<int>(runs.size());
+        finish(row, pupil, owner);
+        return row;
     }
 
 private:
-    void readRun(const Folder &folder, const Run &run, bool earlier, PupilRow &row) const
+    void readRun(const Folder &folder, const Run &run, int order, PupilRow &row) const
     {
-        row.answers.resize(static_cast<std::size_t>(material_.taskCount()));
-        row.written = run.time;
-        if (earlier)
-            row.earlierRun = run.time;
+        row.written = std::max(row.written, run.time);
         const QString &name = run.file.name;
         const std::optional<FileText> file = readText(folder, run.file, row.notes);
         if (!file)
@@ -183,12 +186,11 @@ private:
         if (!read.problem.isEmpty())
             row.notes << notInLayout(name, read.problem);
         for (const auto &[task, text] : read.answers)
-            row.answers[static_cast<std::size_t>(task - 1)].push_back({text, name, run.time});
+            row.answers[static_cast<std::size_t>(task - 1)].push_back({text, name, run.time, order});
     }
 
-    void readTaskFile(const Folder &folder, int task, const Entry &entry, PupilRow &row) const
+    void readTaskFile(const Folder &folder, int task, const Entry &entry, int order, PupilRow &row) const
     {
-        row.answers.resize(static_cast<std::size_t>(material_.taskCount()));
         const QString &name = entry.name;
         if (task < 1 || task > material_.taskCount()) {
             row.notes << (task == 0 ? QStringLiteral("%1: отговор, записан без избрана задача.").arg(name)
@@ -204,7 +206,7 @@ private:
         else if (read.kind == TaskFileText::Solution)
             row.notes << QStringLiteral("%1: записано е решението на автора, не отговор.").arg(name);
         else if (read.kind == TaskFileText::Answer)
-            row.answers[static_cast<std::size_t>(task - 1)].push_back({read.answer, name, entry.modified()});
+            row.answers[static_cast<std::size_t>(task - 1)].push_back({read.answer, name, entry.modified(), order});
     }
 
     static void finish(PupilRow &row, const QString &pupil, const QString &owner)
@@ -213,8 +215,10 @@ private:
         row.owner = owner;
         bool any = false;
         for (std::vector<Answer> &answers : row.answers) {
-            std::stable_sort(answers.begin(), answers.end(),
-                             [](const Answer &a, const Answer &b) { return a.written > b.written; });
+            // The latest run's first, and within a run the newest.
+            std::stable_sort(answers.begin(), answers.end(), [](const Answer &a, const Answer &b) {
+                return a.run != b.run ? a.run > b.run : a.written > b.written;
+            });
             if (!answers.empty()) {
                 any = true;
                 row.written = std::max(row.written, answers.front().written);
@@ -250,23 +254,56 @@ void sortRows(std::vector<PupilRow> &rows)
     QCollator collator{QLocale(QLocale::Bulgarian, QLocale::Bulgaria)};
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Each folder's latest run first, then its earlier runs from the newest.
-    std::stable_sort(rows.begin(), rows.end(), [&collator](const PupilRow &a, const PupilRow &b) {
-        if (const int order = collator.compare(a.pupil, b.pupil); order != 0)
-            return order < 0;
-        if (a.earlierRun.isValid() != b.earlierRun.isValid())
-            return !a.earlierRun.isValid();
-        return a.earlierRun > b.earlierRun;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&collator](const PupilRow &a, const PupilRow &b) { return collator.compare(a.pupil, b.pupil) < 0; });
+}
+
+// Why a folder is the teacher's and no pupil's, or empty.
+QString teachersFolder(const QString &name, const ReadingChoices &choices)
+{
+    if (choices.ownLogins.contains(name))
+        return QStringLiteral("Папката на потребителя, който чете отговорите.");
+    if (choices.notPupils.contains(name))
+        return QStringLiteral("Изключена от учителя: не е папка на ученик.");
+    return {};
+}
+
+// The proposed mark of each task's newest answer.
+void propose(PupilRow &row, const LessonMaterial &material)
+{
+    row.proposed.assign(row.answers.size(), {});
+    for (int task = 1; task <= static_cast<int>(row.answers.size()); ++task) {
+        if (const Answer *answer = row.answer(task))
+            row.proposed[static_cast<std::size_t>(task - 1)] = proposeMark(answer->text, material.task(task));
+    }
 }
 
 }  // namespace
 
-QString PupilRow::name() const { return visibleName(rawName()); }
+QString PupilRow::name() const { return visibleName(pupil); }
 
-QString PupilRow::rawName() const
+Proposal PupilRow::proposal(int task) const
 {
-    return earlierRun.isValid() ? QStringLiteral("%1 (по-ранен запис от %2)").arg(pupil, formatTime(earlierRun)) : pupil;
+    const auto index = static_cast<std::size_t>(task - 1);
+    return task >= 1 && index < proposed.size() ? proposed[index] : Proposal{};
+}
+
+std::vector<int> ClassAnswers::tasks() const
+{
+    if (!shownTasks.empty())
+        return shownTasks;
+    std::vector<int> all(static_cast<std::size_t>(taskCount));
+    std::iota(all.begin(), all.end(), 1);
+    return all;
+}
+
+QStringList runningUsersLogins()
+{
+    QStringList logins{QStringLiteral("root")};
+    const QString own = ownerName(::getuid());
+    if (!logins.contains(own))
+        logins << own;
+    return logins;
 }
 
 const Answer *PupilRow::answer(int task) const
@@ -275,7 +312,7 @@ const Answer *PupilRow::answer(int task) const
     return task >= 1 && index < answers.size() && !answers[index].empty() ? &answers[index].front() : nullptr;
 }
 
-ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &material)
+ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &material, const ReadingChoices &choices)
 {
     ClassAnswers result;
     result.folder = folder;
@@ -297,7 +334,9 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
     const LessonFileNames names(material.identifier);
     const PupilFolderReader reader(material, names);
     // A pupil's folder opened by itself is its own row.
-    result.rows = reader.read(classFolder, QFileInfo(info.absoluteFilePath()).fileName(), ownerName(classStatus->st_uid));
+    if (std::optional<PupilRow> own = reader.read(classFolder, QFileInfo(info.absoluteFilePath()).fileName(),
+                                                  ownerName(classStatus->st_uid)))
+        result.rows.push_back(std::move(*own));
 
     // Pupils may make entries in a shared class folder, so a link in it is a pupil's
     // doing: a folder behind one would show someone else's files under a name the
@@ -321,15 +360,19 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
     std::vector<PupilRow> rows;
     for (const auto &[name, status] : folders) {
         const QString owner = ownerName(status.st_uid);
+        if (const QString why = teachersFolder(name, choices); !why.isEmpty()) {
+            result.others.push_back(noteRow(name, owner, why));
+            continue;
+        }
         const Folder pupilsFolder = classFolder.subfolder(name);
-        std::vector<PupilRow> read;
-        if (!pupilsFolder.isOpen() || !pupilsFolder.canRead())
-            read.push_back(noteRow(name, owner, QStringLiteral("Папката не може да бъде прочетена.")));
-        else
-            read = reader.read(pupilsFolder, name, owner);
-        if (read.empty())
-            read.push_back(noteRow(name, owner, QStringLiteral("Няма файлове от урока.")));
-        std::move(read.begin(), read.end(), std::back_inserter(rows));
+        if (!pupilsFolder.isOpen() || !pupilsFolder.canRead()) {
+            rows.push_back(noteRow(name, owner, QStringLiteral("Папката не може да бъде прочетена.")));
+        } else if (std::optional<PupilRow> read = reader.read(pupilsFolder, name, owner)) {
+            rows.push_back(std::move(*read));
+        } else {
+            // A folder with none of the lesson's files is no pupil's of this lesson.
+            result.others.push_back(noteRow(name, owner, QStringLiteral("Няма файлове от урока.")));
+        }
     }
     for (const auto &[name, status] : links) {
         const QString owner = ownerName(status.st_uid);
@@ -351,11 +394,15 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
         }
     }
     std::move(rows.begin(), rows.end(), std::back_inserter(result.rows));
+    for (std::vector<PupilRow> *list : {&result.rows, &result.others}) {
+        for (PupilRow &row : *list)
+            flagHiddenCharacters(row);
+        sortRows(*list);
+    }
     for (PupilRow &row : result.rows)
-        flagHiddenCharacters(row);
+        propose(row, material);
     if (result.rows.empty())
         result.problem = QStringLiteral("В папката „%1“ няма папки на ученици.").arg(shownFolder);
-    sortRows(result.rows);
     return result;
 }
 

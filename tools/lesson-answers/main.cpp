@@ -6,6 +6,7 @@
 #include "answers_window.h"
 #include "class_folder.h"
 #include "lesson_material.h"
+#include "offered_tasks.h"
 #include "shown_names.h"
 #include "toolkit/translation.h"
 
@@ -39,15 +40,21 @@ int usage()
 int exportClass(const QString &folder, const QString &path)
 {
     const lesson_answers::LessonMaterial material = lesson_answers::materialOf(content::loadLesson());
-    const lesson_answers::ClassAnswers answers = lesson_answers::readClassFolder(folder, material);
+    // The same pupils and tasks as the window shows.
+    const lesson_answers::WindowSetup setup = lesson_answers::WindowSetup::forThisUser();
+    lesson_answers::ClassAnswers answers = lesson_answers::readClassFolder(folder, material, setup.choices);
+    answers.shownTasks =
+        lesson_answers::classOfferedTasks(setup.classConfigFolder, material.identifier, material.taskCount()).tasks;
     if (!answers.problem.isEmpty()) {
         say(QStringLiteral("lesson-answers: %1 Нищо не е записано.").arg(answers.problem));
         return 1;
     }
     // What the table notes goes to the script's log; the file is written all the same.
-    for (const lesson_answers::PupilRow &row : answers.rows) {
-        for (const QString &note : row.notes)
-            say(QStringLiteral("lesson-answers: %1: %2").arg(row.rawName(), note));
+    for (const auto *rows : {&answers.rows, &answers.others}) {
+        for (const lesson_answers::PupilRow &row : *rows) {
+            for (const QString &note : row.notes)
+                say(QStringLiteral("lesson-answers: %1: %2").arg(row.rawName(), note));
+        }
     }
     const platform::WriteResult written = lesson_answers::exportAnswers(answers, material, path);
     if (!written.ok) {
@@ -78,7 +85,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     toolkit::installBulgarianTranslation();
     const lesson_answers::LessonMaterial material = lesson_answers::materialOf(content::loadLesson());
-    lesson_answers::AnswersWindow window(material);
+    lesson_answers::AnswersWindow window(material, lesson_answers::WindowSetup::forThisUser());
     window.resize(1200, 800);
     window.show();
     if (argc == 2)
