@@ -149,10 +149,13 @@ starts boolean-lesson
 starts lesson-setup
 starts lesson-answers
 # Its command line reads a class folder of pupils' lesson folders and writes the table.
+# A pupil's folder is one that holds a file the lesson writes: here a saved answer to task 1.
 mkdir -p "$scratch/class"
 cp -r "$folder" "$scratch/class/ivan"
+printf '1\r\n' >"$scratch/class/ivan/QUARN_01.TXT"
 "$root/usr/bin/lesson-answers" export "$scratch/class" "$scratch/class.csv" 2>"$scratch/answers.log" ||
   fail "the installed lesson-answers cannot export a class: $(cat "$scratch/answers.log")"
+grep -q 'ivan' "$scratch/class.csv" || fail "the exported table has no row for the pupil: $(cat "$scratch/class.csv")"
 
 # The room guide is the README's section, and every manual page points to it.
 guide="$root/usr/share/doc/boolean-lesson/computer-room.md.gz"
