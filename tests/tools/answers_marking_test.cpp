@@ -262,7 +262,7 @@ TEST_F(MarkingWindow, OnlyTheOfferedTasksHaveColumnsUntilAllAreAskedFor)
     ASSERT_TRUE(platform::writeFileBytes(temp.path(QStringLiteral("учител/настройки/QUARN.UFG")), classConfig(33, 5)).ok);
     window->openFolder(f.folder);
     const auto *model = static_cast<const AnswersModel *>(table()->model());
-    EXPECT_EQ(model->columnCount(), AnswersModel::kFirstTaskColumn + 5);
+    EXPECT_EQ(model->columnCount(), AnswersModel::kFirstTaskColumn + 5 + 1) << "five tasks and the score";
     EXPECT_EQ(model->columnOf(7), -1);
     EXPECT_EQ(model->data(model->index(0, AnswersModel::kNotesColumn)).toString(),
               QStringLiteral("Има отговори и на задачи извън показаните: 7."));
@@ -273,7 +273,7 @@ TEST_F(MarkingWindow, OnlyTheOfferedTasksHaveColumnsUntilAllAreAskedFor)
 
     choose(1, 5);
     window->showAllTasks(true);
-    EXPECT_EQ(model->columnCount(), AnswersModel::kFirstTaskColumn + 33);
+    EXPECT_EQ(model->columnCount(), AnswersModel::kFirstTaskColumn + 33 + 1);
     EXPECT_EQ(model->taskOf(table()->currentIndex().column()), 5) << "the teacher's place is kept";
     EXPECT_EQ(table()->currentIndex().row(), 1);
 }

@@ -40,7 +40,7 @@ TEST(ClassTable, ShowsOneRowPerPupilWithTheLatestAnswerOfEveryRun)
     model.setAnswers(readClassFolder(f.folder, f.material));
     EXPECT_TRUE(model.answers().problem.isEmpty());
     ASSERT_EQ(model.rowCount(), 2);
-    ASSERT_EQ(model.columnCount(), AnswersModel::kFirstTaskColumn + 33);
+    ASSERT_EQ(model.columnCount(), AnswersModel::kFirstTaskColumn + 33 + 1) << "every task and the score";
     EXPECT_EQ(model.headerData(model.columnOf(33), Qt::Horizontal).toString(), QStringLiteral("Задача 33"));
 
     // Both runs in one row: the latest answers file, the task file saved during it,

@@ -113,5 +113,6 @@ lesson_answers::WindowSetup ClassFixture::windowSetup()
     lesson_answers::WindowSetup setup;
     setup.markStore = QDir::current().filePath(QStringLiteral("учител/оценки"));
     setup.classConfigFolder = QDir::current().filePath(QStringLiteral("учител/настройки"));
+    setup.foldersFile = QDir::current().filePath(QStringLiteral("учител/данни/папки.json"));
     return setup;
 }

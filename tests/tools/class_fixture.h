@@ -45,7 +45,8 @@ public:
 
     QString path(const QString &name = {}) const;
     // The teacher's side, beside the class folder in the current folder: marks in
-    // "учител/оценки", the class configuration in "учител/настройки" (none until a test puts one).
+    // "учител/оценки", the class configuration in "учител/настройки" (none until a test puts one),
+    // the folders last used in "учител/данни/папки.json". The dialogs are left unset.
     static lesson_answers::WindowSetup windowSetup();
     // Writes a pupil's answers file through the lesson's own AnswersFile.
     static void writeAnswers(const QString &folder, const std::map<int, QString> &answers);

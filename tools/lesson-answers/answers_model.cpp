@@ -1,5 +1,6 @@
 #include "answers_model.h"
 
+#include "class_scores.h"
 #include "shown_names.h"
 
 #include <QTextDocument>
@@ -58,12 +59,17 @@ void AnswersModel::setMarks(const MarkBook *marks)
     marks_ = marks;
     if (rowCount() > 0)
         emit dataChanged(index(0, kFirstTaskColumn), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, kFirstTaskColumn, columnCount() - 1);
 }
 
 void AnswersModel::markChanged(int row, int task)
 {
-    if (const int column = columnOf(task); column >= 0 && row >= 0 && row < rowCount())
+    if (const int column = columnOf(task); column >= 0 && row >= 0 && row < rowCount()) {
         emit dataChanged(index(row, column), index(row, column));
+        // The pupil's score and the task's share count that mark too.
+        emit dataChanged(index(row, scoreColumn()), index(row, scoreColumn()));
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
 }
 
 int AnswersModel::taskOf(int column) const
@@ -99,7 +105,7 @@ int AnswersModel::rowCount(const QModelIndex &parent) const
 
 int AnswersModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : kFirstTaskColumn + static_cast<int>(tasks_.size());
+    return parent.isValid() ? 0 : scoreColumn() + 1;
 }
 
 QVariant AnswersModel::data(const QModelIndex &index, int role) const
@@ -122,6 +128,20 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
         return tip ? plainToolTip(notesOf(row, QStringLiteral("\n"))) : notesOf(row, QStringLiteral(" "));
     default:
         break;
+    }
+    if (index.column() == scoreColumn()) {
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+            return {};
+        const PupilScore score = pupilScore(row, tasks_, marks_);
+        if (!tip)
+            return QStringLiteral("%1 от %2").arg(score.right).arg(score.offered);
+        return score.proposed == 0
+                   ? QStringLiteral("%1 верни от %2 задачи, всички по вашите оценки.").arg(score.right).arg(score.offered)
+                   : QStringLiteral("%1 верни от %2 задачи; %3 от отговорите са броени по предложената оценка, "
+                                    "още непотвърдена.")
+                         .arg(score.right)
+                         .arg(score.offered)
+                         .arg(score.proposed);
     }
     const int task = taskOf(index.column());
     bool confirmed = false;
@@ -157,6 +177,25 @@ QVariant AnswersModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == scoreColumn()) {
+        return role == Qt::DisplayRole
+                   ? QStringLiteral("Верни")
+                   : QStringLiteral("Верни отговори от показаните задачи: по вашата оценка, а където още няма – "
+                                    "по предложената.");
+    }
+    if (role == Qt::ToolTipRole && section >= kFirstTaskColumn) {
+        const TaskShare share = taskShare(answers_, taskOf(section), marks_);
+        const QString right = QStringLiteral("Задача %1: вярно при %2 от %3 ученици (%4 %)")
+                                  .arg(share.task)
+                                  .arg(share.right)
+                                  .arg(share.pupils)
+                                  .arg(share.percent());
+        return share.proposed == 0 ? right + QStringLiteral(", всички по вашите оценки.")
+                                   : right + QStringLiteral("; %1 от отговорите са броени по предложената оценка.")
+                                                 .arg(share.proposed);
+    }
+    if (role == Qt::ToolTipRole)
+        return {};
     switch (section) {
     case kPupilColumn:
         return QStringLiteral("Ученик");

@@ -9,10 +9,11 @@ namespace lesson_answers {
 
 // The class's answers as a table: a row per pupil, the pupil's name, the folder's
 // owner, when the answers were last written and the notes, then a column per task
-// shown (ClassAnswers::tasks). A cell shows the answer's mark and its start: the
+// shown (ClassAnswers::tasks), and last the pupil's score (class_scores.h). A cell shows the answer's mark and its start: the
 // teacher's mark as a sign, a proposed one in brackets ("(✓) 1. Стрелката…"); its
 // tooltip says the mark, the comment, the file and its time. Tooltips are escaped:
-// Qt would take a name like "<img …>" as markup.
+// Qt would take a name like "<img …>" as markup. A task's header tooltip tells the
+// share of the class right.
 class AnswersModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -35,6 +36,9 @@ public:
     int taskOf(int column) const;
     // The column showing a task; -1 when it is not shown.
     int columnOf(int task) const;
+    // The last column: right answers out of the tasks shown.
+    int scoreColumn() const { return kFirstTaskColumn + static_cast<int>(tasks_.size()); }
+    const MarkBook *marks() const { return marks_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

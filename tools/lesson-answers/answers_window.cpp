@@ -1,6 +1,7 @@
 #include "answers_window.h"
 
 #include "answers_export.h"
+#include "class_scores.h"
 #include "lesson_profile/class_config.h"
 #include "offered_tasks.h"
 #include "shown_names.h"
@@ -13,7 +14,10 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +36,10 @@ namespace lesson_answers {
 namespace {
 
 constexpr int kStartColumnWidth = 170;
+// The remembered folders are two paths; anything longer is not that file.
+constexpr qint64 kFoldersFileLimit = 64 * 1024;
+const QString kClassFolderKey = QStringLiteral("classFolder");
+const QString kExportFolderKey = QStringLiteral("exportFolder");
 
 QPlainTextEdit *readOnlyBox(const QString &objectName, const QString &accessibleName, QWidget *parent)
 {
@@ -99,6 +107,7 @@ WindowSetup WindowSetup::forThisUser()
     QFile list(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/not-pupils.txt"));
     if (list.open(QIODevice::ReadOnly))
         setup.choices.notPupils = notPupilsList(list.read(64 * 1024));
+    setup.foldersFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/folders.json");
     return setup;
 }
 
@@ -108,6 +117,16 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     setObjectName(QStringLiteral("AnswersWindow"));
     setWindowTitle(QStringLiteral("Отговори на класа"));
     setAccessibleName(windowTitle());
+    if (!setup_.askFolder) {
+        setup_.askFolder = [](QWidget *parent, const QString &start) {
+            return QFileDialog::getExistingDirectory(parent, QStringLiteral("Папка на класа"), start);
+        };
+    }
+    if (!setup_.askExportFile) {
+        setup_.askExportFile = [](QWidget *parent, const QString &start, const QString &filter) {
+            return QFileDialog::getSaveFileName(parent, QStringLiteral("Запис на отговорите"), start, filter);
+        };
+    }
     createMenus();
 
     auto *central = new QWidget(this);
@@ -129,6 +148,8 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
+    // Tab walking 36 columns cell by cell kept the teacher in the table; arrows move there.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The detail only shows what is chosen and changes nothing, so following the
     // current cell, keys included, is safe.
@@ -252,6 +273,8 @@ void AnswersWindow::openFolder(const QString &folder)
     exportPdf_->setEnabled(!read.rows.empty());
     clearDetail(QStringLiteral("Изберете клетка със задача."));
     statusBar()->showMessage(QStringLiteral("Ученици в таблицата: %1.").arg(read.rows.size()));
+    if (read.problem.isEmpty())
+        rememberFolder(kClassFolderKey, read.folder);
 }
 
 void AnswersWindow::showAllTasks(bool all)
@@ -274,16 +297,7 @@ void AnswersWindow::showTasks()
     shown.shownTasks = offered.tasks;
     shown.shownTasksSource = offered.source;
     model_.setAnswers(std::move(shown));
-
-    QStringList summary{QStringLiteral("Задачи: %1.").arg(offered.source)};
-    QStringList others;
-    for (const PupilRow &other : read_.others)
-        others << QStringLiteral("%1 (%2)").arg(other.name(), other.notes.join(QLatin1Char(' ')));
-    if (!others.isEmpty())
-        summary << QStringLiteral("Не са папки на ученици: %1").arg(others.join(QStringLiteral("; ")));
-    if (!marks_.problem().isEmpty())
-        summary << QStringLiteral("Оценките не се записват: %1.").arg(marks_.problem());
-    classSummary_->setText(summary.join(QLatin1Char('\n')));
+    showSummary();
 
     table_->resizeColumnsToContents();
     for (int column = AnswersModel::kFirstTaskColumn; column < model_.columnCount(); ++column)
@@ -293,6 +307,22 @@ void AnswersWindow::showTasks()
     // The teacher stays on the same pupil and task when the columns change.
     if (row >= 0 && model_.columnOf(task) >= 0)
         table_->setCurrentIndex(model_.index(row, model_.columnOf(task)));
+}
+
+void AnswersWindow::showSummary()
+{
+    const ClassAnswers &shown = model_.answers();
+    QStringList summary{QStringLiteral("Задачи: %1.").arg(shown.shownTasksSource)};
+    if (const QString hardest = hardestTasksLine(shown, &marks_); !hardest.isEmpty())
+        summary << hardest;
+    QStringList others;
+    for (const PupilRow &other : read_.others)
+        others << QStringLiteral("%1 (%2)").arg(other.name(), other.notes.join(QLatin1Char(' ')));
+    if (!others.isEmpty())
+        summary << QStringLiteral("Не са папки на ученици: %1").arg(others.join(QStringLiteral("; ")));
+    if (!marks_.problem().isEmpty())
+        summary << QStringLiteral("Оценките не се записват: %1.").arg(marks_.problem());
+    classSummary_->setText(summary.join(QLatin1Char('\n')));
 }
 
 bool AnswersWindow::keepMark(int row, int task, const TeacherMark &mark)
@@ -308,6 +338,7 @@ bool AnswersWindow::keepMark(int row, int task, const TeacherMark &mark)
         return false;
     }
     model_.markChanged(row, task);
+    showSummary();
     showDetail(table_->currentIndex());
     return true;
 }
@@ -403,8 +434,12 @@ bool AnswersWindow::eventFilter(QObject *watched, QEvent *event)
 
 void AnswersWindow::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка на класа"),
-                                                             answers().folder.isEmpty() ? QDir::homePath() : answers().folder);
+    QString start = answers().folder;
+    if (start.isEmpty())
+        start = rememberedFolder(kClassFolderKey);
+    if (start.isEmpty())
+        start = QDir::homePath();
+    const QString folder = setup_.askFolder(this, start);
     if (!folder.isEmpty())
         openFolder(folder);
 }
@@ -427,17 +462,52 @@ bool AnswersWindow::exportTo(const QString &path)
         return false;
     }
     statusBar()->showMessage(QStringLiteral("Записан е „%1“.").arg(visibleName(QDir::toNativeSeparators(path))));
+    rememberFolder(kExportFolderKey, QFileInfo(path).absolutePath());
     return true;
 }
 
 void AnswersWindow::exportAs(const QString &kind, const QString &suffix)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = rememberedFolder(kExportFolderKey);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = QStringLiteral("Отговори-%1.%2").arg(QDir(answers().folder).dirName(), suffix);
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Запис на отговорите"),
-                                                      QDir(documents).filePath(name), kind);
+    const QString path = setup_.askExportFile(this, QDir(folder).filePath(name), kind);
     if (!path.isEmpty())
         exportTo(path);
+}
+
+QString AnswersWindow::rememberedFolder(const QString &key) const
+{
+    if (setup_.foldersFile.isEmpty())
+        return {};
+    // A garbled, foreign or missing file only means starting where a first run starts.
+    const std::optional<QByteArray> bytes = platform::readRegularFile(setup_.foldersFile, nullptr, kFoldersFileLimit);
+    if (!bytes)
+        return {};
+    const QString folder = QJsonDocument::fromJson(*bytes).object().value(key).toString();
+    // A stick taken out or a folder moved: the dialog must not start nowhere.
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void AnswersWindow::rememberFolder(const QString &key, const QString &folder)
+{
+    if (setup_.foldersFile.isEmpty() || folder.isEmpty())
+        return;
+    QJsonObject kept;
+    if (const std::optional<QByteArray> bytes =
+            platform::readRegularFile(setup_.foldersFile, nullptr, kFoldersFileLimit))
+        kept = QJsonDocument::fromJson(*bytes).object();
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    if (kept.value(key).toString() == absolute)
+        return;
+    kept.insert(key, absolute);
+    QDir().mkpath(QFileInfo(setup_.foldersFile).absolutePath());
+    const platform::WriteResult written =
+        platform::writeFileBytes(setup_.foldersFile, QJsonDocument(kept).toJson(), 0600);
+    // Only where the next dialog starts is lost, so the status bar says it, no box.
+    if (!written.ok)
+        statusBar()->showMessage(QStringLiteral("Папката не е запомнена за следващия път: %1.").arg(written.error));
 }
 
 void AnswersWindow::clearDetail(const QString &title)

@@ -5,6 +5,7 @@
 #include "mark_book.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -22,10 +23,17 @@ struct WindowSetup {
     QString markStore;           // the folder of the teacher's marks (mark_book.h)
     QString classConfigFolder;   // holds the class configuration that says which tasks were offered
     ReadingChoices choices;      // folders that are no pupil's
+    // Where the last class folder and export folder are remembered, so the dialogs
+    // start there next time; empty remembers nothing.
+    QString foldersFile;
+    // The dialogs asking for a class folder and for the file to export to, given
+    // where to start; empty when the teacher cancels. Unset, the toolkit's own.
+    std::function<QString(QWidget *parent, const QString &start)> askFolder;
+    std::function<QString(QWidget *parent, const QString &start, const QString &filter)> askExportFile;
 
     // The teacher's data folder, the computer's class configuration, the login
-    // running the tool and root, and the folder names listed in the data folder's
-    // not-pupils.txt (one a line).
+    // running the tool and root, the folder names listed in the data folder's
+    // not-pupils.txt (one a line), and folders.json there for the folders last used.
     static WindowSetup forThisUser();
 };
 
@@ -37,7 +45,8 @@ QStringList notPupilsList(const QByteArray &bytes);
 // answer beside the task's statement, options, right option and the author's
 // solution, and the teacher marks it there or by keys on the table: + or В right,
 // - or Г wrong, ? or Н unclear, Space or Enter confirms the proposed mark, Delete
-// takes the teacher's mark back; each moves on to the next pupil.
+// takes the teacher's mark back; each moves on to the next pupil. The table is one
+// Tab stop: arrows move inside it, Tab leaves it for the detail.
 class AnswersWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -46,7 +55,7 @@ public:
 
     // The commands of the window, for its menu, main and the tests.
     void openFolder(const QString &folder);  // reads it afresh; a folder that cannot be read is said in the window
-    void chooseFolder();                     // asks for a class folder, then opens it
+    void chooseFolder();                     // asks for a class folder, starting at the last one, then opens it
     void reload();
     bool exportTo(const QString &path);      // says why when the file is refused or not written
 
@@ -73,6 +82,9 @@ private:
     void clearDetail(const QString &title);
     void exportAs(const QString &kind, const QString &suffix);
     void showTasks();
+    void showSummary();
+    QString rememberedFolder(const QString &key) const;
+    void rememberFolder(const QString &key, const QString &folder);
     bool keepMark(int row, int task, const TeacherMark &mark);
     void moveDown();
 
