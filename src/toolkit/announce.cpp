@@ -2,39 +2,36 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <QWidget>
 
 namespace toolkit {
 namespace {
 
-// Each urgency keeps a few carriers in turn: a screen reader asks for the name only
+// The window keeps a few carriers in turn: a screen reader asks for the name only
 // after the show reaches it, so the next announcement must not rename the one it is
 // about to read.
 constexpr int kCarriers = 3;
-const char *const kRoleProperty = "toolkit_announcement_role";
+const char *const kCarrierProperty = "toolkit_announcement";
+const char *const kLastProperty = "toolkit_last_announcement";
+const char *const kAssertiveProperty = "toolkit_assertive_this_turn";
 
-QString carrierName(Urgency urgency, int index)
-{
-    return QStringLiteral("%1(%2)")
-        .arg(urgency == Urgency::Polite ? QStringLiteral("Obiavlenie") : QStringLiteral("Preduprezhdenie"))
-        .arg(index);
-}
+QString carrierName(int index) { return QStringLiteral("Obiavlenie(%1)").arg(index); }
 
-// The carriers speak as notifications and alerts; everything else keeps Qt's own interface.
+// The carriers speak as notifications; everything else keeps Qt's own interface.
 QAccessibleInterface *carrierInterface(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget == nullptr)
         return nullptr;
-    const QVariant role = widget->property(kRoleProperty);
-    if (!role.isValid())
+    if (!widget->property(kCarrierProperty).toBool())
         return nullptr;
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    return new QAccessibleWidget(widget, QAccessible::Notification);
 }
 
-QWidget *carrier(QWidget *window, Urgency urgency, int index)
+QWidget *carrier(QWidget *window, int index)
 {
-    const QString name = carrierName(urgency, index);
+    const QString name = carrierName(index);
     if (auto *found = window->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
         return found;
     static const bool factoryInstalled = [] {
@@ -44,8 +41,7 @@ QWidget *carrier(QWidget *window, Urgency urgency, int index)
     (void)factoryInstalled;
     auto *widget = new QWidget(window);
     widget->setObjectName(name);
-    widget->setProperty(kRoleProperty, static_cast<int>(urgency == Urgency::Polite ? QAccessible::Notification
-                                                                                   : QAccessible::AlertMessage));
+    widget->setProperty(kCarrierProperty, true);
     // A point in the window's corner: "showing" to a screen reader, unseen, unclickable, never focused.
     widget->setGeometry(0, 0, 1, 1);
     widget->setFocusPolicy(Qt::NoFocus);
@@ -54,9 +50,9 @@ QWidget *carrier(QWidget *window, Urgency urgency, int index)
     return widget;
 }
 
-int lastIndex(const QWidget *window, Urgency urgency)
+int lastIndex(const QWidget *window)
 {
-    const QVariant last = window->property(urgency == Urgency::Polite ? "toolkit_last_polite" : "toolkit_last_assertive");
+    const QVariant last = window->property(kLastProperty);
     return last.isValid() ? last.toInt() : -1;
 }
 
@@ -64,25 +60,33 @@ int lastIndex(const QWidget *window, Urgency urgency)
 
 void announce(QWidget *window, const QString &text, Urgency urgency)
 {
-    const int previous = lastIndex(window, urgency);
+    QString said = text;
+    const QString assertive = window->property(kAssertiveProperty).toString();
+    if (urgency == Urgency::Polite && !assertive.isEmpty())
+        said = assertive + QLatin1Char(' ') + text;
+    if (urgency == Urgency::Assertive) {
+        window->setProperty(kAssertiveProperty, text);
+        // Only what follows in the same turn of the event loop is joined to it.
+        QTimer::singleShot(0, window, [window] { window->setProperty(kAssertiveProperty, QVariant()); });
+    }
+
+    const int previous = lastIndex(window);
     const int next = (previous + 1) % kCarriers;
     if (previous >= 0)
-        carrier(window, urgency, previous)->hide();
-    QWidget *widget = carrier(window, urgency, next);
+        carrier(window, previous)->hide();
+    QWidget *widget = carrier(window, next);
     widget->hide();
-    widget->setAccessibleName(text);
+    widget->setAccessibleName(said);
     // Shown afresh, so the same words said twice (two tasks closing) are heard twice.
     widget->show();
     widget->raise();
-    window->setProperty(urgency == Urgency::Polite ? "toolkit_last_polite" : "toolkit_last_assertive", next);
+    window->setProperty(kLastProperty, next);
 }
 
-QWidget *lastAnnouncement(const QWidget *window, Urgency urgency)
+QWidget *lastAnnouncement(const QWidget *window)
 {
-    const int last = lastIndex(window, urgency);
-    if (last < 0)
-        return nullptr;
-    return window->findChild<QWidget *>(carrierName(urgency, last), Qt::FindDirectChildrenOnly);
+    const int last = lastIndex(window);
+    return last < 0 ? nullptr : window->findChild<QWidget *>(carrierName(last), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace toolkit

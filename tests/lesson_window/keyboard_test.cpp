@@ -49,15 +49,13 @@ public:
     }
     ~AccessibleEvents() { QAccessible::installUpdateHandler(previous_); }
 
-    // The texts a screen reader speaks as announcements, in order: a notification or an
-    // alert object shown with the text as its name; only those of one role when given.
-    static QStringList announced(QAccessible::Role only = QAccessible::NoRole)
+    // The texts a screen reader speaks as announcements, in order: a notification-role
+    // object shown with the text as its name.
+    static QStringList announced()
     {
         QStringList texts;
         for (const auto &[type, object, name, role] : events()) {
-            if (type == QAccessible::ObjectShow &&
-                (role == QAccessible::Notification || role == QAccessible::AlertMessage) &&
-                (only == QAccessible::NoRole || role == only))
+            if (type == QAccessible::ObjectShow && role == QAccessible::Notification)
                 texts << name;
         }
         return texts;
@@ -477,7 +475,7 @@ TEST_F(Keyboard, NewTextsAreAnnounced)
 {
     ASSERT_TRUE(showActive(&urok()));
     controlsOf(urok()).List_Ur0->choose(0);
-    EXPECT_EQ(AccessibleEvents::announced(QAccessible::Notification).value(0),
+    EXPECT_EQ(AccessibleEvents::announced().value(0),
               controlsOf(urok()).Text_U[1]->toPlainText().trimmed());
 
     urok().mnu_Wyprosi_Click();
@@ -509,23 +507,26 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
         tasks().Timer_n_Timer();
     EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->text(), QStringLiteral("60"));
     EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->accessibleName(), QStringLiteral("Оставащо време: 60 с"));
-    EXPECT_EQ(AccessibleEvents::announced(QAccessible::AlertMessage).count(QStringLiteral("Остават 60 секунди")), 1)
-        << "said once, as an alert";
+    EXPECT_EQ(AccessibleEvents::announced().count(QStringLiteral("Остават 60 секунди")), 1)
+        << "said once";
     tasks().session().RemainingTime = 10.5;
     tasks().Timer_n_Timer();
-    EXPECT_EQ(AccessibleEvents::announced(QAccessible::AlertMessage).constLast(), QStringLiteral("Остават 10 секунди"));
+    EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Остават 10 секунди"));
 
     const int stateChanges = AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)"));
     tasks().session().RemainingTime = 0;
     tasks().Timer_n_Timer();
     EXPECT_TRUE(taskBox(tasks(), 0)->isReadOnly());
-    EXPECT_TRUE(AccessibleEvents::announced(QAccessible::AlertMessage)
+    EXPECT_TRUE(AccessibleEvents::announced()
                     .contains(QStringLiteral("Времето изтече. Полето за отговор е затворено.")));
     EXPECT_EQ(AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)")), stateChanges + 1);
     taskBox(tasks(), 0)->setReadOnly(true);
     EXPECT_EQ(AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)")), stateChanges + 1)
         << "no change, nothing to report";
-    EXPECT_TRUE(AccessibleEvents::announced(QAccessible::Notification).constLast().startsWith(QStringLiteral("Решение: ")));
+    // The solution comes at once and would cut the time-up short, so it carries it at its head.
+    EXPECT_TRUE(AccessibleEvents::announced()
+                    .constLast()
+                    .startsWith(QStringLiteral("Времето изтече. Полето за отговор е затворено. Решение: ")));
 }
 
 // F2 says the time left from the answer box without moving the focus; the last tenth of
@@ -549,7 +550,7 @@ TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
         tasks().session().RemainingTime = c.remaining;
         tasks().Timer_n_Timer();
         QTest::keyClick(answer, Qt::Key_F2);
-        EXPECT_EQ(AccessibleEvents::announced(QAccessible::Notification).constLast(), c.said);
+        EXPECT_EQ(AccessibleEvents::announced().constLast(), c.said);
         EXPECT_EQ(QApplication::focusWidget(), answer);
     }
 
@@ -559,6 +560,7 @@ TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
     EXPECT_FALSE(clock->accessibleName().contains(QLatin1Char('-')));
     tasks().Timer_n_Timer();
     ASSERT_TRUE(answer->isReadOnly());
+    QCoreApplication::processEvents();
     QTest::keyClick(answer, Qt::Key_F2);
     EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Времето изтече. Полето за отговор е затворено."));
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 // What a screen reader speaks of the announcements made while the object lives: a
-// notification or an alert object becoming shown, with its name at that moment.
+// notification object becoming shown, with its name at that moment.
 // A name change alone is not recorded, as a screen reader does not speak it.
 class HeardAnnouncements {
 public:
@@ -54,7 +54,7 @@ private:
         if (iface == nullptr)
             return;
         const QAccessible::Role role = iface->role();
-        if (role != QAccessible::Notification && role != QAccessible::AlertMessage)
+        if (role != QAccessible::Notification)
             return;
         all().push_back({iface->text(QAccessible::Name), role, !iface->state().invisible, event->object()});
     }

@@ -1,5 +1,5 @@
-// Announcements reach a screen reader as it listens: a notification (polite) or an
-// alert (assertive) object shown with the text as its name, the focus left alone.
+// Announcements reach a screen reader as it listens: a notification object shown with
+// the text as its name, the focus left alone.
 
 #include "support/heard_announcements.h"
 #include "toolkit/announce.h"
@@ -12,7 +12,7 @@
 
 using toolkit::Urgency;
 
-TEST(Announce, EachTextIsAShownNotificationOrAlertNamedByItAndTheFocusStays)
+TEST(Announce, EachTextIsAShownNotificationNamedByItAndTheFocusStays)
 {
     HeardAnnouncements heard;
     QWidget window;
@@ -26,21 +26,40 @@ TEST(Announce, EachTextIsAShownNotificationOrAlertNamedByItAndTheFocusStays)
 
     toolkit::announce(&window, QStringLiteral("Записано"));
     toolkit::announce(&window, QStringLiteral("Остават 10 секунди"), Urgency::Assertive);
+    QCoreApplication::processEvents();
     toolkit::announce(&window, QStringLiteral("Записано"));  // the same words again are heard again
 
     const auto &all = HeardAnnouncements::all();
     ASSERT_EQ(all.size(), 3U);
     EXPECT_EQ(HeardAnnouncements::texts(QAccessible::Notification),
-              QStringList({QStringLiteral("Записано"), QStringLiteral("Записано")}));
-    EXPECT_EQ(HeardAnnouncements::texts(QAccessible::AlertMessage), QStringList{QStringLiteral("Остават 10 секунди")});
+              QStringList({QStringLiteral("Записано"), QStringLiteral("Остават 10 секунди"), QStringLiteral("Записано")}));
     for (const auto &h : all)
         EXPECT_TRUE(h.showing) << h.text.toStdString();
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(window.focusWidget(), box);
 }
 
-// Only the latest announcement of each urgency stays shown (a review of the window
-// reads no stale warning), and the one before keeps its words for a reader still asking.
+// A polite text right after an assertive one (the time up, then the solution) would cut
+// it short; it carries the assertive words at its head, but only within the same turn.
+TEST(Announce, APoliteTextAtOnceAfterAnAssertiveOneKeepsItFirst)
+{
+    HeardAnnouncements heard;
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    toolkit::announce(&window, QStringLiteral("Времето изтече."), Urgency::Assertive);
+    toolkit::announce(&window, QStringLiteral("Решение: x+y"));
+    toolkit::announce(&window, QStringLiteral("Решение: x"));
+    QCoreApplication::processEvents();
+    toolkit::announce(&window, QStringLiteral("Записано"));
+    EXPECT_EQ(HeardAnnouncements::texts(),
+              QStringList({QStringLiteral("Времето изтече."), QStringLiteral("Времето изтече. Решение: x+y"),
+                           QStringLiteral("Времето изтече. Решение: x"), QStringLiteral("Записано")}));
+}
+
+// Only the latest announcement stays shown (a review of the window reads no stale
+// warning), and the one before keeps its words for a reader still asking.
 TEST(Announce, OnlyTheLatestStaysShownAndTheOneBeforeKeepsItsName)
 {
     HeardAnnouncements heard;
@@ -68,5 +87,4 @@ TEST(Announce, OnlyTheLatestStaysShownAndTheOneBeforeKeepsItsName)
         before = latest;
     }
     EXPECT_EQ(HeardAnnouncements::texts(), texts);
-    EXPECT_EQ(toolkit::lastAnnouncement(&window, Urgency::Assertive), nullptr);
 }
