@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTimer>
 
 namespace tasks_window {
@@ -113,6 +114,11 @@ void Urok_n::createControls()
     toolkit::placeControl(Picture_Un0, kPicture);
     Chasownik_Label0 = new QLabel(client);
     toolkit::placeControl(Chasownik_Label0, kRemainingTime);
+    Chasownik_Label0->setAccessibleDescription(QStringLiteral("F2 казва оставащото време, без да мести фокуса"));
+    // Heard from the answer box too: the focus stays where the pupil is typing.
+    auto *remainingTimeKey = new QShortcut(QKeySequence(kRemainingTimeKey), this, this, &Urok_n::sayRemainingTime,
+                                           Qt::WindowShortcut);
+    remainingTimeKey->setObjectName(QStringLiteral("remainingTimeKey"));
 
     Timer_n = new QTimer(this);
     Timer_n->setObjectName(QStringLiteral("Timer_n"));

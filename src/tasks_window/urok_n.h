@@ -96,6 +96,10 @@ public:
     // The text colour the text boxes start with: white.
     static constexpr int kBoxTextColour = 16777215;
     static const QString kTimeIsUp;
+    // Says the chosen task's time left (or why there is none) without moving the focus.
+    void sayRemainingTime();
+    // The key that asks for it, anywhere in the window.
+    static constexpr Qt::Key kRemainingTimeKey = Qt::Key_F2;
     static const QString kRemainingTimeName;
     static const QString kReadOnlyTitle;
 
@@ -119,6 +123,8 @@ private:
     void renderText(int box, const QString &text);
     void renderDefinition();
     void renderRemainingTime();
+    // "Остават N секунди", as said at the marks and on the pupil's asking.
+    static QString remainingTimeText(int seconds);
     void renderTaskRow();
     void renderTaskList();
     void renderTermList();

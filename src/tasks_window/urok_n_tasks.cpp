@@ -13,10 +13,11 @@
 #include <QShowEvent>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 
 namespace tasks_window {
 
-const QString Urok_n::kTimeIsUp = QStringLiteral("Времето изтече");
+const QString Urok_n::kTimeIsUp = QStringLiteral("Времето изтече. Полето за отговор е затворено.");
 const QString Urok_n::kRemainingTimeName = QStringLiteral("Оставащо време");
 const QString Urok_n::kReadOnlyTitle = QStringLiteral(" (само за четене)");
 
@@ -61,7 +62,7 @@ void Urok_n::taskChanged(TaskChange what)
     case TaskChange::Gates: renderGates(); break;
     case TaskChange::TimeIsUp:
         if (isVisible())
-            toolkit::announce(this, kTimeIsUp);
+            toolkit::announce(this, kTimeIsUp, toolkit::Urgency::Assertive);
         break;
     case TaskChange::AnswersFile: renderAnswersFileState(); break;
     }
@@ -130,11 +131,35 @@ void Urok_n::renderRemainingTime()
         Chasownik_Label0->setAccessibleName(kRemainingTimeName);
         return;
     }
-    Chasownik_Label0->setText(QString::number(*seconds));
-    Chasownik_Label0->setAccessibleName(kRemainingTimeName + QStringLiteral(": %1 с").arg(*seconds));
+    // The last tenth of a second floors below zero; the pupil never sees a negative time.
+    const int left = std::max(*seconds, 0);
+    Chasownik_Label0->setText(QString::number(left));
+    Chasownik_Label0->setAccessibleName(kRemainingTimeName + QStringLiteral(": %1 с").arg(left));
     // The countdown changes every second away from the focus; only these two moments are said.
-    if ((*seconds == 60 || *seconds == 10) && isVisible())
-        toolkit::announce(this, QStringLiteral("Остават %1 секунди").arg(*seconds));
+    if ((left == 60 || left == 10) && isVisible())
+        toolkit::announce(this, remainingTimeText(left), toolkit::Urgency::Assertive);
+}
+
+QString Urok_n::remainingTimeText(int seconds)
+{
+    return seconds == 1 ? QStringLiteral("Остава 1 секунда") : QStringLiteral("Остават %1 секунди").arg(seconds);
+}
+
+void Urok_n::sayRemainingTime()
+{
+    // Asked for by the pupil, so said politely: nothing else is competing for it.
+    // The teacher may hide the countdown; then the key does not tell it either.
+    QString text;
+    const std::optional<int> seconds = session_.shownSeconds();
+    if (!session_.gates().remainingTimeShown)
+        text = QStringLiteral("Оставащото време не се показва в този урок.");
+    else if (session_.chosenRow() >= 0 && session_.answerLocked())
+        text = kTimeIsUp;  // the label may still read 0 until the next tick clears it
+    else if (seconds)
+        text = remainingTimeText(std::max(*seconds, 0));
+    else
+        text = QStringLiteral("Няма задача, за която да тече време.");
+    toolkit::announce(this, text);
 }
 
 void Urok_n::renderPicture()

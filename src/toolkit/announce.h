@@ -6,13 +6,19 @@ class QWidget;
 
 namespace toolkit {
 
-// Tells assistive technology, politely, of something that changed away from the
-// focus. Qt 6.4 has no announcement event, so the window keeps a hidden label as
-// its live region: the text becomes that label's accessible name, and the name
-// change (QAccessible::NameChanged) is what a screen reader hears.
-void announce(QWidget *window, const QString &text);
+// How urgent an announcement is. Orca 43 speaks only notifications that become shown
+// (alerts shown inside a window are silent), and each one cuts short what it was saying;
+// so both urgencies are notifications, and an assertive text is kept at the head of a
+// polite one that follows it at once (time-up, then the solution), not cut off by it.
+enum class Urgency { Polite, Assertive };
 
-// The live region of a window, once something has been announced there.
-QWidget *liveRegion(const QWidget *window);
+// Tells assistive technology of something that changed away from the focus, without
+// moving the focus: the window keeps small notification-role objects, and each
+// announcement gives one of them the text as its name and shows it afresh
+// (QAccessible::ObjectShow, which the AT-SPI bridge sends as the state "showing").
+void announce(QWidget *window, const QString &text, Urgency urgency = Urgency::Polite);
+
+// The object that carries the window's last announcement, or null before the first one.
+QWidget *lastAnnouncement(const QWidget *window);
 
 }  // namespace toolkit

@@ -49,13 +49,13 @@ public:
     }
     ~AccessibleEvents() { QAccessible::installUpdateHandler(previous_); }
 
-    // The texts announced through a window's live region, in order.
+    // The texts a screen reader speaks as announcements, in order: a notification-role
+    // object shown with the text as its name.
     static QStringList announced()
     {
-
         QStringList texts;
-        for (const auto &[type, object, name] : events()) {
-            if (type == QAccessible::NameChanged && object == QStringLiteral("Obiavlenie"))
+        for (const auto &[type, object, name, role] : events()) {
+            if (type == QAccessible::ObjectShow && role == QAccessible::Notification)
                 texts << name;
         }
         return texts;
@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    using Record = std::tuple<QAccessible::Event, QString, QString>;
+    using Record = std::tuple<QAccessible::Event, QString, QString, QAccessible::Role>;
     static std::vector<Record> &events()
     {
         static std::vector<Record> all;
@@ -80,7 +80,8 @@ private:
         QObject *object = event->object();
         QAccessibleInterface *iface = event->accessibleInterface();
         events().emplace_back(event->type(), object != nullptr ? object->objectName() : QString(),
-                              iface != nullptr ? iface->text(QAccessible::Name) : QString());
+                              iface != nullptr ? iface->text(QAccessible::Name) : QString(),
+                              iface != nullptr ? iface->role() : QAccessible::NoRole);
     }
     QAccessible::UpdateHandler previous_ = nullptr;
 };
@@ -474,7 +475,8 @@ TEST_F(Keyboard, NewTextsAreAnnounced)
 {
     ASSERT_TRUE(showActive(&urok()));
     controlsOf(urok()).List_Ur0->choose(0);
-    EXPECT_EQ(AccessibleEvents::announced().value(0), controlsOf(urok()).Text_U[1]->toPlainText().trimmed());
+    EXPECT_EQ(AccessibleEvents::announced().value(0),
+              controlsOf(urok()).Text_U[1]->toPlainText().trimmed());
 
     urok().mnu_Wyprosi_Click();
     ASSERT_TRUE(waitActive(&tasks()));
@@ -505,7 +507,8 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
         tasks().Timer_n_Timer();
     EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->text(), QStringLiteral("60"));
     EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->accessibleName(), QStringLiteral("Оставащо време: 60 с"));
-    EXPECT_EQ(AccessibleEvents::announced().count(QStringLiteral("Остават 60 секунди")), 1) << "said once";
+    EXPECT_EQ(AccessibleEvents::announced().count(QStringLiteral("Остават 60 секунди")), 1)
+        << "said once";
     tasks().session().RemainingTime = 10.5;
     tasks().Timer_n_Timer();
     EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Остават 10 секунди"));
@@ -514,12 +517,52 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
     tasks().session().RemainingTime = 0;
     tasks().Timer_n_Timer();
     EXPECT_TRUE(taskBox(tasks(), 0)->isReadOnly());
-    EXPECT_TRUE(AccessibleEvents::announced().contains(QStringLiteral("Времето изтече")));
+    EXPECT_TRUE(AccessibleEvents::announced()
+                    .contains(QStringLiteral("Времето изтече. Полето за отговор е затворено.")));
     EXPECT_EQ(AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)")), stateChanges + 1);
     taskBox(tasks(), 0)->setReadOnly(true);
     EXPECT_EQ(AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)")), stateChanges + 1)
         << "no change, nothing to report";
-    EXPECT_TRUE(AccessibleEvents::announced().constLast().startsWith(QStringLiteral("Решение: ")));
+    // The solution comes at once and would cut the time-up short, so it carries it at its head.
+    EXPECT_TRUE(AccessibleEvents::announced()
+                    .constLast()
+                    .startsWith(QStringLiteral("Времето изтече. Полето за отговор е затворено. Решение: ")));
+}
+
+// F2 says the time left from the answer box without moving the focus; the last tenth of
+// a second never shows as -1; after the end the key says the box is closed.
+TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
+{
+    urok().mnu_Wyprosi_Click();
+    findControl<QTimer>(tasks(), QStringLiteral("Timer_n"))->stop();
+    ASSERT_TRUE(waitActive(&tasks()));
+    QPlainTextEdit *answer = taskBox(tasks(), 0);
+    answer->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), answer);
+    QLabel *clock = findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"));
+    EXPECT_TRUE(clock->accessibleDescription().contains(QStringLiteral("F2")));
+
+    struct Case {
+        double remaining;
+        QString said;
+    };
+    for (const Case &c : {Case{42.35, QStringLiteral("Остават 42 секунди")}, Case{1.5, QStringLiteral("Остава 1 секунда")}}) {
+        tasks().session().RemainingTime = c.remaining;
+        tasks().Timer_n_Timer();
+        QTest::keyClick(answer, Qt::Key_F2);
+        EXPECT_EQ(AccessibleEvents::announced().constLast(), c.said);
+        EXPECT_EQ(QApplication::focusWidget(), answer);
+    }
+
+    tasks().session().RemainingTime = 0.05;  // the last tick floors below zero
+    tasks().Timer_n_Timer();
+    EXPECT_EQ(clock->text(), QStringLiteral("0"));
+    EXPECT_FALSE(clock->accessibleName().contains(QLatin1Char('-')));
+    tasks().Timer_n_Timer();
+    ASSERT_TRUE(answer->isReadOnly());
+    QCoreApplication::processEvents();
+    QTest::keyClick(answer, Qt::Key_F2);
+    EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Времето изтече. Полето за отговор е затворено."));
 }
 
 // The ribbons are progress bars with a value and words; unlocking the tasks is said.

@@ -446,12 +446,11 @@ public:
 private:
     static void record(QAccessibleEvent *event)
     {
-        if (event->type() != QAccessible::NameChanged || event->object() == nullptr)
+        // What a screen reader speaks: a notification shown with the text as its name.
+        if (event->type() != QAccessible::ObjectShow || event->accessibleInterface() == nullptr ||
+            event->accessibleInterface()->role() != QAccessible::Notification)
             return;
-        const QWidget *widget = qobject_cast<const QWidget *>(event->object());
-        if (widget == nullptr || widget != toolkit::liveRegion(widget->window()))
-            return;
-        const QString name = widget->accessibleName();
+        const QString name = event->accessibleInterface()->text(QAccessible::Name);
         if (name.contains(QStringLiteral("OTGOVORI")))
             said() << name;
     }

@@ -755,8 +755,8 @@ TEST_F(SetupWindowTest, ComputedValuesPagesAndSavesReachTheScreenReader)
     }
 
     ASSERT_TRUE(window.save());
-    ASSERT_NE(toolkit::liveRegion(&window), nullptr);
-    EXPECT_EQ(toolkit::liveRegion(&window)->accessibleName(),
+    ASSERT_NE(toolkit::lastAnnouncement(&window), nullptr);
+    EXPECT_EQ(toolkit::lastAnnouncement(&window)->accessibleName(),
               QStringLiteral("Записан: %1").arg(QDir::toNativeSeparators(folder.path(QStringLiteral("QUARN.UFG")))));
 }
 
@@ -899,8 +899,9 @@ TEST_P(RefusedValue, ReachesTheScreenReaderAsTheControlsDescription)
     EXPECT_EQ(descriptionsChanged(), (std::vector<Change>{{who(iface), reason.toStdString()}}))
         << "only the refused control's description changes";
     // Said aloud as well, since the red text appears away from where the teacher may be listening.
-    ASSERT_NE(toolkit::liveRegion(&window), nullptr);
-    EXPECT_EQ(toolkit::liveRegion(&window)->accessibleName(), QStringLiteral("Стойността не е приета: ") + reason);
+    ASSERT_NE(toolkit::lastAnnouncement(&window), nullptr);
+    EXPECT_EQ(toolkit::lastAnnouncement(&window)->accessibleName(),
+              QStringLiteral("Стойността не е приета: ") + reason);
     const bool typedField = where != QLatin1String("cell") && where != QLatin1String("date");
     if (typedField) {
         // The typed text is still read from the field.

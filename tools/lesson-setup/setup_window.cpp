@@ -716,7 +716,8 @@ void SetupWindow::showRefusals()
     }
     announcedRefusals_ = refusals;
     if (!fresh.isEmpty())
-        toolkit::announce(this, QStringLiteral("Стойността не е приета: ") + fresh.join(QLatin1Char(' ')));
+        toolkit::announce(this, QStringLiteral("Стойността не е приета: ") + fresh.join(QLatin1Char(' ')),
+                         toolkit::Urgency::Assertive);
 }
 
 void SetupWindow::recordsChanged()
