@@ -343,20 +343,31 @@ bool AnswersWindow::keepMark(int row, int task, const TeacherMark &mark)
     return true;
 }
 
-bool AnswersWindow::markCurrent(std::optional<Mark> mark)
+std::optional<AnswersWindow::MarkedCell> AnswersWindow::currentCell() const
 {
     const QModelIndex current = table_->currentIndex();
     const int task = model_.taskOf(current.column());
     if (!current.isValid() || task < 1)
-        return false;
+        return std::nullopt;
     const PupilRow &row = answers().rows.at(static_cast<std::size_t>(current.row()));
     const Answer *answer = row.answer(task);
-    TeacherMark kept;
+    MarkedCell cell{current.row(), task, &row, answer, {}};
     if (const TeacherMark *given = marks_.find(row.pupil, task))
-        kept = *given;
-    kept.mark = answer != nullptr ? mark : std::nullopt;
-    kept.answer = answer != nullptr ? answerDigest(answer->text) : QString();
-    if (!keepMark(current.row(), task, kept))
+        cell.kept = *given;
+    else
+        cell.kept.answer = answer != nullptr ? answerDigest(answer->text) : QString();
+    return cell;
+}
+
+bool AnswersWindow::markCurrent(std::optional<Mark> mark)
+{
+    const std::optional<MarkedCell> cell = currentCell();
+    if (!cell)
+        return false;
+    TeacherMark kept = cell->kept;
+    kept.mark = cell->answer != nullptr ? mark : std::nullopt;
+    kept.answer = cell->answer != nullptr ? answerDigest(cell->answer->text) : QString();
+    if (!keepMark(cell->row, cell->task, kept))
         return false;
     moveDown();
     return true;
@@ -364,33 +375,24 @@ bool AnswersWindow::markCurrent(std::optional<Mark> mark)
 
 bool AnswersWindow::confirmCurrent()
 {
-    const QModelIndex current = table_->currentIndex();
-    const int task = model_.taskOf(current.column());
-    if (!current.isValid() || task < 1)
+    const std::optional<MarkedCell> cell = currentCell();
+    if (!cell)
         return false;
-    const PupilRow &row = answers().rows.at(static_cast<std::size_t>(current.row()));
-    if (row.answer(task) == nullptr) {
+    if (cell->answer == nullptr) {
         moveDown();  // nothing to mark: no answer is "none" as it stands
         return true;
     }
-    return markCurrent(shownMark(row, task, &marks_));
+    return markCurrent(shownMark(*cell->pupil, cell->task, &marks_));
 }
 
 bool AnswersWindow::commentCurrent(const QString &comment)
 {
-    const QModelIndex current = table_->currentIndex();
-    const int task = model_.taskOf(current.column());
-    if (!current.isValid() || task < 1)
+    const std::optional<MarkedCell> cell = currentCell();
+    if (!cell)
         return false;
-    const PupilRow &row = answers().rows.at(static_cast<std::size_t>(current.row()));
-    const Answer *answer = row.answer(task);
-    TeacherMark kept;
-    if (const TeacherMark *given = marks_.find(row.pupil, task))
-        kept = *given;
-    else
-        kept.answer = answer != nullptr ? answerDigest(answer->text) : QString();
+    TeacherMark kept = cell->kept;
     kept.comment = comment.trimmed();
-    return keepMark(current.row(), task, kept);
+    return keepMark(cell->row, cell->task, kept);
 }
 
 void AnswersWindow::moveDown()

@@ -76,6 +76,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The table's current cell when it is an offered task's, with the teacher's mark
+    // kept for it (or a new one tied to the answer shown).
+    struct MarkedCell {
+        int row;
+        int task;
+        const PupilRow *pupil;
+        const Answer *answer;  // none when the pupil left the task unanswered
+        TeacherMark kept;
+    };
+    std::optional<MarkedCell> currentCell() const;
     void createMenus();
     QWidget *createDetail();
     void showDetail(const QModelIndex &index);
