@@ -128,50 +128,39 @@ Proposal proposeMark(const QString &answer, const TaskText &task)
     return {option, option == task.rightOption ? Mark::Right : Mark::Wrong};
 }
 
-QString markName(Mark mark)
+namespace {
+
+// How each mark is shown, drawn and kept in the teacher's mark book.
+struct MarkWords {
+    Mark mark;
+    const char *name;
+    const char *sign;
+    const char *key;
+};
+
+constexpr MarkWords kMarkWords[] = {
+    {Mark::Right, "вярно", "✓", "right"},
+    {Mark::Wrong, "грешно", "✗", "wrong"},
+    {Mark::Unclear, "неясно", "?", "unclear"},
+    {Mark::None, "няма отговор", "", "none"},
+};
+
+const MarkWords &wordsOf(Mark mark)
 {
-    switch (mark) {
-    case Mark::Right:
-        return QStringLiteral("вярно");
-    case Mark::Wrong:
-        return QStringLiteral("грешно");
-    case Mark::Unclear:
-        return QStringLiteral("неясно");
-    case Mark::None:
-        break;
+    for (const MarkWords &words : kMarkWords) {
+        if (words.mark == mark)
+            return words;
     }
-    return QStringLiteral("няма отговор");
+    return kMarkWords[3];
 }
 
-QString markSign(Mark mark)
-{
-    switch (mark) {
-    case Mark::Right:
-        return QStringLiteral("✓");
-    case Mark::Wrong:
-        return QStringLiteral("✗");
-    case Mark::Unclear:
-        return QStringLiteral("?");
-    case Mark::None:
-        break;
-    }
-    return {};
-}
+}  // namespace
 
-QString markKey(Mark mark)
-{
-    switch (mark) {
-    case Mark::Right:
-        return QStringLiteral("right");
-    case Mark::Wrong:
-        return QStringLiteral("wrong");
-    case Mark::Unclear:
-        return QStringLiteral("unclear");
-    case Mark::None:
-        break;
-    }
-    return QStringLiteral("none");
-}
+QString markName(Mark mark) { return QString::fromUtf8(wordsOf(mark).name); }
+
+QString markSign(Mark mark) { return QString::fromUtf8(wordsOf(mark).sign); }
+
+QString markKey(Mark mark) { return QString::fromUtf8(wordsOf(mark).key); }
 
 std::optional<Mark> markFromKey(const QString &key)
 {
