@@ -110,6 +110,11 @@ void Urok_n::createControls()
     toolkit::placeControl(List_Un[0], kTerms);
     List_Un[1] = new toolkit::ChoiceList(client);
     toolkit::placeControl(List_Un[1], kTasks);
+    // Choosing a task asks whether to leave the current one and starts the new one's clock,
+    // so the arrows only move and Enter or Space chooses: a pupil passing tasks 2 to 4 on the
+    // way to 5 is asked once, for 5, and starts nothing on the way.
+    List_Un[1]->setKeyMovesChoose(false);
+    List_Un[1]->setAccessibleDescription(QStringLiteral("Стрелките местят, Enter избира задачата"));
     Picture_Un0 = new toolkit::PictureBox(client);
     toolkit::placeControl(Picture_Un0, kPicture);
     Chasownik_Label0 = new QLabel(client);

@@ -395,13 +395,15 @@ TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
     ASSERT_TRUE(waitActive(&tasks()));
     QCoreApplication::processEvents();
 
-    // A term, then the second task (leaving the first is confirmed).
+    // A term, then the second task: the arrow moves to it and Enter chooses it (leaving the first is confirmed).
     ASSERT_TRUE(tabTo(taskList(tasks(), 0)));
     QTest::keyClick(taskList(tasks(), 0), Qt::Key_Down);
     EXPECT_FALSE(taskBox(tasks(), 1)->toPlainText().isEmpty());
     ASSERT_TRUE(tabTo(taskList(tasks(), 1)));
-    f.boxes->queueAnswer(QMessageBox::Yes);
     QTest::keyClick(taskList(tasks(), 1), Qt::Key_Down);
+    EXPECT_EQ(tasks().session().CurrentTask, 1);
+    f.boxes->queueAnswer(QMessageBox::Yes);
+    QTest::keyClick(taskList(tasks(), 1), Qt::Key_Return);
     EXPECT_EQ(tasks().session().CurrentTask, 2);
 
     // The answer, and Tab leaves the box.

@@ -250,3 +250,36 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
     EXPECT_EQ(host.focusViews[1].answerBox, textBox(0));
     EXPECT_EQ(host.focusViews[1].text, QStringLiteral("отговор"));
 }
+
+// Passing tasks with the arrows neither asks „Да премина ли към друга задача?“ nor starts
+// the tasks on the way; Enter (or Space) on the task the pupil stops on asks once and starts it.
+TEST(TaskListByKeys, ArrowsMoveAndEnterChoosesAskingOnce)
+{
+    for (const Qt::Key choose : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(choose == Qt::Key_Return ? "Enter" : "Space");
+        TaskFixture f;
+        auto *tasks = findControl<toolkit::ChoiceList>(*f.window, QStringLiteral("List_Un(1)"));
+        f.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+        tasks->choose(-1);
+        tasks->choose(0);  // task 1 on show: leaving it is asked
+        tasks->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(f.session.CurrentTask, 1);
+        const QString statement = f.session.statement();
+        const std::size_t asked = f.boxes->shown().size();
+
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(tasks, Qt::Key_Down);
+        EXPECT_EQ(tasks->currentRow(), 4);
+        EXPECT_EQ(f.boxes->shown().size(), asked) << "moving asks nothing";
+        EXPECT_EQ(f.session.CurrentTask, 1) << "moving starts nothing";
+        EXPECT_EQ(f.session.statement(), statement);
+
+        f.boxes->queueAnswer(QMessageBox::Yes);
+        QTest::keyClick(tasks, choose);
+        ASSERT_EQ(f.boxes->shown().size(), asked + 1);
+        EXPECT_EQ(f.boxes->shown().back().text, QStringLiteral("Да премина ли към друга задача?"));
+        EXPECT_EQ(f.session.CurrentTask, 5);
+        EXPECT_NE(f.session.statement(), statement);
+    }
+}
