@@ -38,6 +38,8 @@ public:
     ~Urok() override;
 
     static const QString kDesignCaption;
+    // What the point ribbon shows, as a screen reader hears it.
+    static const QString kPointRibbonDescription;
     static constexpr double kDesignClientWidth = 11880;
     static constexpr double kDesignClientHeight = 8190;
     static constexpr int kMaxPoints = PlanClock::kMaxPoints;

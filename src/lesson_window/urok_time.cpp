@@ -5,6 +5,7 @@
 #include "lesson_window/urok.h"
 #include "platform/steady_clock.h"
 #include "toolkit/announce.h"
+#include "toolkit/picture_box.h"
 #include "toolkit/progress_label.h"
 #include "toolkit/twips.h"
 
@@ -200,8 +201,10 @@ void Urok::rescaleRibbons(QSizeF client)
 
 void Urok::Picture_Ur_Click()
 {
-    if (ShownPictureNumber < 1 || ShownPictureSource == 0)
+    if (ShownPictureNumber < 1 || ShownPictureSource == 0) {
+        toolkit::announce(this, toolkit::PictureBox::kNothingToOpen);
         return;
+    }
     openFullSize({.source = ShownPictureSource == 1 ? content::PictureSource::Illustrations
                                                     : content::PictureSource::Extras,
                   .number = static_cast<int>(ShownPictureNumber),

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -58,7 +59,9 @@ void setProgress(QWidget *widget, int value, int maximum, const QString &text)
     widget->setProperty(kValue, value);
     widget->setProperty(kMaximum, maximum);
     widget->setProperty(kText, text);
-    if (!changed)
+    // While a modal box is open the pupil is reading it: a ribbon ticking every second
+    // would make a screen reader talk over it ("97 percent"). The value is still kept.
+    if (!changed || QApplication::activeModalWidget() != nullptr)
         return;
     QAccessibleValueChangeEvent event(widget, value);
     QAccessible::updateAccessibility(&event);

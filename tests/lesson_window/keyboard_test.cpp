@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -197,7 +198,8 @@ TEST_P(EveryWindow, IsUsableByKeyboardAndScreenReader)
             }
         }
         if (auto *picture = qobject_cast<toolkit::PictureBox *>(control)) {
-            EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus) << name.toStdString();
+            // A preview showing nothing is no stop for Tab.
+            EXPECT_EQ(bool(picture->focusPolicy() & Qt::TabFocus), !picture->isBlank()) << name.toStdString();
             EXPECT_FALSE(picture->accessibleDescription().isEmpty()) << name.toStdString();
         }
     }
@@ -287,8 +289,9 @@ TEST_F(Keyboard, AccessKeysAreChosenWhereFirstLettersMeet)
     EXPECT_EQ(toolkit::accessKey(controlsOf(urok()).Sydyrv_pla[3]), QChar(u'о'));
     EXPECT_EQ(toolkit::caption(controlsOf(urok()).Sydyrv_pla[3]), QStringLiteral("Държавни образователни изисквания"));
     // "Допълнително" cannot be undone: whatever its caption says, it never answers to the key of "Запис".
+    // In "+ 18 задачи" the key is Ч, whose underline shows (a lower-case д's feet would hide it).
     EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QStringLiteral("+ 18 задачи"));
-    EXPECT_EQ(toolkit::accessKey(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QChar(u'д'));
+    EXPECT_EQ(toolkit::accessKey(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QChar(u'ч'));
     EXPECT_EQ(toolkit::accessKey(findControl<QMenu>(tasks(), QStringLiteral("zap_resheshenie"))->menuAction()), QChar(u'з'));
     EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_ZapReshen(1)"))), QStringLiteral("Запис условие+решение"));
 }
@@ -595,4 +598,34 @@ TEST_F(Keyboard, TheRibbonsSpeakAsProgressBars)
     EXPECT_EQ(plan->valueInterface()->currentValue().toInt(), 1);
     EXPECT_TRUE(controlsOf(urok()).mnu_Wyprosi->isEnabled());
     EXPECT_EQ(AccessibleEvents::announced().constLast(), Urok::kTasksUnlocked);
+}
+
+// While a message box is open the point ribbon keeps counting but tells a screen reader
+// nothing, so it does not talk over the box; its description says what it shows.
+TEST_F(Keyboard, TheRibbonKeepsQuietWhileAMessageBoxIsOpen)
+{
+    ASSERT_TRUE(showActive(&urok()));
+    controlsOf(urok()).List_Ur0->choose(0);
+    QLabel *ribbon = controlsOf(urok()).Label_U[2];
+    EXPECT_EQ(ribbon->accessibleDescription(), Urok::kPointRibbonDescription);
+    EXPECT_TRUE(ribbon->toolTip().startsWith(QStringLiteral("Показва оставащото време,")));
+    QAccessibleInterface *point = QAccessible::queryAccessibleInterface(ribbon);
+    ASSERT_NE(point, nullptr);
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Урок"), QStringLiteral("Съобщение"), QMessageBox::Ok,
+                    &urok());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    const int before = AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)"));
+    for (const int seconds : {201, 191, 181}) {
+        urok().clock().PointSeconds[1] = seconds;
+        urok().TimeStep();
+    }
+    EXPECT_EQ(AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)")), before);
+    EXPECT_EQ(point->text(QAccessible::Value), QStringLiteral("остават 3 мин 0 с")) << "the value is kept";
+
+    box.hide();
+    urok().TimeStep();
+    EXPECT_EQ(AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)")), before + 1);
 }

@@ -1,12 +1,15 @@
 #include "support/case_name.h"
 #include "support/contrast.h"
+#include "content/picture_view.h"
 #include "support/find_control.h"
+#include "support/heard_announcements.h"
 #include "support/shown_text.h"
 #include "task_fixture.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/menus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -164,11 +167,45 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TasksWindowPicture,
                                            PictureCase{"TheSolutionOfTheTaskOnShow", 2, 2, 3}),
                          CaseName());
 
-TEST_F(TasksWindow, AClickOnTheBlankPictureAsksForNothing)
+// Nothing to enlarge is said, so a pupil's key or click is not met with silence.
+TEST_F(TasksWindow, AClickOnTheBlankPictureAsksForNothingAndSaysSo)
 {
+    HeardAnnouncements heard;
+    window.show();
     ASSERT_TRUE(control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"))->isBlank());
     QTest::mouseClick(control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)")), Qt::LeftButton);
     EXPECT_TRUE(host.pictures.empty());
+    EXPECT_EQ(HeardAnnouncements::texts(), QStringList{toolkit::PictureBox::kNothingToOpen});
+}
+
+// A preview is an image to a screen reader, described by what it shows and how to open
+// it; the blank one is no Tab stop.
+TEST_F(TasksWindow, APreviewIsAnImageWithItsDescriptionAndTheKeyThatOpensIt)
+{
+    turnAccessibilityOn();
+    auto *picture = control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"));
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(picture);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->role(), QAccessible::Graphic);
+    EXPECT_FALSE(picture->focusPolicy() & Qt::TabFocus) << "blank";
+
+    session.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 ")});
+    session.chooseTaskRow(1);
+    lesson.Spi_GR[1].set(2, QStringLiteral("12"));
+    session.PictureKind = 1;
+    session.ShowIllustration(2);
+    ASSERT_FALSE(picture->isBlank());
+    const QString shows = picture->accessibleDescription();
+    EXPECT_FALSE(shows.isEmpty());
+    EXPECT_NE(shows, content::kNoPicture);
+    EXPECT_EQ(image->text(QAccessible::Description), shows + QLatin1Char(' ') + toolkit::PictureBox::kEnterOpens);
+    EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus);
+
+    lesson.Spi_GR[1].set(1, QStringLiteral("0"));  // task 1 without a picture
+    session.ShowIllustration(1);
+    ASSERT_TRUE(picture->isBlank());
+    EXPECT_EQ(image->text(QAccessible::Description), content::kNoPicture);
+    EXPECT_FALSE(picture->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(TasksWindow, TheTextBoxesReadOnTheirStartingBackgrounds)
