@@ -600,9 +600,11 @@ TEST_F(Keyboard, TheRibbonsSpeakAsProgressBars)
     EXPECT_EQ(AccessibleEvents::announced().constLast(), Urok::kTasksUnlocked);
 }
 
-// While a message box is open the point ribbon keeps counting but tells a screen reader
-// nothing, so it does not talk over the box; its description says what it shows.
-TEST_F(Keyboard, TheRibbonKeepsQuietWhileAMessageBoxIsOpen)
+// A screen reader speaks each reported change of a progress bar as a percentage: the point
+// ribbon reports only when it enters another quarter, never while a message box is open
+// (the step missed is reported once it closes), and always keeps its value current.
+// Its description says what it shows.
+TEST_F(Keyboard, TheRibbonSpeaksByQuartersAndNeverOverAMessageBox)
 {
     ASSERT_TRUE(showActive(&urok()));
     controlsOf(urok()).List_Ur0->choose(0);
@@ -611,21 +613,28 @@ TEST_F(Keyboard, TheRibbonKeepsQuietWhileAMessageBoxIsOpen)
     EXPECT_TRUE(ribbon->toolTip().startsWith(QStringLiteral("Показва оставащото време,")));
     QAccessibleInterface *point = QAccessible::queryAccessibleInterface(ribbon);
     ASSERT_NE(point, nullptr);
+    const int budget = urok().clock().PointBudget;
+    ASSERT_GE(budget, 40);
+    const auto reported = [] { return AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)")); };
+    const int atStart = reported();
+
+    urok().clock().PointSeconds[1] = budget - 1;
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart) << "a second within the first quarter";
 
     QMessageBox box(QMessageBox::Information, QStringLiteral("Урок"), QStringLiteral("Съобщение"), QMessageBox::Ok,
                     &urok());
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
     ASSERT_EQ(QApplication::activeModalWidget(), &box);
-    const int before = AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)"));
-    for (const int seconds : {201, 191, 181}) {
-        urok().clock().PointSeconds[1] = seconds;
-        urok().TimeStep();
-    }
-    EXPECT_EQ(AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)")), before);
-    EXPECT_EQ(point->text(QAccessible::Value), QStringLiteral("остават 3 мин 0 с")) << "the value is kept";
+    urok().clock().PointSeconds[1] = budget / 2 + 1;
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart) << "half the time gone, with a box open";
+    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), budget / 2) << "the value is kept current";
 
     box.hide();
     urok().TimeStep();
-    EXPECT_EQ(AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)")), before + 1);
+    EXPECT_EQ(reported(), atStart + 1) << "the step missed, once the box closed";
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart + 1);
 }
