@@ -48,8 +48,9 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     // A right click is the box's own (or nothing): it never reaches a menu of the window behind.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    // Blank until a picture is set, and a blank box is no stop for Tab.
-    setFocusPolicy(Qt::NoFocus);
+    // Blank until a picture is set, and a blank box is no stop for Tab. Not NoFocus: Qt leaves
+    // such a widget out of the window's tab order, and the box would stay out once it showed a picture.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void PictureBox::setPicture(Loader loader, int key)
@@ -65,7 +66,7 @@ void PictureBox::clearPicture()
 {
     loader_ = nullptr;
     key_ = 0;
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::ClickFocus);
     update();
 }
 

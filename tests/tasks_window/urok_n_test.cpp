@@ -200,6 +200,13 @@ TEST_F(TasksWindow, APreviewIsAnImageWithItsDescriptionAndTheKeyThatOpensIt)
     EXPECT_NE(shows, content::kNoPicture);
     EXPECT_EQ(image->text(QAccessible::Description), shows + QLatin1Char(' ') + toolkit::PictureBox::kEnterOpens);
     EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus);
+    // It takes its place in the tab order, which was set while it was blank.
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list(0), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), picture) << "Shift+Tab from the dictionary";
 
     lesson.Spi_GR[1].set(1, QStringLiteral("0"));  // task 1 without a picture
     session.ShowIllustration(1);
