@@ -54,7 +54,7 @@ public:
 
     // tasks_window::LessonHost
     void resumeLesson() override;
-    void showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override;
+    bool showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override;
     void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) override;
 
     // "Фокус": the content box's text in the focus view, read-only.
@@ -138,7 +138,8 @@ private:
     // Shows the picture of item n of index list k in the preview, recording it.
     void showListPicture(int k, int n);
     // The full-size view, created on first use.
-    void openFullSize(FullSizeRequest request);
+    // False when the preview already shows the picture whole (or there is none): nothing opens.
+    bool openFullSize(FullSizeRequest request);
     // PlanClockListener
     void pointRibbonStepped() override;
     void planRibbonStepped() override;

@@ -205,26 +205,28 @@ void Urok::Picture_Ur_Click()
         toolkit::announce(this, toolkit::PictureBox::kNothingToOpen);
         return;
     }
-    openFullSize({.source = ShownPictureSource == 1 ? content::PictureSource::Illustrations
-                                                    : content::PictureSource::Extras,
-                  .number = static_cast<int>(ShownPictureNumber),
-                  .previewTwips = toolkit::geometryTwips(Picture_Ur0).size(),
-                  .heightMargin = 100,
-                  .roundWidth = true});
+    const bool opened = openFullSize({.source = ShownPictureSource == 1 ? content::PictureSource::Illustrations
+                                                                         : content::PictureSource::Extras,
+                                      .number = static_cast<int>(ShownPictureNumber),
+                                      .previewTwips = toolkit::geometryTwips(Picture_Ur0).size(),
+                                      .heightMargin = 100,
+                                      .roundWidth = true});
+    if (!opened)
+        toolkit::announce(this, toolkit::PictureBox::kShownWhole);
 }
 
-void Urok::showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips)
+bool Urok::showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips)
 {
-    openFullSize({.source = source, .number = number, .previewTwips = previewTwips, .heightMargin = 150,
-                  .roundWidth = false});
+    return openFullSize({.source = source, .number = number, .previewTwips = previewTwips, .heightMargin = 150,
+                         .roundWidth = false});
 }
 
-void Urok::openFullSize(FullSizeRequest request)
+bool Urok::openFullSize(FullSizeRequest request)
 {
     if (!fullSize_)
         fullSize_ = new Urok_Gra(this);
     request.store = &lesson_.pictures;
-    ShowFullSize(*fullSize_, request);
+    return ShowFullSize(*fullSize_, request);
 }
 
 }  // namespace lesson_window

@@ -20,7 +20,9 @@ void Urok_n::Picture_Un_Click()
         toolkit::announce(this, toolkit::PictureBox::kNothingToOpen);
         return;
     }
-    host_->showTaskPicture(content::PictureSource::Illustrations, number, toolkit::geometryTwips(Picture_Un0).size());
+    // A preview larger than the picture's own box already shows it whole: nothing opens, and that is said.
+    if (!host_->showTaskPicture(content::PictureSource::Illustrations, number, toolkit::geometryTwips(Picture_Un0).size()))
+        toolkit::announce(this, toolkit::PictureBox::kShownWhole);
 }
 
 void Urok_n::mnu_Pylen_Ekran_Click()

@@ -22,7 +22,12 @@ public:
         const auto *box = static_cast<const PictureBox *>(widget());
         if (t != QAccessible::Description || box->isBlank() || box->openHint().isEmpty())
             return text;
-        return text.isEmpty() ? box->openHint() : text + QLatin1Char(' ') + box->openHint();
+        if (text.isEmpty())
+            return box->openHint();
+        // The material's descriptions end without a full stop; the hint is a sentence of its own.
+        const bool ended = text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')) ||
+                           text.endsWith(QLatin1Char('?'));
+        return text + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + box->openHint();
     }
 };
 
@@ -37,6 +42,7 @@ QAccessibleInterface *pictureFactory(const QString &, QObject *object)
 
 const QString PictureBox::kEnterOpens = QStringLiteral("Enter отваря изображението в пълен размер.");
 const QString PictureBox::kNothingToOpen = QStringLiteral("Няма изображение за уголемяване");
+const QString PictureBox::kShownWhole = QStringLiteral("Изображението вече се вижда цялото");
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {

@@ -22,6 +22,7 @@ public:
     // The open hint of a preview whose picture opens full size, and what is said when it has none to open.
     static const QString kEnterOpens;
     static const QString kNothingToOpen;
+    static const QString kShownWhole;
 
     explicit PictureBox(QWidget *parent = nullptr);
 

@@ -167,15 +167,28 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TasksWindowPicture,
                                            PictureCase{"TheSolutionOfTheTaskOnShow", 2, 2, 3}),
                          CaseName());
 
-// Nothing to enlarge is said, so a pupil's key or click is not met with silence.
-TEST_F(TasksWindow, AClickOnTheBlankPictureAsksForNothingAndSaysSo)
+// When nothing opens it is said, so a pupil's key or click is not met with silence: the
+// blank preview has nothing to enlarge, and a preview larger than its picture's own box
+// already shows it whole.
+TEST_F(TasksWindow, WhenNoPictureOpensItIsSaid)
 {
     HeardAnnouncements heard;
     window.show();
-    ASSERT_TRUE(control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"))->isBlank());
-    QTest::mouseClick(control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)")), Qt::LeftButton);
+    auto *picture = control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"));
+    ASSERT_TRUE(picture->isBlank());
+    QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_TRUE(host.pictures.empty());
     EXPECT_EQ(HeardAnnouncements::texts(), QStringList{toolkit::PictureBox::kNothingToOpen});
+
+    session.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 ")});
+    session.chooseTaskRow(1);
+    lesson.Spi_GR[1].set(2, QStringLiteral("12"));
+    session.PictureKind = 1;
+    session.ShowIllustration(2);
+    host.pictureOpens = false;
+    QTest::keyClick(picture, Qt::Key_Return);
+    EXPECT_EQ(host.pictures.size(), 1u);
+    EXPECT_EQ(HeardAnnouncements::texts().constLast(), toolkit::PictureBox::kShownWhole);
 }
 
 // A preview is an image to a screen reader, described by what it shows and how to open
@@ -198,7 +211,8 @@ TEST_F(TasksWindow, APreviewIsAnImageWithItsDescriptionAndTheKeyThatOpensIt)
     const QString shows = picture->accessibleDescription();
     EXPECT_FALSE(shows.isEmpty());
     EXPECT_NE(shows, content::kNoPicture);
-    EXPECT_EQ(image->text(QAccessible::Description), shows + QLatin1Char(' ') + toolkit::PictureBox::kEnterOpens);
+    ASSERT_FALSE(shows.endsWith(QLatin1Char('.')));
+    EXPECT_EQ(image->text(QAccessible::Description), shows + QStringLiteral(". ") + toolkit::PictureBox::kEnterOpens);
     EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus);
     // It takes its place in the tab order, which was set while it was blank.
     window.show();
