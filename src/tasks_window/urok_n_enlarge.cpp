@@ -21,7 +21,8 @@ void Urok_n::Picture_Un_Click()
         return;
     }
     // A preview larger than the picture's own box already shows it whole: nothing opens, and that is said.
-    if (!host_->showTaskPicture(content::PictureSource::Illustrations, number, toolkit::geometryTwips(Picture_Un0).size()))
+    const QSizeF preview = toolkit::geometryTwips(Picture_Un0).size();
+    if (!host_->showTaskPicture(content::PictureSource::Illustrations, number, preview))
         toolkit::announce(this, toolkit::PictureBox::kShownWhole);
 }
 

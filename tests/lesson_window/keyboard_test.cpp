@@ -615,7 +615,9 @@ TEST_F(Keyboard, TheRibbonSpeaksByQuartersAndNeverOverAMessageBox)
     ASSERT_NE(point, nullptr);
     const int budget = urok().clock().PointBudget;
     ASSERT_GE(budget, 40);
-    const auto reported = [] { return AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)")); };
+    const auto reported = [] {
+        return AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)"));
+    };
     const int atStart = reported();
 
     urok().clock().PointSeconds[1] = budget - 1;

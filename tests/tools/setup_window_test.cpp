@@ -971,7 +971,8 @@ TEST_F(SetupWindowTest, AllTaskTimesAreMultipliedFromTheMenu)
     EXPECT_EQ(cell(1, SetupWindow::kTimeColumn)->text(), QString::number(before.toInt() * 2));
     EXPECT_EQ(cell(2, SetupWindow::kTimeColumn)->text(), QString::number(second.toInt() * 2));
     EXPECT_TRUE(window.isWindowModified());
-    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Времената на задачите са умножени по 2")));
+    EXPECT_TRUE(
+        window.statusBar()->currentMessage().startsWith(QStringLiteral("Времената на задачите са умножени по 2")));
     const std::optional<Records> saved =
         parseProfile(window.findChild<QPlainTextEdit *>(QStringLiteral("profileText"))->toPlainText()).records;
     ASSERT_TRUE(saved.has_value());
