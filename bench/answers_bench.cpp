@@ -126,7 +126,7 @@ BENCHMARK(BM_ReadAgainstRaw)->Unit(benchmark::kMillisecond);
 void BM_OpenInWindow(benchmark::State &state)
 {
     const QString &folder = classFolder();
-    lesson_answers::AnswersWindow window(material());
+    lesson_answers::AnswersWindow window(material(), lesson_answers::WindowSetup{});
     window.resize(1200, 800);
     window.show();
     QCoreApplication::processEvents();
