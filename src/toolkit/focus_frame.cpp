@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
@@ -112,8 +113,23 @@ private:
     {
         if (parentWidget() != framed_->parentWidget())
             setParent(framed_->parentWidget());
-        setGeometry(framed_->geometry());
+        setGeometry(frameRect());
         update();
+    }
+
+    // Over the control's edge; but an option button is too small to give up its edge:
+    // its frame goes round it and its caption, outside both, so the circle stays clear.
+    QRect frameRect() const
+    {
+        QRect rect = framed_->geometry();
+        if (qobject_cast<const QRadioButton *>(framed_) == nullptr)
+            return rect;
+        for (const QLabel *label : framed_->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == framed_ && !label->isHidden())
+                rect = rect.united(label->geometry());
+        }
+        const int rings = 2 * kFocusFrameWidth;
+        return rect.adjusted(-rings, -rings, rings, rings);
     }
 
     QPointer<QWidget> framed_;

@@ -17,9 +17,9 @@ constexpr int kFocusFrameWidth = 2;
 QColor focusFrameColour(const QColor &background);
 
 // Frames the list, text box, slider or option button that has the keyboard focus
-// in this window, over its edge: an outer ring that stands out from the form and an
-// inner one that stands out from the control, in colours read when drawn, so they
-// follow the appearance.
+// in this window, over its edge (an option button and its caption: round them): an
+// outer ring that stands out from the form and an inner one that stands out from the
+// control, in colours read when drawn, so they follow the appearance.
 void showFocusFrames(QWidget *window);
 // Frames only these controls, in a window whose other controls show their focus their own way.
 void showFocusFrames(QWidget *window, const QList<QWidget *> &only);

@@ -241,8 +241,17 @@ TEST_P(EveryWindow, TheFocusIsFramed)
         control->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), control);
-        const QImage shot = control->parentWidget()->grab(control->geometry()).toImage();
-        ASSERT_EQ(shot.size(), control->size()) << "the control lies within its window";
+        // The frame lies over the control's edge; round an option button and its caption.
+        const QWidget *frame = control->parentWidget()->findChild<QWidget *>(QStringLiteral("focusFrame"),
+                                                                             Qt::FindDirectChildrenOnly);
+        const QRect area = picture == nullptr && frame != nullptr ? frame->geometry() : control->geometry();
+        if (picture == nullptr) {
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(frame->isVisible());
+            EXPECT_TRUE(area.contains(control->geometry()));
+        }
+        const QImage shot = control->parentWidget()->grab(area).toImage();
+        ASSERT_EQ(shot.size(), area.size()) << "the frame lies within its window";
         const QColor inside = control->palette().color(box ? QPalette::Base : control->backgroundRole());
         const QColor outside = control->parentWidget()->palette().color(control->parentWidget()->backgroundRole());
         // The outer ring meets the form; a box's inner ring meets the box.
