@@ -43,7 +43,7 @@ public:
     // The first size: wide enough for kFirstLineCharacters of 40 pt in the field and
     // kFirstLines lines high, never smaller than the design, never beyond the screen's
     // working area.
-    static constexpr int kFirstLineCharacters = 44;
+    static constexpr int kFirstLineCharacters = 40;
     static constexpr int kFirstLines = 5;
     QSize firstSize(const QRect &available) const;
 

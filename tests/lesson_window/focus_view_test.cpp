@@ -318,7 +318,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FocusView, EscEndsKeyboardMovingWithoutClosingTheView)
 {
     urok().mnu_Fokus_Click();
+    // F7 and F8 work from the size list as from the field.
+    QTest::keyClick(focusSizes(view()), Qt::Key_F7);
+    EXPECT_EQ(view().keyMode(), Urok_Zad::KeyMode::Move);
     QTest::keyClick(focusField(view()), Qt::Key_F8);
+    EXPECT_EQ(view().keyMode(), Urok_Zad::KeyMode::Size);
     QTest::keyClick(focusField(view()), Qt::Key_Escape);
     EXPECT_EQ(view().keyMode(), Urok_Zad::KeyMode::None);
     EXPECT_TRUE(view().isVisible());
