@@ -6,6 +6,7 @@
 #include "offered_tasks.h"
 #include "shown_names.h"
 #include "toolkit/accessible.h"
+#include "toolkit/focus_frame.h"
 #include "toolkit/menus.h"
 #include "toolkit/message_box.h"
 
@@ -161,6 +162,8 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     split->setStretchFactor(1, 2);
     layout->addWidget(split, 1);
     setCentralWidget(central);
+    // The text boxes show the focus as the lesson's do; the table marks its current cell itself.
+    toolkit::showFocusFrames(central, {pupilAnswer_, statement_, solution_, comment_});
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     clearDetail(QStringLiteral("Изберете клетка със задача."));
 }
