@@ -126,7 +126,7 @@ BENCHMARK(BM_ReadAgainstRaw)->Unit(benchmark::kMillisecond);
 void BM_OpenInWindow(benchmark::State &state)
 {
     const QString &folder = classFolder();
-    lesson_answers::AnswersWindow window(material());
+    lesson_answers::AnswersWindow window(material(), lesson_answers::WindowSetup{});
     window.resize(1200, 800);
     window.show();
     QCoreApplication::processEvents();
@@ -141,7 +141,7 @@ void BM_CsvBytes(benchmark::State &state)
 {
     const lesson_answers::ClassAnswers read = lesson_answers::readClassFolder(classFolder(), material());
     for (auto _ : state)
-        benchmark::DoNotOptimize(lesson_answers::csvBytes(read).size());
+        benchmark::DoNotOptimize(lesson_answers::csvBytes({read, material()}).size());
 }
 BENCHMARK(BM_CsvBytes)->Unit(benchmark::kMillisecond);
 
@@ -149,7 +149,7 @@ void BM_PdfBytes(benchmark::State &state)
 {
     const lesson_answers::ClassAnswers read = lesson_answers::readClassFolder(classFolder(), material());
     for (auto _ : state)
-        benchmark::DoNotOptimize(lesson_answers::pdfBytes(read, material()).size());
+        benchmark::DoNotOptimize(lesson_answers::pdfBytes({read, material()}).size());
 }
 BENCHMARK(BM_PdfBytes)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include "toolkit/accessible.h"
 #include "toolkit/announce.h"
 #include "toolkit/colour_value.h"
+#include "toolkit/contrast.h"
 #include "toolkit/control_design.h"
 #include "toolkit/maximise.h"
 #include "toolkit/focus_frame.h"
@@ -17,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -210,9 +212,13 @@ void Urok_n::Text_Un_GotFocus(int index)
     const QColor others = toolkit::toQColor(
         appearance::readColour(session_.lesson().AppearanceList, appearance::ColourRole::TextBoxBackground),
         palette());
+    const QColor fill = toolkit::toQColor(kFocusColour);
     for (int i = 0; i <= 4; ++i) {
         QPalette p = Text_Un[i]->palette();
-        p.setColor(QPalette::Base, i == index ? toolkit::toQColor(kFocusColour) : others);
+        p.setColor(QPalette::Base, i == index ? fill : others);
+        // The pupil's text colour stays unless it cannot be read on the focus fill.
+        const QColor text = toolkit::toQColor(toolkit::textColour(Text_Un[i]), QGuiApplication::palette());
+        p.setColor(QPalette::Text, i == index ? toolkit::readableTextColour(text, fill) : text);
         Text_Un[i]->setPalette(p);
     }
     FocusedBox = index;
@@ -295,6 +301,8 @@ void Urok_n::applyAppearance(const content::RegisterList &list)
     const auto colour = [&list](appearance::ColourRole target) { return appearance::readColour(list, target); };
     for (QWidget *w : {centralWidget(), static_cast<QWidget *>(Picture_Un0)})
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::FormBackground));
+    // The countdown lies on the form: on a dark form it turns white.
+    toolkit::keepReadable(Chasownik_Label0);
     const std::array<QWidget *, 5> boxes{Text_Un[0], Text_Un[1], Text_Un[2], Text_Un[3], Text_Un[4]};
     for (QWidget *w : boxes)
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::TextBoxBackground));

@@ -1,5 +1,7 @@
 #include "toolkit/choice_list.h"
 
+#include "toolkit/contrast.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +15,8 @@ ChoiceList::ChoiceList(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Rows are chosen, never dragged about.
     setDragEnabled(false);
+    // The chosen row reads in white on a blue dark enough for it, in any program.
+    useReadableSelection(this);
 }
 
 void ChoiceList::choose(int row)

@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +35,8 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace lesson_window;
@@ -142,6 +146,8 @@ protected:
 struct WindowCase {
     std::string name;
     std::function<QWidget *(Urok &)> open;
+    // Tab reads the window's rows; the colour editor goes by columns (its own test).
+    bool tabByRows = true;
 };
 
 const WindowCase kWindows[] = {
@@ -171,12 +177,22 @@ const WindowCase kWindows[] = {
      [](Urok &u) -> QWidget * {
          u.mnu_Cwqt_Click();
          return u.colourEditor();
-     }},
+     },
+     false},
 };
 
 void PrintTo(const WindowCase &c, std::ostream *out) { *out << c.name; }
 
 class EveryWindow : public Keyboard, public ::testing::WithParamInterface<WindowCase> {};
+class WindowByRows : public EveryWindow {};
+
+std::vector<WindowCase> windowsByRows()
+{
+    std::vector<WindowCase> byRows;
+    std::copy_if(std::begin(kWindows), std::end(kWindows), std::back_inserter(byRows),
+                 [](const WindowCase &c) { return c.tabByRows; });
+    return byRows;
+}
 
 }  // namespace
 
@@ -206,9 +222,9 @@ TEST_P(EveryWindow, IsUsableByKeyboardAndScreenReader)
     expectUniqueAccessKeys(*window);
 }
 
-// Every list and text box in focus is framed, 2 px wide, standing out 3:1 from the
-// box's colour and from the form around it, in the appearance the pupil chose;
-// so is a picture preview.
+// Every list, text box, slider and option button in focus is framed, 2 px wide,
+// standing out 3:1 from the control's colour and from the form around it, in the
+// appearance the pupil chose; so is a picture preview.
 TEST_P(EveryWindow, TheFocusIsFramed)
 {
     urok().ApplyAppearance();
@@ -219,15 +235,26 @@ TEST_P(EveryWindow, TheFocusIsFramed)
     for (QWidget *control : window->findChildren<QWidget *>()) {
         auto *picture = qobject_cast<toolkit::PictureBox *>(control);
         const bool box = qobject_cast<QAbstractScrollArea *>(control) || qobject_cast<QLineEdit *>(control);
-        if (!(box || picture) || !control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus))
+        const bool other = qobject_cast<QAbstractSlider *>(control) || qobject_cast<QRadioButton *>(control);
+        if (!(box || other || picture) || !control->isVisible() || !control->isEnabled() ||
+            !(control->focusPolicy() & Qt::TabFocus))
             continue;
         SCOPED_TRACE(control->objectName().toStdString());
         control->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), control);
-        const QImage shot = control->parentWidget()->grab(control->geometry()).toImage();
-        ASSERT_EQ(shot.size(), control->size()) << "the control lies within its window";
-        const QColor inside = control->palette().color(QPalette::Base);
+        // The frame lies over the control's edge; round an option button and its caption.
+        const QWidget *frame = control->parentWidget()->findChild<QWidget *>(QStringLiteral("focusFrame"),
+                                                                             Qt::FindDirectChildrenOnly);
+        const QRect area = picture == nullptr && frame != nullptr ? frame->geometry() : control->geometry();
+        if (picture == nullptr) {
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(frame->isVisible());
+            EXPECT_TRUE(area.contains(control->geometry()));
+        }
+        const QImage shot = control->parentWidget()->grab(area).toImage();
+        ASSERT_EQ(shot.size(), area.size()) << "the frame lies within its window";
+        const QColor inside = control->palette().color(box ? QPalette::Base : control->backgroundRole());
         const QColor outside = control->parentWidget()->palette().color(control->parentWidget()->backgroundRole());
         // The outer ring meets the form; a box's inner ring meets the box.
         const int mid = shot.height() / 2;
@@ -244,7 +271,7 @@ TEST_P(EveryWindow, TheFocusIsFramed)
 
 // Tab goes through the controls as the screen reads: each next control lies on a
 // lower row, or on the same row (tops within half the smaller height) further right.
-TEST_P(EveryWindow, TabFollowsTheScreen)
+TEST_P(WindowByRows, TabFollowsTheScreen)
 {
     QWidget *window = GetParam().open(urok());
     ASSERT_NE(window, nullptr);
@@ -280,6 +307,7 @@ TEST_P(EveryWindow, TabFollowsTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, EveryWindow, ::testing::ValuesIn(kWindows), CaseName());
+INSTANTIATE_TEST_SUITE_P(Keyboard, WindowByRows, ::testing::ValuesIn(windowsByRows()), CaseName());
 
 // The captions read as the lesson gives them; the keys were chosen so that no two meet.
 TEST_F(Keyboard, AccessKeysAreChosenWhereFirstLettersMeet)

@@ -1,3 +1,4 @@
+#include "appearance/appearance_list.h"
 #include "support/case_name.h"
 #include "support/contrast.h"
 #include "content/picture_view.h"
@@ -87,7 +88,7 @@ TEST_F(TasksWindow, TheFocusedBoxIsPaintedAndTheOthersTakeTheTextBoxColour)
     EXPECT_EQ(window.focusedBox(), 2);
     window.Text_Un_GotFocus(4);
     EXPECT_EQ(window.focusedBox(), 4);
-    EXPECT_EQ(baseOf(textBox(4)), QColor(125, 110, 105));
+    EXPECT_EQ(baseOf(textBox(4)), QColor(129, 114, 109));
     for (int i : {0, 1, 2, 3})
         EXPECT_EQ(baseOf(textBox(i)), QColor(0, 128, 0)) << i;
 }
@@ -241,6 +242,39 @@ TEST_F(TasksWindow, TheTextBoxesReadOnTheirStartingBackgrounds)
     }
 }
 
+struct FillCase {
+    const char *name;
+    QColor chosen;  // the pupil's text colour
+    QColor shown;   // on the focus fill
+};
+
+class FocusFill : public TasksWindow, public ::testing::WithParamInterface<FillCase> {};
+
+// The focus fill is the lesson's own; the pupil's text colour stays on it wherever it
+// reads at 4.5:1, and gives way to black or white where it does not.
+TEST_P(FocusFill, ThePupilsTextReadsOnIt)
+{
+    const QColor chosen = GetParam().chosen;
+    appearance::writeColour(lesson.AppearanceList, appearance::ColourRole::Text,
+                            toolkit::rgbValue(chosen.red(), chosen.green(), chosen.blue()));
+    window.applyAppearance(lesson.AppearanceList);
+    window.Text_Un_GotFocus(3);
+    const QPalette focused = textBox(3)->palette();
+    EXPECT_EQ(focused.color(QPalette::Text), GetParam().shown);
+    EXPECT_GE(contrastRatio(focused.color(QPalette::Text), focused.color(QPalette::Base)), 4.5);
+    // The other boxes keep the pupil's colour, and so does the box once the focus moves on.
+    window.Text_Un_GotFocus(1);
+    EXPECT_EQ(textBox(3)->palette().color(QPalette::Text), chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextColours, FocusFill,
+                         ::testing::Values(FillCase{"Black", Qt::black, Qt::black},
+                                           FillCase{"White", Qt::white, Qt::white},
+                                           FillCase{"MiddleGrey", QColor(128, 128, 128), Qt::white},
+                                           FillCase{"DarkRed", QColor(96, 0, 0), Qt::white},
+                                           FillCase{"PaleYellowJustShort", QColor(255, 255, 160), Qt::white}),
+                         CaseName());
+
 // A new definition reads from its start, whichever definition was scrolled before,
 // whether it was chosen on screen or while the window was hidden.
 TEST_F(TasksWindow, ANewDefinitionShowsFromItsStart)
@@ -284,8 +318,8 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), textBox(2));
     EXPECT_EQ(window.focusedBox(), 2);
-    EXPECT_EQ(baseOf(textBox(2)), QColor(125, 110, 105));
-    EXPECT_NE(baseOf(textBox(0)), QColor(125, 110, 105));
+    EXPECT_EQ(baseOf(textBox(2)), QColor(129, 114, 109));
+    EXPECT_NE(baseOf(textBox(0)), QColor(129, 114, 109));
 
     action(QStringLiteral("mnu_Pylen_Ekran"))->trigger();
     ASSERT_EQ(host.focusViews.size(), 1u);
@@ -298,8 +332,8 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
         textBox(box)->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         EXPECT_EQ(window.focusedBox(), box);
-        EXPECT_EQ(baseOf(textBox(box)), QColor(125, 110, 105)) << box;
-        EXPECT_NE(baseOf(textBox(2)), QColor(125, 110, 105)) << box;
+        EXPECT_EQ(baseOf(textBox(box)), QColor(129, 114, 109)) << box;
+        EXPECT_NE(baseOf(textBox(2)), QColor(129, 114, 109)) << box;
     }
     textBox(0)->setPlainText(QStringLiteral("отговор"));
     action(QStringLiteral("mnu_Pylen_Ekran"))->trigger();

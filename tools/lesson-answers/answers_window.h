@@ -61,6 +61,9 @@ public:
 
     // Every task of the lesson, or only those the class was offered (the default).
     void showAllTasks(bool all);
+    // The task columns by the share of the class right, lowest first (ties by task
+    // number), or in reading order. The order follows the marks as they are given.
+    void sortTasksByShare(bool byShare);
 
     // Marking the current cell's answer, as the keys and buttons do: the teacher's
     // mark (none takes it back to the proposed one), the proposed one confirmed, a
@@ -104,10 +107,12 @@ private:
     MarkBook marks_;
     ClassAnswers read_;  // as read, every task; the model shows the tasks chosen
     bool allTasks_ = false;
+    bool byShare_ = false;
 
     QAction *exportCsv_ = nullptr;
     QAction *exportPdf_ = nullptr;
     QAction *allTasksAction_ = nullptr;
+    QAction *byShareAction_ = nullptr;
     QLabel *classNote_ = nullptr;  // what the table cannot show: no folder, no pupils, how to start
     QLabel *classSummary_ = nullptr;  // which tasks are shown and why, which folders are no pupil's
     QTableView *table_ = nullptr;
