@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -213,7 +214,8 @@ TEST_P(EveryWindow, IsUsableByKeyboardAndScreenReader)
             }
         }
         if (auto *picture = qobject_cast<toolkit::PictureBox *>(control)) {
-            EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus) << name.toStdString();
+            // A preview showing nothing is no stop for Tab.
+            EXPECT_EQ(bool(picture->focusPolicy() & Qt::TabFocus), !picture->isBlank()) << name.toStdString();
             EXPECT_FALSE(picture->accessibleDescription().isEmpty()) << name.toStdString();
         }
     }
@@ -315,8 +317,9 @@ TEST_F(Keyboard, AccessKeysAreChosenWhereFirstLettersMeet)
     EXPECT_EQ(toolkit::accessKey(controlsOf(urok()).Sydyrv_pla[3]), QChar(u'о'));
     EXPECT_EQ(toolkit::caption(controlsOf(urok()).Sydyrv_pla[3]), QStringLiteral("Държавни образователни изисквания"));
     // "Допълнително" cannot be undone: whatever its caption says, it never answers to the key of "Запис".
+    // In "+ 18 задачи" the key is Ч, whose underline shows (a lower-case д's feet would hide it).
     EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QStringLiteral("+ 18 задачи"));
-    EXPECT_EQ(toolkit::accessKey(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QChar(u'д'));
+    EXPECT_EQ(toolkit::accessKey(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QChar(u'ч'));
     EXPECT_EQ(toolkit::accessKey(findControl<QMenu>(tasks(), QStringLiteral("zap_resheshenie"))->menuAction()), QChar(u'з'));
     EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_ZapReshen(1)"))), QStringLiteral("Запис условие+решение"));
 }
@@ -423,13 +426,15 @@ TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
     ASSERT_TRUE(waitActive(&tasks()));
     QCoreApplication::processEvents();
 
-    // A term, then the second task (leaving the first is confirmed).
+    // A term, then the second task: the arrow moves to it and Enter chooses it (leaving the first is confirmed).
     ASSERT_TRUE(tabTo(taskList(tasks(), 0)));
     QTest::keyClick(taskList(tasks(), 0), Qt::Key_Down);
     EXPECT_FALSE(taskBox(tasks(), 1)->toPlainText().isEmpty());
     ASSERT_TRUE(tabTo(taskList(tasks(), 1)));
-    f.boxes->queueAnswer(QMessageBox::Yes);
     QTest::keyClick(taskList(tasks(), 1), Qt::Key_Down);
+    EXPECT_EQ(tasks().session().CurrentTask, 1);
+    f.boxes->queueAnswer(QMessageBox::Yes);
+    QTest::keyClick(taskList(tasks(), 1), Qt::Key_Return);
     EXPECT_EQ(tasks().session().CurrentTask, 2);
 
     // The answer, and Tab leaves the box.
@@ -621,4 +626,45 @@ TEST_F(Keyboard, TheRibbonsSpeakAsProgressBars)
     EXPECT_EQ(plan->valueInterface()->currentValue().toInt(), 1);
     EXPECT_TRUE(controlsOf(urok()).mnu_Wyprosi->isEnabled());
     EXPECT_EQ(AccessibleEvents::announced().constLast(), Urok::kTasksUnlocked);
+}
+
+// A screen reader speaks each reported change of a progress bar as a percentage: the point
+// ribbon reports only when it enters another quarter, never while a message box is open
+// (the step missed is reported once it closes), and always keeps its value current.
+// Its description says what it shows.
+TEST_F(Keyboard, TheRibbonSpeaksByQuartersAndNeverOverAMessageBox)
+{
+    ASSERT_TRUE(showActive(&urok()));
+    controlsOf(urok()).List_Ur0->choose(0);
+    QLabel *ribbon = controlsOf(urok()).Label_U[2];
+    EXPECT_EQ(ribbon->accessibleDescription(), Urok::kPointRibbonDescription);
+    EXPECT_TRUE(ribbon->toolTip().startsWith(QStringLiteral("Показва оставащото време,")));
+    QAccessibleInterface *point = QAccessible::queryAccessibleInterface(ribbon);
+    ASSERT_NE(point, nullptr);
+    const int budget = urok().clock().PointBudget;
+    ASSERT_GE(budget, 40);
+    const auto reported = [] {
+        return AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)"));
+    };
+    const int atStart = reported();
+
+    urok().clock().PointSeconds[1] = budget - 1;
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart) << "a second within the first quarter";
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Урок"), QStringLiteral("Съобщение"), QMessageBox::Ok,
+                    &urok());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    urok().clock().PointSeconds[1] = budget / 2 + 1;
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart) << "half the time gone, with a box open";
+    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), budget / 2) << "the value is kept current";
+
+    box.hide();
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart + 1) << "the step missed, once the box closed";
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart + 1);
 }

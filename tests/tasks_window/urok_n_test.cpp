@@ -1,13 +1,16 @@
 #include "appearance/appearance_list.h"
 #include "support/case_name.h"
 #include "support/contrast.h"
+#include "content/picture_view.h"
 #include "support/find_control.h"
+#include "support/heard_announcements.h"
 #include "support/shown_text.h"
 #include "task_fixture.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/menus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -165,11 +168,66 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TasksWindowPicture,
                                            PictureCase{"TheSolutionOfTheTaskOnShow", 2, 2, 3}),
                          CaseName());
 
-TEST_F(TasksWindow, AClickOnTheBlankPictureAsksForNothing)
+// When nothing opens it is said, so a pupil's key or click is not met with silence: the
+// blank preview has nothing to enlarge, and a preview larger than its picture's own box
+// already shows it whole.
+TEST_F(TasksWindow, WhenNoPictureOpensItIsSaid)
 {
-    ASSERT_TRUE(control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"))->isBlank());
-    QTest::mouseClick(control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)")), Qt::LeftButton);
+    HeardAnnouncements heard;
+    window.show();
+    auto *picture = control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"));
+    ASSERT_TRUE(picture->isBlank());
+    QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_TRUE(host.pictures.empty());
+    EXPECT_EQ(HeardAnnouncements::texts(), QStringList{toolkit::PictureBox::kNothingToOpen});
+
+    session.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 ")});
+    session.chooseTaskRow(1);
+    lesson.Spi_GR[1].set(2, QStringLiteral("12"));
+    session.PictureKind = 1;
+    session.ShowIllustration(2);
+    host.pictureOpens = false;
+    QTest::keyClick(picture, Qt::Key_Return);
+    EXPECT_EQ(host.pictures.size(), 1u);
+    EXPECT_EQ(HeardAnnouncements::texts().constLast(), toolkit::PictureBox::kShownWhole);
+}
+
+// A preview is an image to a screen reader, described by what it shows and how to open
+// it; the blank one is no Tab stop.
+TEST_F(TasksWindow, APreviewIsAnImageWithItsDescriptionAndTheKeyThatOpensIt)
+{
+    turnAccessibilityOn();
+    auto *picture = control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"));
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(picture);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->role(), QAccessible::Graphic);
+    EXPECT_FALSE(picture->focusPolicy() & Qt::TabFocus) << "blank";
+
+    session.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 ")});
+    session.chooseTaskRow(1);
+    lesson.Spi_GR[1].set(2, QStringLiteral("12"));
+    session.PictureKind = 1;
+    session.ShowIllustration(2);
+    ASSERT_FALSE(picture->isBlank());
+    const QString shows = picture->accessibleDescription();
+    EXPECT_FALSE(shows.isEmpty());
+    EXPECT_NE(shows, content::kNoPicture);
+    ASSERT_FALSE(shows.endsWith(QLatin1Char('.')));
+    EXPECT_EQ(image->text(QAccessible::Description), shows + QStringLiteral(". ") + toolkit::PictureBox::kEnterOpens);
+    EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus);
+    // It takes its place in the tab order, which was set while it was blank.
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list(0), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), picture) << "Shift+Tab from the dictionary";
+
+    lesson.Spi_GR[1].set(1, QStringLiteral("0"));  // task 1 without a picture
+    session.ShowIllustration(1);
+    ASSERT_TRUE(picture->isBlank());
+    EXPECT_EQ(image->text(QAccessible::Description), content::kNoPicture);
+    EXPECT_FALSE(picture->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(TasksWindow, TheTextBoxesReadOnTheirStartingBackgrounds)
@@ -283,4 +341,37 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
     EXPECT_FALSE(host.focusViews[1].readOnly);
     EXPECT_EQ(host.focusViews[1].answerBox, textBox(0));
     EXPECT_EQ(host.focusViews[1].text, QStringLiteral("отговор"));
+}
+
+// Passing tasks with the arrows neither asks „Да премина ли към друга задача?“ nor starts
+// the tasks on the way; Enter (or Space) on the task the pupil stops on asks once and starts it.
+TEST(TaskListByKeys, ArrowsMoveAndEnterChoosesAskingOnce)
+{
+    for (const Qt::Key choose : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(choose == Qt::Key_Return ? "Enter" : "Space");
+        TaskFixture f;
+        auto *tasks = findControl<toolkit::ChoiceList>(*f.window, QStringLiteral("List_Un(1)"));
+        f.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+        tasks->choose(-1);
+        tasks->choose(0);  // task 1 on show: leaving it is asked
+        tasks->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(f.session.CurrentTask, 1);
+        const QString statement = f.session.statement();
+        const std::size_t asked = f.boxes->shown().size();
+
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(tasks, Qt::Key_Down);
+        EXPECT_EQ(tasks->currentRow(), 4);
+        EXPECT_EQ(f.boxes->shown().size(), asked) << "moving asks nothing";
+        EXPECT_EQ(f.session.CurrentTask, 1) << "moving starts nothing";
+        EXPECT_EQ(f.session.statement(), statement);
+
+        f.boxes->queueAnswer(QMessageBox::Yes);
+        QTest::keyClick(tasks, choose);
+        ASSERT_EQ(f.boxes->shown().size(), asked + 1);
+        EXPECT_EQ(f.boxes->shown().back().text, QStringLiteral("Да премина ли към друга задача?"));
+        EXPECT_EQ(f.session.CurrentTask, 5);
+        EXPECT_NE(f.session.statement(), statement);
+    }
 }
