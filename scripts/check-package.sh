@@ -58,6 +58,7 @@ expected="./etc/boolean-lesson/QUARN.UFG
 ./usr/share/doc/boolean-lesson/changelog.gz
 ./usr/share/doc/boolean-lesson/computer-room.md.gz
 ./usr/share/doc/boolean-lesson/copyright
+./usr/share/doc/boolean-lesson/docs/lesson-answers.png
 ./usr/share/icons/hicolor/scalable/apps/boolean-lesson-answers.svg
 ./usr/share/icons/hicolor/scalable/apps/boolean-lesson-setup.svg
 ./usr/share/icons/hicolor/scalable/apps/boolean-lesson.svg

@@ -8,6 +8,7 @@
 #include "lesson_material.h"
 #include "offered_tasks.h"
 #include "shown_names.h"
+#include "toolkit/contrast.h"
 #include "toolkit/translation.h"
 
 #include <QApplication>
@@ -100,6 +101,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     toolkit::installBulgarianTranslation();
+    // Selected rows white on a blue dark enough to read (4.5:1 and more).
+    toolkit::useReadableSelection();
     const lesson_answers::LessonMaterial material = lesson_answers::materialOf(content::loadLesson());
     lesson_answers::AnswersWindow window(material, lesson_answers::WindowSetup::forThisUser());
     window.resize(1200, 800);
