@@ -140,6 +140,24 @@ class Run:
         if not self.speech.wait(pattern, since, timeout):
             raise RuntimeError("never heard: " + what)
 
+    def step(self, what, send, pattern, timeout=30):
+        """Sends keys and waits until Orca says `pattern`; returns the mark before the first send.
+        Now and then Orca stalls and a key never reaches it, not even as its echo: a key that
+        made no speech at all within a few seconds is sent again."""
+        first = self.speech.mark()
+        deadline = time.monotonic() + timeout
+        while True:
+            since = self.speech.mark()
+            send()
+            if self.speech.wait(pattern, since, 6):
+                return first
+            if self.speech.said(since).strip() or time.monotonic() > deadline:
+                break
+            log("again    %s: the keys made no speech" % what)
+        if not self.speech.wait(pattern, first, max(0, deadline - time.monotonic())):
+            raise RuntimeError("never heard: " + what)
+        return first
+
 
 def lesson_folder(build, folder):
     profile = (REPO / "tools/lesson-config/demo-profile.txt").read_text(encoding="utf-8")
@@ -196,34 +214,28 @@ def check_time_up_whole(run, speech, since):
 
 def drive(build, desk, speech, run, folder):
     lesson = folder / "lesson"
-    app = subprocess.Popen([str(build / "app/boolean-lesson")], cwd=lesson, env=desk.env,
+    # Time stamps on the lesson's own messages, to set them beside the speech log.
+    env = dict(desk.env, QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz}|%{message}")
+    app = subprocess.Popen([str(build / "app/boolean-lesson")], cwd=lesson, env=env,
                            stdout=open(folder / "lesson.log", "wb"), stderr=subprocess.STDOUT)
     try:
         run.need("the lesson window", LESSON_TITLE, 0, 30)
         # The plan list: Tab twice from the topic; the first point chosen with Down.
-        since = speech.mark()
-        desk.key("Tab")
-        desk.key("Tab")
-        run.need("the plan list", r"План на урока", since)
-        since = speech.mark()
-        desk.key("Down")
+        run.step("the topic", lambda: desk.key("Tab"), r"Тема")
+        run.step("the plan list", lambda: desk.key("Tab"), r"План на урока")
+        since = run.step("the first point", lambda: desk.key("Down"), r"Булеви функции на 2 променливи")
         run.expect("plan: chosen point's first words", r"notification\s+1\.\s+Булеви функции на 2 променливи", since)
         time.sleep(2)  # the point text is long: let it all reach the log before looking again
 
-        since = speech.mark()
-        desk.chord("shift", "Tab")
-        desk.key("Tab")
+        run.step("the topic again", lambda: desk.chord("shift", "Tab"), r"Тема")
+        since = run.step("the plan list again", lambda: desk.key("Tab"), r"План на урока")
         run.expect("plan list: current row on entering", r"План на урока[\s\S]*?1\.\s*Булеви функции на 2 променливи",
                    since, 5)
 
         # The tasks window: „Задачи/Речник“ is Alt+З; task 1 comes up on its own.
-        since = speech.mark()
-        desk.chord("alt", "U0437")
-        run.need("the tasks window", re.escape(TASKS_TITLE), since)
+        run.step("the tasks window", lambda: desk.chord("alt", "U0437"), r"Условие read only")
         time.sleep(1)
-        since = speech.mark()
-        desk.chord("shift", "Tab")
-        run.need("the task list", r"Задачи\.", since)
+        run.step("the task list", lambda: desk.chord("shift", "Tab"), r"Задачи\.")
         since_chosen = speech.mark()
         chosen_at = time.monotonic()
         if not choose_task_row(desk, speech, run):
@@ -232,43 +244,36 @@ def drive(build, desk, speech, run, folder):
         run.expect("time: 60 s warning", r"notification\s+Остават 60 секунди", since_chosen,
                    max(1, chosen_at + TASK_SECONDS - 60 + 5 - time.monotonic()))
         time.sleep(2)  # so that F2's answer cannot be mistaken for the warning
-        since = speech.mark()
-        desk.key("F2")
+        since = run.step("F2", lambda: desk.key("F2"), r"notification\s+Оста")
         asked = run.expect("time: left on demand (F2)", r"notification\s+Остават (\d+) секунди", since, 5)
         if asked and not 10 < int(asked.group(1)) < 60:
             run.results.append(("time: F2 tells a time between the warnings", None))
             log("MISSING  time: F2 said %s s, outside the 10-60 s expected here" % asked.group(1))
 
         # Back into the list from the definition box: it names the row it holds.
-        since = speech.mark()
-        desk.chord("shift", "Tab")
-        desk.key("Tab")
+        run.step("the definition", lambda: desk.chord("shift", "Tab"), r"Определение read only")
+        since = run.step("the task list again", lambda: desk.key("Tab"), r"Задачи\.")
         run.expect("task list: current row on entering", r"Задачи\.[\s\S]*?\b02\b", since, 5)
 
-        # The dictionary: Shift+Tab twice more; the fourth term, Лайбниц, has a portrait.
-        since = speech.mark()
-        desk.chord("shift", "Tab")
-        desk.chord("shift", "Tab")
-        run.need("the dictionary", r"Речник\.", since)
-        since = speech.mark()
-        for _ in range(3):
-            desk.key("Down", pause=0.4)
-        run.need("Leibniz's definition", r"notification\s+Определение:\s*Готфрид Вилхелм Лайбниц", since)
+        # The dictionary: Shift+Tab twice more; Down to the fourth term, Лайбниц, who has a portrait.
+        run.step("the definition again", lambda: desk.chord("shift", "Tab"), r"Определение read only")
+        run.step("the dictionary", lambda: desk.chord("shift", "Tab"), r"Речник\.")
+        for _ in range(6):
+            since = run.step("a term", lambda: desk.key("Down"), r"notification\s+Определение:")
+            if speech.wait(r"notification\s+Определение:\s*Готфрид Вилхелм Лайбниц", since, 1):
+                break
+        else:
+            raise RuntimeError("never heard: Leibniz's definition")
         time.sleep(1.5)
-        since = speech.mark()
-        desk.chord("shift", "Tab")
+        since = run.step("the picture", lambda: desk.chord("shift", "Tab"), r"Илюстрация")
         run.expect("picture: description", r"Илюстрация[\s\S]*?Бюст на Готфрид Лайбниц в барокова дреха с перука",
                    since, 5)
         run.expect("picture: image role", r"Илюстрация[\s\S]{0,300}?\bimage\b", since, 1)
 
         # The answer box is last in the Tab order, so Shift+Tab from the picture reaches it.
-        since = speech.mark()
-        desk.chord("shift", "Tab")
-        run.need("the answer box", r"Отговор text", since)
+        run.step("the answer box", lambda: desk.chord("shift", "Tab"), r"Отговор text")
         desk.type_cyrillic("три")
-        since = speech.mark()
-        desk.chord("alt", "U0437")  # „Запис“
-        run.need("the save menu", r"Запис условие", since)
+        run.step("the save menu", lambda: desk.chord("alt", "U0437"), r"Запис условие")  # „Запис“
         since = speech.mark()
         desk.key("U0441")  # „Запис само решение“
         if run.expect("file: saved task file", r"notification\s+Записано в QUARN_02\.TXT", since):
@@ -292,13 +297,8 @@ def drive(build, desk, speech, run, folder):
             app.wait()
 
 
-def main():
-    build = Path(sys.argv[1]) if len(sys.argv) > 1 else REPO / "build-tests"
-    script = Path(os.environ.get("LESSON_DESK_SCRIPT", REPO.parent / "shared/tools/screen-reader-desk.sh"))
-    for needed in (build / "app/boolean-lesson", build / "tools/lesson-config/lesson-config", script):
-        if not needed.exists():
-            log("desk test: %s is missing (build with run-tests.sh first)" % needed)
-            return 1
+def attempt(build, script, last):
+    """One run on a fresh desk: (exit code, utterances the desk's speech logger dropped)."""
     folder = Path(tempfile.mkdtemp(prefix="lesson-desk-"))
     (folder / "lesson").mkdir()
     desk = Desk(script, folder / "run")
@@ -316,22 +316,48 @@ def main():
         desk.down()
     failed = [name for name, heard in run.results if heard is None and name not in PENDING]
     pending = [name for name, heard in run.results if name in PENDING]
+    # The desk's text logger (speech-dispatcher's generic module) now and then refuses an
+    # utterance while it still counts an earlier one as being spoken: that speech never
+    # reaches the log, whatever the lesson did.
+    dispatcher = folder / "run/sd-log/speech-dispatcher.log"
+    dropped = dispatcher.read_text(errors="replace").count("CANT SPEAK") if dispatcher.exists() else 0
     if problem:
         log("FAILED   " + problem)
-    if problem or failed:
+    if (problem or failed) and (last or not dropped):
         log("---- spoken.log ----")
         log(speech.text() if speech.path.exists() else "(none)")
+        orca = folder / "run/orca.log"
+        log("---- orca.log, last lines ----")
+        log("\n".join(orca.read_text(errors="replace").splitlines()[-40:]) if orca.exists() else "(none)")
         log("---- lesson output ----")
         log((folder / "lesson.log").read_text(errors="replace") if (folder / "lesson.log").exists() else "(none)")
     heard = sum(1 for name, text in run.results if text is not None and name not in PENDING)
-    log("desk: %d heard, %d missing%s; %d pending (%s heard) in %d s" % (
+    log("desk: %d heard, %d missing%s; %d pending (%s heard); %d utterances dropped by the desk; %d s" % (
         heard, len(failed), " (" + ", ".join(failed) + ")" if failed else "",
-        len(pending), sum(1 for name, text in run.results if name in PENDING and text), time.monotonic() - started))
+        len(pending), sum(1 for name, text in run.results if name in PENDING and text), dropped,
+        time.monotonic() - started))
     if not os.environ.get("LESSON_DESK_KEEP"):
         shutil.rmtree(folder, ignore_errors=True)
     else:
         log("kept in " + str(folder))
-    return 1 if problem or failed else 0
+    return (1 if problem or failed else 0), dropped
+
+
+def main():
+    build = Path(sys.argv[1]) if len(sys.argv) > 1 else REPO / "build-tests"
+    script = Path(os.environ.get("LESSON_DESK_SCRIPT", REPO.parent / "shared/tools/screen-reader-desk.sh"))
+    for needed in (build / "app/boolean-lesson", build / "tools/lesson-config/lesson-config", script):
+        if not needed.exists():
+            log("desk test: %s is missing (build with run-tests.sh first)" % needed)
+            return 1
+    attempts = 3
+    for number in range(1, attempts + 1):
+        code, dropped = attempt(build, script, number == attempts)
+        # Only a failure on a desk that lost speech is run again; any other failure stands.
+        if code == 0 or not dropped or number == attempts:
+            return code
+        log("again    the desk dropped %d utterance(s) (speech-dispatcher: CANT SPEAK): a fresh run" % dropped)
+    return 1
 
 
 if __name__ == "__main__":
