@@ -350,7 +350,7 @@ def main():
         if not needed.exists():
             log("desk test: %s is missing (build with run-tests.sh first)" % needed)
             return 1
-    attempts = 3
+    attempts = 4
     for number in range(1, attempts + 1):
         code, dropped = attempt(build, script, number == attempts)
         # Only a failure on a desk that lost speech is run again; any other failure stands.
