@@ -1,9 +1,12 @@
 #include "toolkit/announce.h"
 
+#include "platform/steady_clock.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace toolkit {
 namespace {
@@ -14,7 +17,14 @@ namespace {
 constexpr int kCarriers = 3;
 const char *const kCarrierProperty = "toolkit_announcement";
 const char *const kLastProperty = "toolkit_last_announcement";
-const char *const kAssertiveProperty = "toolkit_assertive_this_turn";
+const char *const kHoldUntilProperty = "toolkit_assertive_until";
+const char *const kWaitingProperty = "toolkit_waiting_announcements";
+const char *const kWaitTimerName = "toolkit_announcement_wait";
+
+// How long an assertive text holds the floor: a slow speaking pace, so that a pupil whose
+// voice is slower than the default still hears it whole; a faster one hears a short pause.
+constexpr qint64 kHoldBaseMs = 500;
+constexpr qint64 kHoldPerCharacterMs = 80;
 
 QString carrierName(int index) { return QStringLiteral("Obiavlenie(%1)").arg(index); }
 
@@ -56,20 +66,8 @@ int lastIndex(const QWidget *window)
     return last.isValid() ? last.toInt() : -1;
 }
 
-}  // namespace
-
-void announce(QWidget *window, const QString &text, Urgency urgency)
+void show(QWidget *window, const QString &said)
 {
-    QString said = text;
-    const QString assertive = window->property(kAssertiveProperty).toString();
-    if (urgency == Urgency::Polite && !assertive.isEmpty())
-        said = assertive + QLatin1Char(' ') + text;
-    if (urgency == Urgency::Assertive) {
-        window->setProperty(kAssertiveProperty, text);
-        // Only what follows in the same turn of the event loop is joined to it.
-        QTimer::singleShot(0, window, [window] { window->setProperty(kAssertiveProperty, QVariant()); });
-    }
-
     const int previous = lastIndex(window);
     const int next = (previous + 1) % kCarriers;
     if (previous >= 0)
@@ -81,6 +79,62 @@ void announce(QWidget *window, const QString &text, Urgency urgency)
     widget->show();
     widget->raise();
     window->setProperty(kLastProperty, next);
+}
+
+qint64 holdUntil(const QWidget *window)
+{
+    const QVariant until = window->property(kHoldUntilProperty);
+    return until.isValid() ? until.toLongLong() : 0;
+}
+
+// Runs sayWaitingAnnouncements when the assertive text's time is up.
+void waitUntilSaid(QWidget *window, qint64 now)
+{
+    auto *timer = window->findChild<QTimer *>(QLatin1String(kWaitTimerName), Qt::FindDirectChildrenOnly);
+    if (timer == nullptr) {
+        timer = new QTimer(window);
+        timer->setObjectName(QLatin1String(kWaitTimerName));
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, window, [window] { sayWaitingAnnouncements(window); });
+    }
+    timer->start(static_cast<int>(std::max<qint64>(holdUntil(window) - now, 0)));
+}
+
+}  // namespace
+
+void announce(QWidget *window, const QString &text, Urgency urgency)
+{
+    const qint64 now = platform::steadyMilliseconds();
+    const QString waiting = window->property(kWaitingProperty).toString();
+    if (urgency == Urgency::Assertive) {
+        show(window, text);
+        const qint64 said = now + kHoldBaseMs + kHoldPerCharacterMs * text.size();
+        window->setProperty(kHoldUntilProperty, std::max(holdUntil(window), said));
+        if (!waiting.isEmpty())
+            waitUntilSaid(window, now);
+        return;
+    }
+    if (holdUntil(window) > now) {
+        // Kept in order and said together: none of them is lost, none cuts the assertive text off.
+        window->setProperty(kWaitingProperty, waiting.isEmpty() ? text : waiting + QLatin1Char(' ') + text);
+        waitUntilSaid(window, now);
+        return;
+    }
+    show(window, text);
+}
+
+void sayWaitingAnnouncements(QWidget *window)
+{
+    const QString waiting = window->property(kWaitingProperty).toString();
+    if (waiting.isEmpty())
+        return;
+    const qint64 now = platform::steadyMilliseconds();
+    if (holdUntil(window) > now) {
+        waitUntilSaid(window, now);
+        return;
+    }
+    window->setProperty(kWaitingProperty, QVariant());
+    show(window, waiting);
 }
 
 QWidget *lastAnnouncement(const QWidget *window)

@@ -8,6 +8,7 @@
 #include "lesson_controls.h"
 #include "lesson_fixture.h"
 #include "platform/program.h"
+#include "platform/steady_clock.h"
 #include "support/access_keys.h"
 #include "support/accessibility_on.h"
 #include "support/case_name.h"
@@ -20,6 +21,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QAbstractScrollArea>
@@ -530,6 +532,9 @@ TEST_F(Keyboard, NewTextsAreAnnounced)
 // the end of the time is said with the answer box's new state.
 TEST_F(Keyboard, TheTaskClockSpeaks)
 {
+    // The real clock, moved on by the test where a text waits for another to be said.
+    qint64 later = 0;
+    platform::ScopedSteadyClock steadyClock([&later] { return QDeadlineTimer::current().deadline() + later; });
     urok().mnu_Wyprosi_Click();
     // Only the test's ticks count: on a busy machine the real clock could close task 1
     // while the window is still becoming active.
@@ -556,16 +561,20 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
     taskBox(tasks(), 0)->setReadOnly(true);
     EXPECT_EQ(AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)")), stateChanges + 1)
         << "no change, nothing to report";
-    // The solution comes at once and would cut the time-up short, so it carries it at its head.
-    EXPECT_TRUE(AccessibleEvents::announced()
-                    .constLast()
-                    .startsWith(QStringLiteral("Времето изтече. Полето за отговор е затворено. Решение: ")));
+    // The solution comes at once and would cut the time-up short, so it waits until that is said.
+    EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Времето изтече. Полето за отговор е затворено."));
+    EXPECT_FALSE(taskBox(tasks(), 3)->toPlainText().isEmpty()) << "the solution is shown at once";
+    later += 10'000;
+    toolkit::sayWaitingAnnouncements(&tasks());
+    EXPECT_TRUE(AccessibleEvents::announced().constLast().startsWith(QStringLiteral("Решение: ")));
 }
 
 // F2 says the time left from the answer box without moving the focus; the last tenth of
 // a second never shows as -1; after the end the key says the box is closed.
 TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
 {
+    qint64 later = 0;
+    platform::ScopedSteadyClock steadyClock([&later] { return QDeadlineTimer::current().deadline() + later; });
     urok().mnu_Wyprosi_Click();
     findControl<QTimer>(tasks(), QStringLiteral("Timer_n"))->stop();
     ASSERT_TRUE(waitActive(&tasks()));
@@ -593,7 +602,9 @@ TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
     EXPECT_FALSE(clock->accessibleName().contains(QLatin1Char('-')));
     tasks().Timer_n_Timer();
     ASSERT_TRUE(answer->isReadOnly());
-    QCoreApplication::processEvents();
+    later += 10'000;  // time-up and the solution have been said
+    toolkit::sayWaitingAnnouncements(&tasks());
+    ASSERT_TRUE(AccessibleEvents::announced().constLast().startsWith(QStringLiteral("Решение: ")));
     QTest::keyClick(answer, Qt::Key_F2);
     EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Времето изтече. Полето за отговор е затворено."));
 }

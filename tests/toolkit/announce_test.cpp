@@ -1,12 +1,14 @@
 // Announcements reach a screen reader as it listens: a notification object shown with
 // the text as its name, the focus left alone.
 
+#include "platform/steady_clock.h"
 #include "support/heard_announcements.h"
 #include "toolkit/announce.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@ using toolkit::Urgency;
 TEST(Announce, EachTextIsAShownNotificationNamedByItAndTheFocusStays)
 {
     HeardAnnouncements heard;
+    qint64 now = 0;
+    platform::ScopedSteadyClock clock([&now] { return now; });
     QWidget window;
     auto *box = new QLineEdit(&window);
     (new QVBoxLayout(&window))->addWidget(box);
@@ -26,7 +30,7 @@ TEST(Announce, EachTextIsAShownNotificationNamedByItAndTheFocusStays)
 
     toolkit::announce(&window, QStringLiteral("Записано"));
     toolkit::announce(&window, QStringLiteral("Остават 10 секунди"), Urgency::Assertive);
-    QCoreApplication::processEvents();
+    now += 60'000;  // long after the warning was said
     toolkit::announce(&window, QStringLiteral("Записано"));  // the same words again are heard again
 
     const auto &all = HeardAnnouncements::all();
@@ -39,23 +43,48 @@ TEST(Announce, EachTextIsAShownNotificationNamedByItAndTheFocusStays)
     EXPECT_EQ(window.focusWidget(), box);
 }
 
-// A polite text right after an assertive one (the time up, then the solution) would cut
-// it short; it carries the assertive words at its head, but only within the same turn.
-TEST(Announce, APoliteTextAtOnceAfterAnAssertiveOneKeepsItFirst)
+// Each announcement cuts short what Orca was saying, so a polite text made while an
+// assertive one is still being said (the solution right after time-up) waits for it and
+// is said after it, with any other polite text that waited; an assertive one never waits.
+TEST(Announce, PoliteTextsWaitUntilTheAssertiveOneHasBeenSaid)
 {
     HeardAnnouncements heard;
+    qint64 now = 1'000;
+    platform::ScopedSteadyClock clock([&now] { return now; });
     QWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString timeUp = QStringLiteral("Времето изтече. Полето за отговор е затворено.");
 
-    toolkit::announce(&window, QStringLiteral("Времето изтече."), Urgency::Assertive);
+    toolkit::announce(&window, timeUp, Urgency::Assertive);
     toolkit::announce(&window, QStringLiteral("Решение: x+y"));
-    toolkit::announce(&window, QStringLiteral("Решение: x"));
-    QCoreApplication::processEvents();
+    now += 40;
+    toolkit::announce(&window, QStringLiteral("Указание: y"));
+    EXPECT_EQ(HeardAnnouncements::texts(), QStringList({timeUp}));
+    auto *wait = window.findChild<QTimer *>(QStringLiteral("toolkit_announcement_wait"));
+    ASSERT_NE(wait, nullptr) << "the window's timer says them later";
+    EXPECT_TRUE(wait->isActive());
+    EXPECT_GT(wait->interval(), 1'000) << "about as long as the words take to say";
+
+    now += 1'500;
+    toolkit::sayWaitingAnnouncements(&window);
+    EXPECT_EQ(HeardAnnouncements::texts(), QStringList({timeUp})) << "still being said";
+    EXPECT_TRUE(wait->isActive()) << "the timer waits for the rest";
+
+    // A warning made meanwhile is said at once, and the polite texts wait for it too.
+    now = 5'000;
+    toolkit::announce(&window, QStringLiteral("Остават 10 секунди"), Urgency::Assertive);
+    now = 6'000;  // time-up has been said, the warning not yet
+    toolkit::sayWaitingAnnouncements(&window);
+    EXPECT_EQ(HeardAnnouncements::texts(), QStringList({timeUp, QStringLiteral("Остават 10 секунди")}));
+
+    now = 8'000;
+    toolkit::sayWaitingAnnouncements(&window);
+    toolkit::sayWaitingAnnouncements(&window);  // nothing left: nothing said twice
     toolkit::announce(&window, QStringLiteral("Записано"));
     EXPECT_EQ(HeardAnnouncements::texts(),
-              QStringList({QStringLiteral("Времето изтече."), QStringLiteral("Времето изтече. Решение: x+y"),
-                           QStringLiteral("Времето изтече. Решение: x"), QStringLiteral("Записано")}));
+              QStringList({timeUp, QStringLiteral("Остават 10 секунди"), QStringLiteral("Решение: x+y Указание: y"),
+                           QStringLiteral("Записано")}));
 }
 
 // Only the latest announcement stays shown (a review of the window reads no stale
