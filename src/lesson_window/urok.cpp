@@ -157,6 +157,9 @@ void Urok::createControls()
     connect(Timer1, &QTimer::timeout, this, &Urok::onTimer1);
     connect(List_Ur0, &toolkit::ChoiceList::chosen, this, &Urok::ShowPlanPoint);
     connect(Picture_Ur0, &toolkit::PictureBox::clicked, this, &Urok::Picture_Ur_Click);
+    // The window opens on the topic, so the lesson's title is the first thing heard; the plan
+    // is one Tab further.
+    Text_U[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void Urok::createMenus()

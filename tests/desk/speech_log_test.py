@@ -21,11 +21,7 @@ REPO = Path(__file__).resolve().parents[2]
 
 # Checks whose behaviour is still on its way to main: looked for and reported, but their
 # absence does not fail the run. Move a name out of here once its change has landed.
-PENDING = {
-    "plan list: current row on entering",
-    "task list: current row on entering",
-    "picture: image role",
-}
+PENDING = set()
 
 LESSON_TITLE = "Програмиран урок"
 TASKS_TITLE = "Комбиниран урок - задачи + речник"
@@ -177,15 +173,16 @@ def choose_task_row(desk, speech, run):
     since = speech.mark()
     desk.key("Down")
     question = r"Да премина ли към друга задача\?"
-    for _ in range(3):
-        start = speech.mark()
-        found = speech.wait(question + r"|notification\s+Условие:", start if _ else since, 4)
-        if found and found.group(0).startswith("Да"):
-            desk.chord("alt", "U0434")  # „Да“
-            break
-        if found:
-            break
+    either = question + r"|notification\s+Условие:"
+    found = speech.wait(either, since, 4)
+    if not found:
+        # The arrow only moved: Enter chooses. The mark comes first, as the question may be
+        # spoken before the key's pause is over.
+        pressed = speech.mark()
         desk.key("Return")
+        found = speech.wait(either, pressed, 10)
+    if found and found.group(0).startswith("Да"):
+        desk.chord("alt", "U0434")  # „Да“
     return run.expect("task: chosen task's question",
                       r"notification\s+Условие:\s*Колко различни булеви функции на две променливи", since, 10)
 
@@ -220,8 +217,8 @@ def drive(build, desk, speech, run, folder):
                            stdout=open(folder / "lesson.log", "wb"), stderr=subprocess.STDOUT)
     try:
         run.need("the lesson window", LESSON_TITLE, 0, 30)
-        # The plan list: Tab twice from the topic; the first point chosen with Down.
-        run.step("the topic", lambda: desk.key("Tab"), r"Тема")
+        # The window opens on the topic; the plan list is one Tab on; the first point chosen with Down.
+        run.need("the topic", r"Тема read only", 0, 15)
         run.step("the plan list", lambda: desk.key("Tab"), r"План на урока")
         since = run.step("the first point", lambda: desk.key("Down"), r"Булеви функции на 2 променливи")
         run.expect("plan: chosen point's first words", r"notification\s+1\.\s+Булеви функции на 2 променливи", since)

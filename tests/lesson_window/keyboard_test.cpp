@@ -406,6 +406,16 @@ TEST_F(Keyboard, TabLeavesTheAnswerBoxWithoutTypingATab)
 // A pupil who never touches the mouse: chooses a point and reads it, opens the
 // tasks, chooses a term and a task, answers, uses the focus view, saves, returns
 // and leaves. Only keys are pressed; message boxes answer from the script.
+// The lesson window opens on the topic, whether or not the point has a picture to stop on,
+// and the plan list is the next Tab stop.
+TEST_F(Keyboard, TheLessonOpensOnTheTopicWithThePlanOneTabOn)
+{
+    ASSERT_TRUE(showActive(&urok()));
+    EXPECT_EQ(QApplication::focusWidget(), controlsOf(urok()).Text_U[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), controlsOf(urok()).List_Ur0);
+}
+
 TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
 {
     int ended = 0;
