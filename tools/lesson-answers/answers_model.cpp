@@ -54,6 +54,46 @@ void AnswersModel::setAnswers(ClassAnswers answers)
     endResetModel();
 }
 
+bool AnswersModel::updateAnswers(ClassAnswers answers)
+{
+    const auto samePupils = [&] {
+        if (answers.rows.size() != answers_.rows.size())
+            return false;
+        for (std::size_t r = 0; r < answers.rows.size(); ++r) {
+            if (answers.rows[r].pupil != answers_.rows[r].pupil)
+                return false;
+        }
+        return true;
+    };
+    if (answers.tasks() != tasks_ || !samePupils()) {
+        setAnswers(std::move(answers));
+        return false;
+    }
+    answers_ = std::move(answers);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    return true;
+}
+
+void AnswersModel::setNow(const QDateTime &now)
+{
+    now_ = now;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, kWrittenColumn), index(rowCount() - 1, kWrittenColumn));
+}
+
+QString pupilState(const PupilRow &row, const QDateTime &now)
+{
+    if (workingNow(row, now)) {
+        return row.lockSince.isValid() ? QStringLiteral("работи сега (от %1)").arg(row.lockSince.toString(QStringLiteral("HH:mm")))
+                                       : QStringLiteral("работи сега");
+    }
+    if (neverStarted(row))
+        return QStringLiteral("не е започнал");
+    return formatTime(row.written);
+}
+
 void AnswersModel::setMarks(const MarkBook *marks)
 {
     marks_ = marks;
@@ -110,6 +150,9 @@ int AnswersModel::columnCount(const QModelIndex &parent) const
 
 QVariant AnswersModel::data(const QModelIndex &index, int role) const
 {
+    if (index.isValid() && index.row() < rowCount() &&
+        (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole))
+        return accessibleData(index, role);
     if (!index.isValid() || index.row() >= rowCount() ||
         (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != kMarkRole && role != kConfirmedRole))
         return {};
@@ -123,7 +166,7 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
     case kOwnerColumn:
         return tip ? QVariant() : QVariant(visibleName(row.owner));
     case kWrittenColumn:
-        return tip ? QVariant() : QVariant(formatTime(row.written));
+        return tip ? QVariant() : QVariant(pupilState(row, now_));
     case kNotesColumn:
         return tip ? plainToolTip(notesOf(row, QStringLiteral("\n"))) : notesOf(row, QStringLiteral(" "));
     default:
@@ -173,8 +216,45 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
     return plainToolTip(lines.join(QLatin1Char('\n')));
 }
 
+// A screen reader reading the table cell by cell hears whose cell and which task it
+// is before what is in it; the description holds what the tooltip says, unescaped.
+QVariant AnswersModel::accessibleData(const QModelIndex &index, int role) const
+{
+    const PupilRow &row = answers_.rows[static_cast<std::size_t>(index.row())];
+    const QString shown = data(index, Qt::DisplayRole).toString();
+    if (index.column() < kFirstTaskColumn || index.column() == scoreColumn()) {
+        if (role == Qt::AccessibleDescriptionRole)
+            return index.column() == scoreColumn() ? data(index, Qt::ToolTipRole) : QVariant();
+        const QString header = headerData(index.column(), Qt::Horizontal).toString();
+        return index.column() == kPupilColumn ? QStringLiteral("%1: %2").arg(header, shown)
+                                              : QStringLiteral("%1, %2: %3").arg(row.name(), header, shown);
+    }
+    const int task = taskOf(index.column());
+    if (role == Qt::AccessibleDescriptionRole) {
+        QTextDocument tip;
+        tip.setHtml(data(index, Qt::ToolTipRole).toString());
+        return Qt::mightBeRichText(data(index, Qt::ToolTipRole).toString()) ? tip.toPlainText()
+                                                                            : data(index, Qt::ToolTipRole).toString();
+    }
+    const Answer *answer = row.answer(task);
+    if (answer == nullptr)
+        return QStringLiteral("%1, задача %2: няма отговор").arg(row.name()).arg(task);
+    bool confirmed = false;
+    const Mark mark = shownMark(row, task, marks_, &confirmed);
+    return QStringLiteral("%1, задача %2: %3 %4; отговор: %5")
+        .arg(row.name())
+        .arg(task)
+        .arg(confirmed ? QStringLiteral("оценка") : QStringLiteral("предложено"), markName(mark), answerStart(answer->text));
+}
+
 QVariant AnswersModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::AccessibleTextRole) {
+        if (orientation == Qt::Vertical && section >= 0 && section < rowCount())
+            return QStringLiteral("Ученик %1: %2").arg(section + 1).arg(answers_.rows[static_cast<std::size_t>(section)].name());
+        if (orientation == Qt::Horizontal)
+            return headerData(section, orientation, Qt::DisplayRole);
+    }
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == scoreColumn()) {

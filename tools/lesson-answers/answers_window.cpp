@@ -108,6 +108,8 @@ WindowSetup WindowSetup::forThisUser()
     if (list.open(QIODevice::ReadOnly))
         setup.choices.notPupils = notPupilsList(list.read(64 * 1024));
     setup.foldersFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/folders.json");
+    setup.notPupilsFile = list.fileName();
+    setup.classListStore = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/class-lists");
     return setup;
 }
 
@@ -127,7 +129,16 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
             return QFileDialog::getSaveFileName(parent, QStringLiteral("Запис на отговорите"), start, filter);
         };
     }
+    if (!setup_.askClassList) {
+        setup_.askClassList = [](QWidget *parent, const QString &start) {
+            return QFileDialog::getOpenFileName(parent, QStringLiteral("Списък на класа"), start,
+                                                QStringLiteral("Текст (*.txt);;Всички файлове (*)"));
+        };
+    }
     createMenus();
+    refresh_.setInterval(kRefreshInterval);
+    connect(&refresh_, &QTimer::timeout, this, &AnswersWindow::refreshTick);
+    refresh_.start();
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -143,6 +154,9 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     split->setObjectName(QStringLiteral("tableAndDetail"));
     table_ = new QTableView(split);
     toolkit::nameControl(table_, QStringLiteral("answersTable"), QStringLiteral("Отговори по ученици и задачи"));
+    table_->setAccessibleDescription(
+        QStringLiteral("Всеки ред е ученик, всяка колона след бележките е задача, последната е броят верни. "
+                       "Клетката казва ученика, задачата, оценката и началото на отговора."));
     table_->setModel(&model_);
     table_->installEventFilter(this);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -190,6 +204,8 @@ void AnswersWindow::createMenus()
     allTasksAction_ = toolkit::addEntry(view, QStringLiteral("mnu_AllTasks"), QStringLiteral("Всички задачи на урока"));
     allTasksAction_->setCheckable(true);
     connect(allTasksAction_, &QAction::toggled, this, &AnswersWindow::showAllTasks);
+    createLiveMenus(file, view);
+    file->addSeparator();
     QAction *quit = toolkit::addEntry(file, QStringLiteral("mnu_Quit"), QStringLiteral("Изход"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -261,7 +277,11 @@ QWidget *AnswersWindow::createDetail()
 
 void AnswersWindow::openFolder(const QString &folder)
 {
-    read_ = readClassFolder(folder, material_, setup_.choices);
+    // Opening reads every file afresh; the refresh ticks after it read only what changed.
+    cache_ = {};
+    setup_.choices.classList = keptClassList(folder);
+    read_ = readClassFolder(folder, material_, setup_.choices, &cache_);
+    model_.setNow(QDateTime::currentDateTime());
     marks_ = MarkBook::open(setup_.markStore, folder);
     model_.setMarks(&marks_);
     showTasks();
