@@ -122,10 +122,12 @@ void AnswersWindow::refreshTick()
     if (!model_.updateAnswers(std::move(shown))) {
         const auto &rows = answers().rows;
         const auto found = std::find_if(rows.begin(), rows.end(), [&](const PupilRow &row) { return row.pupil == pupil; });
-        if (!pupil.isEmpty() && found != rows.end()) {
+        // The same pupil, or where the pupil's row was when it left the table.
+        const int row = found != rows.end() ? static_cast<int>(found - rows.begin())
+                                            : std::min(current.row(), model_.rowCount() - 1);
+        if (!pupil.isEmpty() && row >= 0) {
             // Setting the current cell moves no focus: the teacher may be typing a comment.
-            table_->selectionModel()->setCurrentIndex(model_.index(static_cast<int>(found - rows.begin()), column),
-                                                      QItemSelectionModel::ClearAndSelect);
+            table_->selectionModel()->setCurrentIndex(model_.index(row, column), QItemSelectionModel::ClearAndSelect);
         }
         table_->horizontalScrollBar()->setValue(across);
         table_->verticalScrollBar()->setValue(down);

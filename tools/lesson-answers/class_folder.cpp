@@ -414,7 +414,9 @@ bool workingNow(const PupilRow &row, const QDateTime &now)
     if (row.lockTouched.isValid() &&
         row.lockTouched.msecsTo(now) <= platform::LessonLock::kStaleTime.count())
         return true;
-    return row.written.isValid() && row.written.secsTo(now) <= kRecentAnswersSecs && !neverStarted(row);
+    // A time far ahead of now is a wrong clock, not a pupil at work.
+    const qint64 age = row.written.isValid() ? row.written.secsTo(now) : -1'000'000;
+    return age >= -60 && age <= kRecentAnswersSecs && !neverStarted(row);
 }
 
 bool neverStarted(const PupilRow &row)
