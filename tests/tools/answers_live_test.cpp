@@ -210,6 +210,12 @@ TEST_F(LiveWindow, AClassListShowsWhoNeverStartedAndIsKeptWithTheTeacher)
     ASSERT_TRUE(QFile::remove(temp.path(QStringLiteral("8в.txt"))));
     reopen();
     EXPECT_EQ(model()->rowCount(), 4) << "the list is kept in the teacher's data folder";
+    // A listed name the teacher says is no pupil's leaves the table, folder or not.
+    table()->setCurrentIndex(model()->index(rowOf(QStringLiteral("Георги Димов")), AnswersModel::kPupilColumn));
+    ASSERT_TRUE(window->excludeCurrent());
+    EXPECT_EQ(rowOf(QStringLiteral("Георги Димов")), -1);
+    ASSERT_TRUE(window->putBack(QStringLiteral("Георги Димов")));
+    EXPECT_EQ(model()->rowCount(), 4);
 
     // What is no class list is said, and the list kept stays.
     temp.write(QStringLiteral("снимка.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));

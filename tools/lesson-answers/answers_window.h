@@ -82,7 +82,7 @@ public:
     // and leaves the table. putBack takes a name off that list. Both say why when the
     // list cannot be written, and change nothing then.
     bool excludeCurrent();
-    bool putBack(const QString &folderName);
+    bool putBack(QString folderName);
     // Reads a class list (a plain text file of logins or names, one a line), keeps a
     // copy for the open class folder in the teacher's data folder and shows the pupils
     // who never started. Bad input is said in a message and changes nothing.

@@ -161,7 +161,8 @@ bool AnswersWindow::writeNotPupils(const QStringList &names)
         return false;
     }
     setup_.choices.notPupils = names;
-    fillPutBackMenu();
+    // The entries are made afresh when the menu opens: the one triggered may be running now.
+    putBackMenu_->menuAction()->setEnabled(!names.isEmpty());
     refreshTick();
     return true;
 }
@@ -173,7 +174,8 @@ bool AnswersWindow::excludeCurrent()
         warn(QStringLiteral("Изберете реда на папката, която не е на ученик."));
         return false;
     }
-    const PupilRow &row = answers().rows.at(static_cast<std::size_t>(current.row()));
+    // A copy: writing the list refreshes the table, and the row read here goes with it.
+    const PupilRow row = answers().rows.at(static_cast<std::size_t>(current.row()));
     // The list holds a name a line: a name with a line break in it could not be told apart.
     if (row.pupil.contains(QLatin1Char('\n')) || row.pupil.contains(QLatin1Char('\r')) || row.pupil.trimmed() != row.pupil) {
         warn(QStringLiteral("Името на папката „%1“ съдържа нов ред или започва или завършва с интервал и не може да "
@@ -190,7 +192,7 @@ bool AnswersWindow::excludeCurrent()
     return true;
 }
 
-bool AnswersWindow::putBack(const QString &folderName)
+bool AnswersWindow::putBack(QString folderName)
 {
     QStringList names = setup_.choices.notPupils;
     names.removeAll(folderName);

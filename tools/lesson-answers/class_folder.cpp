@@ -185,8 +185,8 @@ public:
             result.row = readFiles(folder, runs, taskFiles);
             finish(result.row, pupil, owner);
         }
-        readLock(folder, lock, old != nullptr ? old->locks.find(pupil) : std::map<QString, ReadCache::Lock>::const_iterator{},
-                 old != nullptr ? old->locks.end() : std::map<QString, ReadCache::Lock>::const_iterator{}, result.row,
+        const auto wasLock = old != nullptr ? old->locks.find(pupil) : std::map<QString, ReadCache::Lock>::const_iterator{};
+        readLock(folder, lock, old != nullptr && wasLock != old->locks.end() ? &wasLock->second : nullptr, result.row,
                  lockFound);
         return result;
     }
@@ -203,9 +203,8 @@ private:
     }
 
     // The lock's holder is read once per lock file: the heartbeat only moves its time.
-    static void readLock(const Folder &folder, const std::optional<Entry> &lock,
-                         std::map<QString, ReadCache::Lock>::const_iterator was,
-                         std::map<QString, ReadCache::Lock>::const_iterator none, PupilRow &row, ReadCache::Lock *found)
+    static void readLock(const Folder &folder, const std::optional<Entry> &lock, const ReadCache::Lock *was, PupilRow &row,
+                         ReadCache::Lock *found)
     {
         row.lockTouched = {};
         row.lockSince = {};
@@ -214,8 +213,8 @@ private:
         if (!lock || !S_ISREG(lock->status.st_mode))
             return;
         const struct stat &s = lock->status;
-        if (was != none && was->second.device == s.st_dev && was->second.inode == s.st_ino && was->second.size == s.st_size) {
-            *found = was->second;
+        if (was != nullptr && was->device == s.st_dev && was->inode == s.st_ino && was->size == s.st_size) {
+            *found = *was;
         } else {
             found->device = s.st_dev;
             found->inode = s.st_ino;
@@ -382,10 +381,12 @@ bool sameName(const QString &listed, const PupilRow &row)
 // Pupils of the class list with no row get one: a folder of theirs with none of the
 // lesson's files moves from the others to the pupils, and a pupil with no folder at
 // all gets a row of the name alone. A name the teacher excluded stays out.
-void addListedPupils(const QStringList &classList, int taskCount, std::vector<PupilRow> &rows,
+void addListedPupils(const ReadingChoices &choices, int taskCount, std::vector<PupilRow> &rows,
                      std::vector<PupilRow> &others, std::vector<bool> &fresh)
 {
-    for (const QString &listed : classList) {
+    for (const QString &listed : choices.classList) {
+        if (choices.notPupils.contains(listed) || choices.ownLogins.contains(listed))
+            continue;
         if (std::any_of(rows.begin(), rows.end(), [&](const PupilRow &row) { return sameName(listed, row); }))
             continue;
         const auto other = std::find_if(others.begin(), others.end(), [&](const PupilRow &row) { return sameName(listed, row); });
@@ -504,11 +505,20 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
     };
     std::map<QString, QByteArray> signatures;
     std::vector<PupilRow> rows;
+    // The account database is a file too: a login is looked up once per reading of
+    // the window, not on every refresh.
+    const auto ownerOf = [&](uid_t uid) {
+        if (cache != nullptr) {
+            if (const auto known = cache->owners.find(uid); known != cache->owners.end())
+                return next.owners[uid] = known->second;
+        }
+        return next.owners[uid] = ownerName(uid);
+    };
     // A pupil's folder opened by itself is its own row.
     const QString ownName = QFileInfo(info.absoluteFilePath()).fileName();
     ReadCache::Lock lock;
     if (std::optional<PupilFolderReader::Read> own =
-            reader.read(classFolder, ownName, ownerName(classStatus->st_uid), cache, &lock)) {
+            reader.read(classFolder, ownName, ownerOf(classStatus->st_uid), cache, &lock)) {
         next.locks[ownName] = lock;
         signatures[ownName] = take(std::move(own), lock, rows);
     }
@@ -533,7 +543,7 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
         pupilsFolders.emplace(key(status), name);
 
     for (const auto &[name, status] : folders) {
-        const QString owner = ownerName(status.st_uid);
+        const QString owner = ownerOf(status.st_uid);
         whole += name.toUtf8() + '\0' + QByteArray::number(static_cast<qulonglong>(status.st_ino)) + '\n';
         if (const QString why = teachersFolder(name, choices); !why.isEmpty()) {
             result.others.push_back(noteRow(name, owner, why));
@@ -552,7 +562,7 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
         }
     }
     for (const auto &[name, status] : links) {
-        const QString owner = ownerName(status.st_uid);
+        const QString owner = ownerOf(status.st_uid);
         // stat only looks where the link leads; nothing there is opened.
         const std::optional<struct stat> target = classFolder.targetStatus(name);
         whole += name.toUtf8() + '\0' + linkTargetKey(target) + '\n';
@@ -573,7 +583,7 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
                                        .arg(visibleName(classFolder.linkTarget(name)))));
         }
     }
-    addListedPupils(choices.classList, material.taskCount(), rows, result.others, fresh);
+    addListedPupils(choices, material.taskCount(), rows, result.others, fresh);
     // Rows taken from the cache were finished when they were read.
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (fresh[r]) {

@@ -94,6 +94,7 @@ struct ReadCache {
     };
     std::map<QString, Pupil> pupils;
     std::map<QString, Lock> locks;
+    std::map<uid_t, QString> owners;  // logins of the folders' owners
     QByteArray whole;     // everything that decides what the rows show, as found
     bool changed = true;  // whether the last reading found anything other than the one before
 };
