@@ -227,6 +227,19 @@ void BM_RefreshNothingChanged(benchmark::State &state)
 }
 BENCHMARK(BM_RefreshNothingChanged)->Unit(benchmark::kMillisecond);
 
+// The file side of that tick alone: the class folder read again with a warm cache.
+void BM_ReadAgainNothingChanged(benchmark::State &state)
+{
+    lesson_answers::ReadCache cache;
+    lesson_answers::readClassFolder(classFolder(), material(), {}, &cache);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lesson_answers::readClassFolder(classFolder(), material(), {}, &cache).rows.size());
+        if (cache.changed)
+            state.SkipWithError("a reading with nothing changed found a change");
+    }
+}
+BENCHMARK(BM_ReadAgainNothingChanged)->Unit(benchmark::kMillisecond);
+
 void BM_CsvBytes(benchmark::State &state)
 {
     const lesson_answers::ClassAnswers read = lesson_answers::readClassFolder(classFolder(), material());

@@ -51,8 +51,33 @@ void AnswersModel::setAnswers(ClassAnswers answers)
     beginResetModel();
     answers_ = std::move(answers);
     tasks_ = answers_.tasks();
+    // The views draw every row after a reset; the states are what they will show.
+    states_.clear();
+    for (const PupilRow &row : answers_.rows)
+        states_.push_back(pupilState(row, now_));
     endResetModel();
 }
+
+namespace {
+
+// Whether a row read again shows the same: the same answers by text and time, notes, lock and times.
+bool sameRow(const PupilRow &a, const PupilRow &b)
+{
+    if (a.written != b.written || a.lockTouched != b.lockTouched || a.lockSince != b.lockSince || a.notes != b.notes ||
+        a.owner != b.owner || a.answers.size() != b.answers.size())
+        return false;
+    for (std::size_t t = 0; t < a.answers.size(); ++t) {
+        if (a.answers[t].size() != b.answers[t].size())
+            return false;
+        for (std::size_t k = 0; k < a.answers[t].size(); ++k) {
+            if (a.answers[t][k].text != b.answers[t][k].text || a.answers[t][k].written != b.answers[t][k].written)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 bool AnswersModel::updateAnswers(ClassAnswers answers)
 {
@@ -69,18 +94,35 @@ bool AnswersModel::updateAnswers(ClassAnswers answers)
         setAnswers(std::move(answers));
         return false;
     }
+    // Only the rows that changed are drawn again: a class of thirty repainted whole at
+    // every tick would cost more than reading what changed.
+    std::vector<int> changed;
+    for (std::size_t r = 0; r < answers.rows.size(); ++r) {
+        if (!sameRow(answers.rows[r], answers_.rows[r]))
+            changed.push_back(static_cast<int>(r));
+    }
     answers_ = std::move(answers);
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    for (const int row : changed)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    // A task's share in its header's tooltip counts every pupil.
+    if (!changed.empty())
+        emit headerDataChanged(Qt::Horizontal, kFirstTaskColumn, columnCount() - 1);
     return true;
 }
 
 void AnswersModel::setNow(const QDateTime &now)
 {
     now_ = now;
-    if (rowCount() > 0)
-        emit dataChanged(index(0, kWrittenColumn), index(rowCount() - 1, kWrittenColumn));
+    // Only a row whose state reads otherwise now is drawn again.
+    states_.resize(answers_.rows.size());
+    for (std::size_t r = 0; r < answers_.rows.size(); ++r) {
+        QString state = pupilState(answers_.rows[r], now_);
+        if (state != states_[r]) {
+            states_[r] = std::move(state);
+            const QModelIndex cell = index(static_cast<int>(r), kWrittenColumn);
+            emit dataChanged(cell, cell);
+        }
+    }
 }
 
 QString pupilState(const PupilRow &row, const QDateTime &now)
@@ -89,7 +131,8 @@ QString pupilState(const PupilRow &row, const QDateTime &now)
         return row.lockSince.isValid() ? QStringLiteral("работи сега (от %1)").arg(row.lockSince.toString(QStringLiteral("HH:mm")))
                                        : QStringLiteral("работи сега");
     }
-    if (neverStarted(row))
+    // A folder that could not be read, or a link, has no tasks to have started.
+    if (!row.answers.empty() && neverStarted(row))
         return QStringLiteral("не е започнал");
     return formatTime(row.written);
 }

@@ -60,6 +60,7 @@ private:
     std::vector<int> tasks_;  // answers_.tasks(), by column
     const MarkBook *marks_ = nullptr;
     QDateTime now_ = QDateTime::currentDateTime();
+    std::vector<QString> states_;  // the "Записан" column as last told to the views, by row
 };
 
 // What the "Записан" column says of a pupil: "работи сега" while the lesson is open,

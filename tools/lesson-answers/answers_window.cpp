@@ -281,10 +281,10 @@ void AnswersWindow::openFolder(const QString &folder)
     cache_ = {};
     setup_.choices.classList = keptClassList(folder);
     read_ = readClassFolder(folder, material_, setup_.choices, &cache_);
-    model_.setNow(QDateTime::currentDateTime());
     marks_ = MarkBook::open(setup_.markStore, folder);
     model_.setMarks(&marks_);
     showTasks();
+    model_.setNow(QDateTime::currentDateTime());
     const ClassAnswers &read = model_.answers();
     setWindowTitle(QStringLiteral("Отговори на класа – ") + visibleName(QDir::toNativeSeparators(folder)));
     classNote_->setText(read.problem);

@@ -76,6 +76,7 @@ void AnswersWindow::createLiveMenus(QMenu *file, QMenu *view)
     connect(notPupil, &QAction::triggered, this, &AnswersWindow::excludeCurrent);
     putBackMenu_ = new QMenu(QStringLiteral("&Отново ученик"), view);
     putBackMenu_->setObjectName(QStringLiteral("mnu_PutBack"));
+    putBackMenu_->setAccessibleName(QStringLiteral("Отново ученик"));
     putBackMenu_->menuAction()->setObjectName(QStringLiteral("mnu_PutBackMenu"));
     view->addMenu(putBackMenu_);
     // The list is the teacher's file, so it is read when the menu opens.
@@ -118,8 +119,9 @@ void AnswersWindow::refreshTick()
     ClassAnswers shown = read_;
     shown.shownTasks = model_.answers().shownTasks;
     shown.shownTasksSource = model_.answers().shownTasksSource;
+    const bool inPlace = model_.updateAnswers(std::move(shown));
     model_.setNow(now);
-    if (!model_.updateAnswers(std::move(shown))) {
+    if (!inPlace) {
         const auto &rows = answers().rows;
         const auto found = std::find_if(rows.begin(), rows.end(), [&](const PupilRow &row) { return row.pupil == pupil; });
         // The same pupil, or where the pupil's row was when it left the table.

@@ -495,9 +495,9 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
                         choices.classList.join(QLatin1Char('\n')) + QLatin1Char('\0'))
                            .toUtf8();
     std::vector<bool> fresh;  // by row: read now, so its hidden characters and marks are still to do
-    const auto take = [&](std::optional<PupilFolderReader::Read> read, const ReadCache::Lock &lock,
+    const auto take = [&](std::optional<PupilFolderReader::Read> read, const ReadCache::Lock &held,
                           std::vector<PupilRow> &into) {
-        whole += read->signature + QByteArray::number(lock.valid) + read->row.lockTouched.toString(Qt::ISODateWithMs).toLatin1() +
+        whole += read->signature + QByteArray::number(held.valid) + read->row.lockTouched.toString(Qt::ISODateWithMs).toLatin1() +
                  '\n';
         fresh.push_back(!read->cached);
         into.push_back(std::move(read->row));
