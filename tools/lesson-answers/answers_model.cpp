@@ -38,7 +38,7 @@ Mark shownMark(const PupilRow &row, int task, const MarkBook *marks, bool *confi
     const TeacherMark *given = marks != nullptr ? marks->find(row.pupil, task) : nullptr;
     // A mark given to an earlier answer does not pass to a changed one.
     const bool teachers = given != nullptr && given->mark &&
-                          given->answer == (answer != nullptr ? answerDigest(answer->text) : QString());
+                          given->answer == (answer != nullptr ? row.digest(task) : QString());
     if (confirmed != nullptr)
         *confirmed = teachers;
     return teachers ? *given->mark : row.proposal(task).mark;

@@ -157,6 +157,7 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     table_->setAccessibleDescription(
         QStringLiteral("Всеки ред е ученик, всяка колона след бележките е задача, последната е броят верни. "
                        "Клетката казва ученика, задачата, оценката и началото на отговора."));
+    model_.setMarks(&marks_);
     table_->setModel(&model_);
     table_->installEventFilter(this);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -281,8 +282,8 @@ void AnswersWindow::openFolder(const QString &folder)
     cache_ = {};
     setup_.choices.classList = keptClassList(folder);
     read_ = readClassFolder(folder, material_, setup_.choices, &cache_);
+    // The model reads the book through its pointer (set once) and is reset by showTasks.
     marks_ = MarkBook::open(setup_.markStore, folder);
-    model_.setMarks(&marks_);
     showTasks();
     model_.setNow(QDateTime::currentDateTime());
     const ClassAnswers &read = model_.answers();

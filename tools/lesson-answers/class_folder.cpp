@@ -1,6 +1,7 @@
 #include "class_folder.h"
 
 #include "answers_text.h"
+#include "mark_book.h"
 #include "marking.h"
 #include "platform/cp1251.h"
 #include "platform/lesson_lock.h"
@@ -361,9 +362,12 @@ QString teachersFolder(const QString &name, const ReadingChoices &choices)
 void propose(PupilRow &row, const LessonMaterial &material)
 {
     row.proposed.assign(row.answers.size(), {});
+    row.digests.assign(row.answers.size(), {});
     for (int task = 1; task <= static_cast<int>(row.answers.size()); ++task) {
-        if (const Answer *answer = row.answer(task))
+        if (const Answer *answer = row.answer(task)) {
             row.proposed[static_cast<std::size_t>(task - 1)] = proposeMark(answer->text, material.task(task));
+            row.digests[static_cast<std::size_t>(task - 1)] = answerDigest(answer->text);
+        }
     }
 }
 
@@ -423,6 +427,15 @@ bool workingNow(const PupilRow &row, const QDateTime &now)
 bool neverStarted(const PupilRow &row)
 {
     return std::all_of(row.answers.begin(), row.answers.end(), [](const std::vector<Answer> &a) { return a.empty(); });
+}
+
+QString PupilRow::digest(int task) const
+{
+    const auto index = static_cast<std::size_t>(task - 1);
+    if (task >= 1 && index < digests.size() && !digests[index].isEmpty())
+        return digests[index];
+    const Answer *newest = answer(task);
+    return newest != nullptr ? answerDigest(newest->text) : QString();
 }
 
 QString PupilRow::name() const { return visibleName(pupil); }

@@ -36,6 +36,9 @@ struct PupilRow {
     int runs = 0;           // answers files found: the current one and the kept ones
     std::vector<std::vector<Answer>> answers;  // task n at n - 1: every answer found, newest first
     std::vector<Proposal> proposed;            // task n at n - 1: the mark its newest answer suggests
+    // Task n at n - 1: answerDigest of its newest answer, made once when read, as every
+    // drawing of its cell compares it with the teacher's mark.
+    std::vector<QString> digests;
     QStringList notes;      // what could not be read or shown, and why
     // The lesson's lock in the folder (QUARN.LCK): the last time its heartbeat touched
     // it, and when that run took it. Invalid when there is none, or it is garbled.
@@ -51,6 +54,8 @@ struct PupilRow {
     // The newest answer to task n, or nullptr.
     const Answer *answer(int task) const;
     Proposal proposal(int task) const;
+    // answerDigest of the newest answer to task n; empty when there is none.
+    QString digest(int task) const;
 };
 
 struct ClassAnswers {
