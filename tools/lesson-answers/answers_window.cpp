@@ -165,7 +165,10 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     table_->setWordWrap(false);
     // Tab walking 36 columns cell by cell kept the teacher in the table; arrows move there.
     table_->setTabKeyNavigation(false);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A row is one line (no word wrap), so its height comes from the font: measuring
+    // every cell of every row at each change cost most of opening a class.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     // The detail only shows what is chosen and changes nothing, so following the
     // current cell, keys included, is safe.
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
