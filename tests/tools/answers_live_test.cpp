@@ -11,8 +11,10 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -99,7 +101,14 @@ TEST_F(LiveWindow, AnAnswersFileChangedWhileOpenChangesItsRowAndTheTeachersPlace
     EXPECT_EQ(table()->currentIndex(), cell(0, 3));
     EXPECT_TRUE(table()->selectionModel()->isSelected(cell(0, 3)));
 
-    // A pupil who starts now comes before Ана: the teacher stays on Ана's task 3.
+    // A pupil who starts now comes before Ана: the teacher stays on Ана's task 3, and
+    // the comment being written keeps the keyboard.
+    QApplication::setActiveWindow(window.get());
+    auto *comment = window->findChild<QLineEdit *>(QStringLiteral("teacherComment"));
+    comment->setFocus();
+    comment->setText(QStringLiteral("номерът на"));
+    comment->setModified(true);
+    ASSERT_EQ(QApplication::focusWidget(), comment);
     ASSERT_TRUE(QDir(f.folder).mkpath(QStringLiteral("Аврам Колев")));
     ClassFixture::writeAnswers(f.path(QStringLiteral("Аврам Колев")), {{3, QStringLiteral("1")}});
     window->refreshTick();
@@ -108,6 +117,8 @@ TEST_F(LiveWindow, AnAnswersFileChangedWhileOpenChangesItsRowAndTheTeachersPlace
     EXPECT_TRUE(table()->selectionModel()->isSelected(cell(1, 3)));
     EXPECT_EQ(shown(1, 3), QStringLiteral("✗ 8 реда:…"));
     EXPECT_EQ(state(0), QStringLiteral("работи сега"));
+    EXPECT_EQ(QApplication::focusWidget(), comment);
+    EXPECT_EQ(comment->text(), QStringLiteral("номерът на"));
     EXPECT_TRUE(boxes->shown().empty());
 }
 

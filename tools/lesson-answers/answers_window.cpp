@@ -172,7 +172,11 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     // The detail only shows what is chosen and changes nothing, so following the
     // current cell, keys included, is safe.
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { showDetail(current); });
+            [this](const QModelIndex &current) {
+                // A refresh puts the teacher back on the same cell itself, a comment being written kept.
+                if (!refreshing_)
+                    showDetail(current);
+            });
     split->addWidget(table_);
     split->addWidget(createDetail());
     split->setStretchFactor(0, 3);

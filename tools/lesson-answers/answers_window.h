@@ -138,6 +138,7 @@ private:
     ClassAnswers read_;  // as read, every task; the model shows the tasks chosen
     bool allTasks_ = false;
     ReadCache cache_;   // what the last reading found, so a refresh opens only changed files
+    bool refreshing_ = false;  // while a refresh replaces the rows under the current cell
     QTimer refresh_;
     QMenu *putBackMenu_ = nullptr;
 

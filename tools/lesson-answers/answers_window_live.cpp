@@ -10,10 +10,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStringDecoder>
@@ -115,6 +117,8 @@ void AnswersWindow::refreshTick()
     const int across = table_->horizontalScrollBar()->value();
     const int down = table_->verticalScrollBar()->value();
 
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    refreshing_ = true;
     read_ = std::move(fresh);
     ClassAnswers shown = read_;
     shown.shownTasks = model_.answers().shownTasks;
@@ -134,6 +138,7 @@ void AnswersWindow::refreshTick()
         table_->horizontalScrollBar()->setValue(across);
         table_->verticalScrollBar()->setValue(down);
     }
+    refreshing_ = false;
     classNote_->setText(read_.problem);
     classNote_->setVisible(!read_.problem.isEmpty());
     exportCsv_->setEnabled(!read_.rows.empty());
@@ -143,6 +148,11 @@ void AnswersWindow::refreshTick()
     const QModelIndex after = table_->currentIndex();
     if (after.isValid() && cellShown(after) != shownBefore && !comment_->isModified())
         showDetail(after);
+    else if (!after.isValid())
+        clearDetail(QStringLiteral("Изберете клетка със задача."));
+    // Showing the detail again disables its controls for a moment: the keyboard stays where it was.
+    if (focused != nullptr && focused->isEnabled() && focused->isVisible() && QApplication::focusWidget() != focused)
+        focused->setFocus();
     statusBar()->showMessage(QStringLiteral("Прочетено отново в %1.").arg(now.toString(QStringLiteral("HH:mm:ss"))));
 }
 
