@@ -244,7 +244,7 @@ void BM_CsvBytes(benchmark::State &state)
 {
     const lesson_answers::ClassAnswers read = lesson_answers::readClassFolder(classFolder(), material());
     for (auto _ : state)
-        benchmark::DoNotOptimize(lesson_answers::csvBytes(read).size());
+        benchmark::DoNotOptimize(lesson_answers::csvBytes({read, material()}).size());
 }
 BENCHMARK(BM_CsvBytes)->Unit(benchmark::kMillisecond);
 
@@ -252,7 +252,7 @@ void BM_PdfBytes(benchmark::State &state)
 {
     const lesson_answers::ClassAnswers read = lesson_answers::readClassFolder(classFolder(), material());
     for (auto _ : state)
-        benchmark::DoNotOptimize(lesson_answers::pdfBytes(read, material()).size());
+        benchmark::DoNotOptimize(lesson_answers::pdfBytes({read, material()}).size());
 }
 BENCHMARK(BM_PdfBytes)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
-          fonts-liberation xvfb xauth dpkg-dev desktop-file-utils)
+          fonts-liberation xvfb xauth dpkg-dev desktop-file-utils python3 poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "appearance/appearance_list.h"
 #include "content/numbers.h"
 #include "toolkit/accessible.h"
+#include "toolkit/contrast.h"
 #include "toolkit/control_design.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/menus.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -80,6 +82,9 @@ QLabel *makeLabel(QWidget *parent, const ControlDesign &design)
 // Pure red, green or blue of intensity 192 for component i.
 toolkit::ColourValue componentColour(int i) { return 192 << (8 * i); }
 
+// The sizes offered: the small ones a screen shows, and large ones for a pupil who sees poorly.
+const std::array<int, 17> kFontSizes{8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 72};
+
 }  // namespace
 
 const QString Cwiat::kColourCodeCaption = QStringLiteral("Цвят в 10/16-тичен код =");
@@ -94,6 +99,12 @@ Cwiat::Cwiat(content::RegisterList &appearanceList, QWidget *parent)
     setFont(QFont(QStringLiteral("Times New Roman"), 12));
     createControls();
     toolkit::orderTabsByPosition(client_);
+    // The three sliders are one column and the four options another: read by column,
+    // not zigzag between them as their rows would have it.
+    const std::array<QWidget *, 10> order{Slider1[0], Slider1[1], Slider1[2], Option1[0], Option1[1],
+                                          Option1[2], Option1[3], List_font[0], List_font[1], Text_Cv0};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     // Esc is "Отказ": the editor closes and nothing is applied.
     toolkit::closeOnEscape(this);
     Form_Load();
@@ -146,7 +157,7 @@ void Cwiat::createControls()
     List_font[1] = new toolkit::ChoiceList(client_);
     toolkit::placeControl(List_font[1],
                           {"List_font(1)", "Размер на буквите", " Определя размера на буквите ", {3840, 3840, 855, 735}});
-    for (int size = 8; size <= 14; ++size)
+    for (const int size : kFontSizes)
         List_font[1]->addItem(QString::number(size));
     for (int k = 0; k < 2; ++k)
         connect(List_font[k], &toolkit::ChoiceList::chosen, this, [this, k] { List_font_Click(k); });
@@ -157,11 +168,20 @@ void Cwiat::createControls()
                                      {600, 4200, 2655, 405}});
     // The sample keeps its own font when the window's font changes, as its font name is what "Запис" stores.
     Text_Cv0->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    keepLabelsReadable();
 
     QMenuBar *bar = menuBar();
     bar->setAccessibleName(QStringLiteral("Меню"));
     mnu_zapis = toolkit::addCommand(bar, QStringLiteral("mnu_zapis"), QStringLiteral("Запис"));
     mnu_Otkaz = toolkit::addCommand(bar, QStringLiteral("mnu_Otkaz"), QStringLiteral("Отказ"));
+    mnu_Kontrast = toolkit::addMenu(bar, QStringLiteral("mnu_Kontrast"), QStringLiteral("Висок контраст"));
+    mnu_Preset[0] = toolkit::addEntry(mnu_Kontrast, QStringLiteral("mnu_Preset(0)"), QStringLiteral("Черно на бяло"));
+    mnu_Preset[1] = toolkit::addEntry(mnu_Kontrast, QStringLiteral("mnu_Preset(1)"), QStringLiteral("Жълто на черно"));
+    for (int k = 0; k < 2; ++k) {
+        mnu_Preset[k]->setStatusTip(k == 0 ? QStringLiteral("Черен текст на бели полета и бял фон")
+                                           : QStringLiteral("Жълт текст на черни полета и черен фон"));
+        connect(mnu_Preset[k], &QAction::triggered, this, [this, k] { usePreset(static_cast<Preset>(k)); });
+    }
     connect(mnu_zapis, &QAction::triggered, this, &Cwiat::mnu_zapis_Click);
     connect(mnu_Otkaz, &QAction::triggered, this, &Cwiat::mnu_Otkaz_Click);
 }
@@ -265,6 +285,7 @@ void Cwiat::Otdelni_Update()
     case 0:
         toolkit::setBackgroundColour(client_, CurrentColour);
         toolkit::setBackgroundColour(Option1[0], CurrentColour);
+        keepLabelsReadable();
         break;
     case 1:
         toolkit::setBackgroundColour(Text_Cv0, CurrentColour);
@@ -281,6 +302,29 @@ void Cwiat::Otdelni_Update()
     toolkit::setBackgroundColour(picColor, CurrentColour);
     Label_Cv[3]->setText(kColourCodeCaption + QLatin1Char(' ') + QString::number(CurrentColour) +
                          QStringLiteral(" /H") + QString::number(CurrentColour, 16).toUpper());
+}
+
+void Cwiat::keepLabelsReadable()
+{
+    for (QLabel *label : Label_Cv)
+        toolkit::keepReadable(label);
+    for (QLabel *label : Label_ST)
+        toolkit::keepReadable(label);
+}
+
+void Cwiat::usePreset(Preset preset)
+{
+    const toolkit::ColourValue black = toolkit::rgbValue(0, 0, 0);
+    const toolkit::ColourValue white = toolkit::rgbValue(255, 255, 255);
+    const toolkit::ColourValue yellow = toolkit::rgbValue(255, 255, 0);
+    const bool dark = preset == Preset::YellowOnBlack;
+    writeColour(list_, ColourRole::FormBackground, dark ? black : white);
+    writeColour(list_, ColourRole::TextBoxBackground, dark ? black : white);
+    writeColour(list_, ColourRole::Text, dark ? yellow : black);
+    writeColour(list_, ColourRole::ButtonBackground, dark ? black : white);
+    Opredeli_cwqt();
+    // The sliders, the swatch and the form show the target chosen before, in its new colour.
+    Option1_Click(ColourTarget);
 }
 
 void Cwiat::List_font_Click(int index)

@@ -11,6 +11,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 class QSlider;
 
@@ -36,6 +37,9 @@ public:
     void Slider1_Scroll(int index);
     // List index 0 the font list, 1 the size list.
     void List_font_Click(int index);
+    // The one-step high-contrast colours: all four targets at once, shown for "Запис" to apply.
+    enum class Preset { BlackOnWhite, YellowOnBlack };
+    void usePreset(Preset preset);
     void mnu_zapis_Click();
     void mnu_Otkaz_Click();
 
@@ -48,6 +52,8 @@ public:
     QLineEdit *Text_Cv0 = nullptr;  // Text_Cv(0), the sample text
     QAction *mnu_zapis = nullptr;
     QAction *mnu_Otkaz = nullptr;
+    QMenu *mnu_Kontrast = nullptr;
+    std::array<QAction *, 2> mnu_Preset{};  // black on white, yellow on black
 
     // State of the editor.
     std::uint8_t ColourTarget = 0;
@@ -66,6 +72,8 @@ private:
     void createControls();
     void Form_Load();
     void FillFontList();
+    // The labels' text in colours that read on the form as it is now.
+    void keepLabelsReadable();
     // The colour the three sliders show, positions of user moves included.
     toolkit::ColourValue sliderColour() const;
 

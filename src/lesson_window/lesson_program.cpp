@@ -1,6 +1,7 @@
 #include "lesson_window/lesson_program.h"
 
 #include "messages/messages.h"
+#include "toolkit/contrast.h"
 #include "toolkit/deferred_icon_style.h"
 #include "toolkit/maximise.h"
 #include "toolkit/translation.h"
@@ -13,6 +14,8 @@ namespace lesson_window {
 LessonProgram::LessonProgram()
 {
     QApplication::setStyle(new toolkit::DeferredIconStyle);
+    // Set after the style, which brings its own palette.
+    toolkit::useReadableSelection();
     toolkit::installBulgarianTranslation();
     QApplication::setFont(QFont(QStringLiteral("Times New Roman"), 12));
     lesson_ = content::loadLesson();

@@ -61,6 +61,8 @@ QLabel *makeLabel(QWidget *parent, int index, const QString &caption, const QStr
 
 }  // namespace
 
+const QString Urok::kPointRibbonDescription = QStringLiteral("Оставащото време на избраната точка от плана");
+
 const QString Urok::kDesignCaption = QStringLiteral("Програмиран урок - урочно съдържание.");
 
 Urok::Urok(content::Lesson &lesson, QWidget *parent)
@@ -102,6 +104,8 @@ void Urok::createControls()
     toolkit::nameControl(Text_U[1], QStringLiteral("Text_U(1)"), QStringLiteral("Съдържание на точката"),
                          QStringLiteral(" Имате ограничено време да запишете темата и плана на урока! "
                                         "Използвайте бутон \"Фокус\""));
+    // The tooltip is long for a description read out on every visit to the box.
+    Text_U[1]->setAccessibleDescription(QStringLiteral("Времето за четене е ограничено"));
     Text_U[1]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     toolkit::setGeometryTwips(Text_U[1], {1845, 2505, 9360, 4305});
     Text_U[2] = new QPlainTextEdit(client_);
@@ -125,15 +129,16 @@ void Urok::createControls()
     // The two headings are opaque and take the button colour; the ribbon labels stay transparent.
     Label_U[0]->setAutoFillBackground(true);
     Label_U[3]->setAutoFillBackground(true);
-    const QString pointHint =
-        QStringLiteral("Показва оставащащото време, за което трябва да се напише заглавието и плана на урока");
-    Label_U[2]->setToolTip(pointHint);
-    Label_U[2]->setAccessibleDescription(pointHint);
+    Label_U[2]->setToolTip(
+        QStringLiteral("Показва оставащото време, за което трябва да се напише заглавието и плана на урока"));
+    // Short, as a screen reader says it with every value it reads out.
+    Label_U[2]->setAccessibleDescription(kPointRibbonDescription);
 
     Picture_Ur0 = new toolkit::PictureBox(client_);
     toolkit::nameControl(Picture_Ur0, QStringLiteral("Picture_Ur(0)"), QStringLiteral("Илюстрация"),
                          QStringLiteral(" Щракнете с десен бутон, за да видите изображението в пълен размер "));
     toolkit::setGeometryTwips(Picture_Ur0, {150, 2520, 1545, 2160});
+    Picture_Ur0->setOpenHint(toolkit::PictureBox::kEnterOpens);
     // Its hint invites the right button; the left one enlarges as well.
     Picture_Ur0->setClickButtons(Qt::LeftButton | Qt::RightButton);
 

@@ -38,6 +38,8 @@ public:
     ~Urok() override;
 
     static const QString kDesignCaption;
+    // What the point ribbon shows, as a screen reader hears it.
+    static const QString kPointRibbonDescription;
     static constexpr double kDesignClientWidth = 11880;
     static constexpr double kDesignClientHeight = 8190;
     static constexpr int kMaxPoints = PlanClock::kMaxPoints;
@@ -52,7 +54,7 @@ public:
 
     // tasks_window::LessonHost
     void resumeLesson() override;
-    void showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override;
+    bool showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override;
     void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) override;
 
     // "Фокус": the content box's text in the focus view, read-only.
@@ -136,7 +138,8 @@ private:
     // Shows the picture of item n of index list k in the preview, recording it.
     void showListPicture(int k, int n);
     // The full-size view, created on first use.
-    void openFullSize(FullSizeRequest request);
+    // False when the preview already shows the picture whole (or there is none): nothing opens.
+    bool openFullSize(FullSizeRequest request);
     // PlanClockListener
     void pointRibbonStepped() override;
     void planRibbonStepped() override;

@@ -4,6 +4,7 @@
 #include "appearance/appearance_list.h"
 #include "appearance/cwiat.h"
 #include "content/numbers.h"
+#include "toolkit/contrast.h"
 #include "lesson_window/urok.h"
 #include "toolkit/screen_fonts.h"
 #include "toolkit/widget_colours.h"
@@ -59,8 +60,11 @@ void Urok::ApplyAppearance()
     const auto colour = [&list](appearance::ColourRole target) { return appearance::readColour(list, target); };
     for (QWidget *w : std::initializer_list<QWidget *>{client_, Label_U[1], Label_U[2], Picture_Ur0})
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::FormBackground));
-    for (QWidget *w : {Label_U[0], Label_U[3]})
+    for (QLabel *w : {Label_U[0], Label_U[3]}) {
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::ButtonBackground));
+        // A dark button colour (the yellow-on-black preset's) turns the heading white.
+        toolkit::keepReadable(w);
+    }
     const std::vector<QWidget *> boxes{Text_U[0], Text_U[1], List_Ur0};
     for (QWidget *w : boxes)
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::TextBoxBackground));

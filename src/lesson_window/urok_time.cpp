@@ -5,6 +5,7 @@
 #include "lesson_window/urok.h"
 #include "platform/steady_clock.h"
 #include "toolkit/announce.h"
+#include "toolkit/picture_box.h"
 #include "toolkit/progress_label.h"
 #include "toolkit/twips.h"
 
@@ -200,28 +201,32 @@ void Urok::rescaleRibbons(QSizeF client)
 
 void Urok::Picture_Ur_Click()
 {
-    if (ShownPictureNumber < 1 || ShownPictureSource == 0)
+    if (ShownPictureNumber < 1 || ShownPictureSource == 0) {
+        toolkit::announce(this, toolkit::PictureBox::kNothingToOpen);
         return;
-    openFullSize({.source = ShownPictureSource == 1 ? content::PictureSource::Illustrations
-                                                    : content::PictureSource::Extras,
-                  .number = static_cast<int>(ShownPictureNumber),
-                  .previewTwips = toolkit::geometryTwips(Picture_Ur0).size(),
-                  .heightMargin = 100,
-                  .roundWidth = true});
+    }
+    const bool opened = openFullSize({.source = ShownPictureSource == 1 ? content::PictureSource::Illustrations
+                                                                         : content::PictureSource::Extras,
+                                      .number = static_cast<int>(ShownPictureNumber),
+                                      .previewTwips = toolkit::geometryTwips(Picture_Ur0).size(),
+                                      .heightMargin = 100,
+                                      .roundWidth = true});
+    if (!opened)
+        toolkit::announce(this, toolkit::PictureBox::kShownWhole);
 }
 
-void Urok::showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips)
+bool Urok::showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips)
 {
-    openFullSize({.source = source, .number = number, .previewTwips = previewTwips, .heightMargin = 150,
-                  .roundWidth = false});
+    return openFullSize({.source = source, .number = number, .previewTwips = previewTwips, .heightMargin = 150,
+                         .roundWidth = false});
 }
 
-void Urok::openFullSize(FullSizeRequest request)
+bool Urok::openFullSize(FullSizeRequest request)
 {
     if (!fullSize_)
         fullSize_ = new Urok_Gra(this);
     request.store = &lesson_.pictures;
-    ShowFullSize(*fullSize_, request);
+    return ShowFullSize(*fullSize_, request);
 }
 
 }  // namespace lesson_window

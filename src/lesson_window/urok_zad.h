@@ -5,6 +5,7 @@
 #include "toolkit/text_link.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -39,14 +40,37 @@ public:
     static constexpr double kDesignWidth = 11715;
     static constexpr double kDesignHeight = 6915;
 
+    // The first size: wide enough for kFirstLineCharacters of 40 pt in the field and
+    // kFirstLines lines high, never smaller than the design, never beyond the screen's
+    // working area.
+    static constexpr int kFirstLineCharacters = 40;
+    static constexpr int kFirstLines = 5;
+    QSize firstSize(const QRect &available) const;
+
+    // Moving and sizing by keyboard, as a window manager's own commands do: F7 moves,
+    // F8 sizes; then each arrow moves or sizes by kKeyStep pixels, and Enter or Esc ends.
+    enum class KeyMode { None, Move, Size };
+    static constexpr int kKeyStep = 20;
+    void startKeyMode(KeyMode mode);
+    KeyMode keyMode() const { return keyMode_; }
+    static const QString kHelp;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     toolkit::ChoiceList *List_Font = nullptr;
     QPlainTextEdit *Obsho_Pole = nullptr;
     content::Lesson &lesson_;
     QPointer<toolkit::TextLink> link_;
+    KeyMode keyMode_ = KeyMode::None;
+    bool placed_ = false;  // the first showing has fitted the view to the screen
+
+    void stepByKey(int key);
+    void endKeyMode();
 };
 
 }  // namespace lesson_window

@@ -16,8 +16,8 @@ public:
     // Starts the lesson timer again and shows the lesson window.
     virtual void resumeLesson() = 0;
     // Opens the full-size view of a picture of the tasks window unless its
-    // preview box, of previewTwips, already shows it whole.
-    virtual void showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) = 0;
+    // preview box, of previewTwips, already shows it whole; whether it opened.
+    virtual bool showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) = 0;
     // Opens the focus view with a text. An editable opening from the answer box
     // passes that box, and the view shows the box's text while it stays open with it.
     virtual void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) = 0;

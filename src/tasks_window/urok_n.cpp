@@ -6,6 +6,7 @@
 #include "toolkit/accessible.h"
 #include "toolkit/announce.h"
 #include "toolkit/colour_value.h"
+#include "toolkit/contrast.h"
 #include "toolkit/control_design.h"
 #include "toolkit/maximise.h"
 #include "toolkit/focus_frame.h"
@@ -17,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -102,6 +104,8 @@ void Urok_n::createControls()
         Text_Un[i] = box;
     }
     Text_Un[5]->hide();
+    // The answer box is visited often; its long tooltip would be read out each time.
+    Text_Un[0]->setAccessibleDescription(QStringLiteral("F2 казва оставащото време"));
     // The pupil's typing (and the focus view's, through its link) is the session's answer.
     connect(Text_Un[0], &QPlainTextEdit::textChanged, this,
             [this] { session_.setAnswer(Text_Un[0]->toPlainText()); });
@@ -110,8 +114,14 @@ void Urok_n::createControls()
     toolkit::placeControl(List_Un[0], kTerms);
     List_Un[1] = new toolkit::ChoiceList(client);
     toolkit::placeControl(List_Un[1], kTasks);
+    // Choosing a task asks whether to leave the current one and starts the new one's clock,
+    // so the arrows only move and Enter or Space chooses: a pupil passing tasks 2 to 4 on the
+    // way to 5 is asked once, for 5, and starts nothing on the way.
+    List_Un[1]->setKeyMovesChoose(false);
+    List_Un[1]->setAccessibleDescription(QStringLiteral("Стрелките местят, Enter избира задачата"));
     Picture_Un0 = new toolkit::PictureBox(client);
     toolkit::placeControl(Picture_Un0, kPicture);
+    Picture_Un0->setOpenHint(toolkit::PictureBox::kEnterOpens);
     Chasownik_Label0 = new QLabel(client);
     toolkit::placeControl(Chasownik_Label0, kRemainingTime);
     Chasownik_Label0->setAccessibleDescription(QStringLiteral("F2 казва оставащото време, без да мести фокуса"));
@@ -174,9 +184,11 @@ void Urok_n::createMenus()
     mnu_IzhodN = toolkit::addCommand(bar, QStringLiteral("mnu_IzhodN"), QStringLiteral("Връщане към урока"));
     mnu_Tip_Wid = toolkit::addCommand(bar, QStringLiteral("mnu_Tip_Wid"), QStringLiteral("Ниво/Вид на задачи"));
     mnu_Pylen_Ekran = toolkit::addCommand(bar, QStringLiteral("mnu_Pylen_Ekran"), QStringLiteral("Фокус"));
-    // "Допълнително" cannot be undone, so it keeps Д (also in "+ 18 задачи") and never shares З with "Запис".
+    // "Допълнително" cannot be undone, so it never shares З with "Запис". As "+ 18 задачи" (its caption
+    // once configured) it answers to Ч: a lower-case д stands on feet that hide its underline. Unconfigured,
+    // "Допълнително" has no Ч and keeps its first letter.
     mnu_All_zadachi =
-        toolkit::addCommand(bar, QStringLiteral("mnu_All_zadachi"), QStringLiteral("Допълнително"), QChar(u'д'));
+        toolkit::addCommand(bar, QStringLiteral("mnu_All_zadachi"), QStringLiteral("Допълнително"), QChar(u'ч'));
     zap_resheshenie = toolkit::addMenu(bar, QStringLiteral("zap_resheshenie"), QStringLiteral("Запис"));
     mnu_ZapReshen[1] = toolkit::addEntry(zap_resheshenie, QStringLiteral("mnu_ZapReshen(1)"),
                                          QStringLiteral("Запис условие+решение"), QChar(u'у'));
@@ -200,9 +212,13 @@ void Urok_n::Text_Un_GotFocus(int index)
     const QColor others = toolkit::toQColor(
         appearance::readColour(session_.lesson().AppearanceList, appearance::ColourRole::TextBoxBackground),
         palette());
+    const QColor fill = toolkit::toQColor(kFocusColour);
     for (int i = 0; i <= 4; ++i) {
         QPalette p = Text_Un[i]->palette();
-        p.setColor(QPalette::Base, i == index ? toolkit::toQColor(kFocusColour) : others);
+        p.setColor(QPalette::Base, i == index ? fill : others);
+        // The pupil's text colour stays unless it cannot be read on the focus fill.
+        const QColor text = toolkit::toQColor(toolkit::textColour(Text_Un[i]), QGuiApplication::palette());
+        p.setColor(QPalette::Text, i == index ? toolkit::readableTextColour(text, fill) : text);
         Text_Un[i]->setPalette(p);
     }
     FocusedBox = index;
@@ -285,6 +301,8 @@ void Urok_n::applyAppearance(const content::RegisterList &list)
     const auto colour = [&list](appearance::ColourRole target) { return appearance::readColour(list, target); };
     for (QWidget *w : {centralWidget(), static_cast<QWidget *>(Picture_Un0)})
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::FormBackground));
+    // The countdown lies on the form: on a dark form it turns white.
+    toolkit::keepReadable(Chasownik_Label0);
     const std::array<QWidget *, 5> boxes{Text_Un[0], Text_Un[1], Text_Un[2], Text_Un[3], Text_Un[4]};
     for (QWidget *w : boxes)
         toolkit::setBackgroundColour(w, colour(appearance::ColourRole::TextBoxBackground));

@@ -91,8 +91,9 @@ public:
     // Moves those controls to their places in a client area of that size (twips).
     void applyLayout(const toolkit::LayoutTable &table, QSizeF client);
 
-    // The focus colour of a text box: red 125, green 110, blue 105.
-    static constexpr int kFocusColour = 6909565;
+    // The focus colour of a text box: red 129, green 114, blue 109, a greyish mauve on
+    // which both black and white text read at 4.5:1 or more.
+    static constexpr int kFocusColour = 7172737;
     // The text colour the text boxes start with: white.
     static constexpr int kBoxTextColour = 16777215;
     static const QString kTimeIsUp;

@@ -2,6 +2,8 @@
 // box in the focus view.
 
 #include "tasks_window/urok_n.h"
+#include "toolkit/announce.h"
+#include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
 
 #include <QPlainTextEdit>
@@ -10,10 +12,18 @@ namespace tasks_window {
 
 void Urok_n::Picture_Un_Click()
 {
-    if (Picture_Un0->isBlank() || host_ == nullptr)
+    if (host_ == nullptr)
         return;
-    host_->showTaskPicture(content::PictureSource::Illustrations, session_.pictureToEnlarge(),
-                           toolkit::geometryTwips(Picture_Un0).size());
+    // A term shown without a picture of its own has nothing to enlarge: said, so a key press is not met with silence.
+    const int number = session_.pictureToEnlarge();
+    if (Picture_Un0->isBlank() || number == 0) {
+        toolkit::announce(this, toolkit::PictureBox::kNothingToOpen);
+        return;
+    }
+    // A preview larger than the picture's own box already shows it whole: nothing opens, and that is said.
+    const QSizeF preview = toolkit::geometryTwips(Picture_Un0).size();
+    if (!host_->showTaskPicture(content::PictureSource::Illustrations, number, preview))
+        toolkit::announce(this, toolkit::PictureBox::kShownWhole);
 }
 
 void Urok_n::mnu_Pylen_Ekran_Click()

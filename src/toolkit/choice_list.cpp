@@ -1,7 +1,12 @@
 #include "toolkit/choice_list.h"
 
+#include "toolkit/contrast.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTimer>
 
 namespace toolkit {
 
@@ -10,6 +15,8 @@ ChoiceList::ChoiceList(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Rows are chosen, never dragged about.
     setDragEnabled(false);
+    // The chosen row reads in white on a blue dark enough for it, in any program.
+    useReadableSelection(this);
 }
 
 void ChoiceList::choose(int row)
@@ -35,7 +42,7 @@ void ChoiceList::chooseByUser(int row)
     if (row != currentRow())
         setCurrentRow(row);
     else if (!item(row)->isSelected())
-        item(row)->setSelected(true);
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
     emit chosen(row);
 }
 
@@ -88,10 +95,37 @@ void ChoiceList::keyPressEvent(QKeyEvent *event)
 
 void ChoiceList::focusInEvent(QFocusEvent *event)
 {
-    const QPersistentModelIndex before = currentIndex();
-    QListWidget::focusInEvent(event);
-    if (currentIndex() != before)
-        selectionModel()->setCurrentIndex(before, QItemSelectionModel::NoUpdate);
+    if (currentIndex().isValid()) {
+        QListWidget::focusInEvent(event);
+    } else {
+        // Qt makes the first row current here and takes it back below; quietly, so a
+        // screen reader does not hear a row that was never chosen.
+        const QSignalBlocker quiet(selectionModel());
+        QListWidget::focusInEvent(event);
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    // Qt 6.4 gives a screen reader no selection interface for a list, so on entering
+    // it hears only "list with N items". The row's own focus event, sent after the
+    // list's (which comes once this handler returns), makes it speak the row.
+    if (QAccessible::isActive() && currentRow() >= 0)
+        QTimer::singleShot(0, this, &ChoiceList::reportCurrentRow);
+}
+
+void ChoiceList::reportCurrentRow()
+{
+    if (!hasFocus() || currentRow() < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(currentRow());
+    QAccessible::updateAccessibility(&event);
+}
+
+QItemSelectionModel::SelectionFlags ChoiceList::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // Where keys only move, the highlight stays on the chosen row until Space or Enter.
+    if (!keyMovesChoose_ && event != nullptr && event->type() == QEvent::KeyPress)
+        return QItemSelectionModel::NoUpdate;
+    return QListWidget::selectionCommand(index, event);
 }
 
 }  // namespace toolkit

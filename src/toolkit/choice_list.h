@@ -20,9 +20,11 @@ public:
     // choice away without raising anything.
     void choose(int row);
     // Whether moving with the keys chooses at once (the default). A list whose
-    // choice closes its window turns it off: the keys then only move, and
+    // choice asks a question or closes its window turns it off: the keys then
+    // only move the current row (the highlight stays on the row chosen), and
     // Space or Enter chooses.
     void setKeyMovesChoose(bool on) { keyMovesChoose_ = on; }
+    bool keyMovesChoose() const { return keyMovesChoose_; }
 
 signals:
     // The row just chosen; the list's current row is already that row.
@@ -35,8 +37,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
+    // Tells assistive technology which row the focus is on, as Qt does only when the row changes.
+    void reportCurrentRow();
     // Moves the choice to row and tells the listeners, whether or not it moved.
     void chooseByUser(int row);
     int rowAt(const QPoint &position) const;

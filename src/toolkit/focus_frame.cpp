@@ -1,27 +1,39 @@
 #include "toolkit/focus_frame.h"
 
+#include "toolkit/contrast.h"
+
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
-#include <cmath>
+#include <QRadioButton>
+#include <algorithm>
+#include <utility>
 
 namespace toolkit {
 namespace {
 
-// Relative luminance as the contrast rules of web accessibility define it.
-double luminance(const QColor &colour)
+bool isTextArea(const QWidget *w)
 {
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    return qobject_cast<const QAbstractScrollArea *>(w) != nullptr || qobject_cast<const QLineEdit *>(w) != nullptr;
+}
+
+// Text boxes and lists, and the sliders and option buttons whose own focus marks are
+// faint or missing in the platform's style.
+bool takesAFrameByKind(const QWidget *w)
+{
+    return isTextArea(w) || qobject_cast<const QAbstractSlider *>(w) != nullptr ||
+           qobject_cast<const QRadioButton *>(w) != nullptr;
 }
 
 // A frame drawn over the edge of the control in focus; the mouse goes through it.
 class FocusFrame final : public QWidget {
 public:
-    explicit FocusFrame(QWidget *window) : QWidget(window)
+    FocusFrame(QWidget *window, QList<QPointer<QWidget>> only) : QWidget(window), only_(std::move(only))
     {
         setObjectName(QStringLiteral("focusFrame"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -39,7 +51,8 @@ protected:
             return;
         QPainter painter(this);
         const QWidget *around = framed_->parentWidget();
-        const QColor inside = framed_->palette().color(QPalette::Base);
+        // A box's inside is its text area; a slider or an option button shows its own background.
+        const QColor inside = framed_->palette().color(isTextArea(framed_) ? QPalette::Base : framed_->backgroundRole());
         const QColor outside = around != nullptr ? around->palette().color(around->backgroundRole()) : inside;
         // Two rings: the outer one stands out from the form, the inner one from the box
         // (a white list on a dark form needs both).
@@ -50,9 +63,11 @@ protected:
     }
 
 private:
-    static bool takesAFrame(const QWidget *w)
+    bool takesAFrame(const QWidget *w) const
     {
-        return qobject_cast<const QAbstractScrollArea *>(w) != nullptr || qobject_cast<const QLineEdit *>(w) != nullptr;
+        if (only_.isEmpty())
+            return takesAFrameByKind(w);
+        return std::any_of(only_.begin(), only_.end(), [w](const QPointer<QWidget> &c) { return c == w; });
     }
 
     void follow(QWidget *now)
@@ -98,23 +113,42 @@ private:
     {
         if (parentWidget() != framed_->parentWidget())
             setParent(framed_->parentWidget());
-        setGeometry(framed_->geometry());
+        setGeometry(frameRect());
         update();
     }
 
+    // Over the control's edge; but an option button is too small to give up its edge:
+    // its frame goes round it and its caption, outside both, so the circle stays clear.
+    QRect frameRect() const
+    {
+        QRect rect = framed_->geometry();
+        if (qobject_cast<const QRadioButton *>(framed_) == nullptr)
+            return rect;
+        for (const QLabel *label : framed_->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == framed_ && !label->isHidden())
+                rect = rect.united(label->geometry());
+        }
+        const int rings = 2 * kFocusFrameWidth;
+        return rect.adjusted(-rings, -rings, rings, rings);
+    }
+
     QPointer<QWidget> framed_;
+    QList<QPointer<QWidget>> only_;  // empty: every control of the kinds above
 };
 
 }  // namespace
 
-void showFocusFrames(QWidget *window) { new FocusFrame(window); }
+void showFocusFrames(QWidget *window) { new FocusFrame(window, {}); }
 
-QColor focusFrameColour(const QColor &background)
+void showFocusFrames(QWidget *window, const QList<QWidget *> &only)
 {
-    const double l = luminance(background);
-    // Contrast with black is (l + 0.05) / 0.05, with white 1.05 / (l + 0.05).
-    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+    QList<QPointer<QWidget>> kept;
+    for (QWidget *control : only)
+        kept << control;
+    new FocusFrame(window, std::move(kept));
 }
+
+QColor focusFrameColour(const QColor &background) { return blackOrWhiteOn(background); }
 
 void paintFocusFrame(QPainter &painter, const QRect &rect, const QColor &background)
 {

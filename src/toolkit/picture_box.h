@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -9,12 +10,19 @@ namespace toolkit {
 // A picture box: shows an image at its natural size from the top-left corner,
 // never stretched (a smaller box shows the image's top-left part). It holds a
 // reference to a stored picture and decodes it only when it is painted.
-// It takes the focus with Tab, draws a focus frame while it has it, and
-// Enter or Space is a click of the left button.
+// Showing a picture it takes the focus with Tab (the blank box does not), draws a
+// focus frame while it has it, and Enter or Space is a click of the left button.
+// Assistive technology sees an image (role Graphic) described by the accessible
+// description, followed by the open hint while there is a picture.
 class PictureBox final : public QWidget {
     Q_OBJECT
 public:
     using Loader = std::function<const QPixmap &()>;
+
+    // The open hint of a preview whose picture opens full size, and what is said when it has none to open.
+    static const QString kEnterOpens;
+    static const QString kNothingToOpen;
+    static const QString kShownWhole;
 
     explicit PictureBox(QWidget *parent = nullptr);
 
@@ -24,6 +32,9 @@ public:
     void setClickButtons(Qt::MouseButtons buttons) { clickButtons_ = buttons; }
     // Shows nothing (the blank picture).
     void clearPicture();
+    // What the keys do with the picture, said after its description (empty: nothing).
+    void setOpenHint(const QString &hint) { openHint_ = hint; }
+    const QString &openHint() const { return openHint_; }
     int pictureKey() const { return key_; }
     bool isBlank() const { return !loader_; }
     // The picture shown, decoding it if it has not been yet.
@@ -43,6 +54,7 @@ protected:
 private:
     Loader loader_;
     int key_ = 0;
+    QString openHint_;
     Qt::MouseButtons clickButtons_ = Qt::LeftButton;
 };
 

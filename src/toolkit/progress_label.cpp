@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -12,6 +13,7 @@ namespace {
 constexpr char kValue[] = "toolkit_progressValue";
 constexpr char kMaximum[] = "toolkit_progressMaximum";
 constexpr char kText[] = "toolkit_progressText";
+constexpr char kReportedQuarter[] = "toolkit_progressReportedQuarter";
 
 class ProgressAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
@@ -47,6 +49,15 @@ QAccessibleInterface *progressFactory(const QString &, QObject *object)
 
 }  // namespace
 
+int progressQuarter(int value, int maximum)
+{
+    if (maximum <= 0 || value <= 0)
+        return 0;
+    if (value >= maximum)
+        return 4;
+    return (value * 4 + maximum - 1) / maximum;
+}
+
 void setProgress(QWidget *widget, int value, int maximum, const QString &text)
 {
     static const bool installed = [] {
@@ -54,12 +65,17 @@ void setProgress(QWidget *widget, int value, int maximum, const QString &text)
         return true;
     }();
     Q_UNUSED(installed);
-    const bool changed = widget->property(kValue) != QVariant(value) || widget->property(kText) != QVariant(text);
     widget->setProperty(kValue, value);
     widget->setProperty(kMaximum, maximum);
     widget->setProperty(kText, text);
-    if (!changed)
+    // A screen reader speaks every reported change as a percentage, every ten seconds while
+    // the lesson is in front: over the text being read, and over a message box. So a change
+    // is reported when the ribbon enters another quarter, and never while a modal box is
+    // open (the step missed is reported once the box closes). The value is always current.
+    const int quarter = progressQuarter(value, maximum);
+    if (widget->property(kReportedQuarter) == QVariant(quarter) || QApplication::activeModalWidget() != nullptr)
         return;
+    widget->setProperty(kReportedQuarter, quarter);
     QAccessibleValueChangeEvent event(widget, value);
     QAccessible::updateAccessibility(&event);
 }

@@ -1,8 +1,12 @@
+#include "appearance/appearance_list.h"
 #include "appearance/cwiat.h"
+#include "support/case_name.h"
+#include "support/contrast.h"
 #include "content/lesson.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/screen_fonts.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace appearance;
 
@@ -185,3 +190,72 @@ TEST_F(Editor, SaveStoresTheSamplesFontAndHandsTheAppearanceOnWhileCancelOnlyClo
     EXPECT_EQ(saved, 1);
     EXPECT_FALSE(e.isVisible());
 }
+
+// Tab goes down the sliders, then to the chosen option (the arrows move among the
+// four, as in any group of options), then on.
+TEST_F(Editor, TabGoesDownTheSlidersThenToTheOptions)
+{
+    Cwiat &e = open();
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    e.Slider1[0]->setFocus(Qt::TabFocusReason);
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(),
+              "Slider1(0) Slider1(1) Slider1(2) Option1(0) List_font(0) List_font(1) Text_Cv(0) Slider1(0)");
+    e.Option1[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(e.Option1[0], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), e.Option1[1]);
+}
+
+TEST_F(Editor, OffersLargeSizesForPoorSight)
+{
+    Cwiat &e = open();
+    QStringList sizes;
+    for (int i = 0; i < e.List_font[1]->count(); ++i)
+        sizes << e.List_font[1]->item(i)->text();
+    EXPECT_TRUE(sizes.startsWith(QStringLiteral("8")));
+    EXPECT_TRUE(sizes.contains(QStringLiteral("14")));
+    EXPECT_EQ(sizes.last(), QStringLiteral("72"));
+    e.List_font[1]->choose(static_cast<int>(sizes.indexOf(QStringLiteral("48"))));
+    EXPECT_EQ(e.Text_Cv0->font().pointSizeF(), 48);
+    EXPECT_EQ(list.at(2), QStringLiteral("48"));
+}
+
+struct PresetCase {
+    const char *name;
+    int entry;  // its entry in the "Висок контраст" menu
+    QColor text;
+    QColor boxes;  // and the form and the buttons
+};
+
+class EditorPreset : public Editor, public ::testing::WithParamInterface<PresetCase> {};
+
+// One entry sets all four colours; the editor shows them, "Запис" applies them.
+TEST_P(EditorPreset, SetsAllFourColoursAtOnce)
+{
+    Cwiat &e = open();
+    QTest::mouseClick(e.Option1[2], Qt::LeftButton);  // the text colour is the target
+    e.mnu_Preset[GetParam().entry]->trigger();
+    const auto rgb = [](const QColor &c) { return toolkit::rgbValue(c.red(), c.green(), c.blue()); };
+    EXPECT_EQ(readColour(list, ColourRole::Text), rgb(GetParam().text));
+    for (const ColourRole role : {ColourRole::FormBackground, ColourRole::TextBoxBackground, ColourRole::ButtonBackground})
+        EXPECT_EQ(readColour(list, role), rgb(GetParam().boxes)) << static_cast<int>(role);
+    EXPECT_EQ(list.at(content::appearance_slot::component(ColourRole::Text, 1)), QString::number(GetParam().text.green()));
+    // The sample and the sliders show it at once.
+    EXPECT_EQ(e.Text_Cv0->palette().color(QPalette::Text), GetParam().text);
+    EXPECT_EQ(baseOf(e.Text_Cv0), GetParam().boxes);
+    EXPECT_EQ(e.Slider1[0]->value(), GetParam().text.red());
+    EXPECT_EQ(e.Slider1[2]->value(), GetParam().text.blue());
+    EXPECT_GE(contrastRatio(GetParam().text, GetParam().boxes), 7.0);
+    EXPECT_FALSE(e.mnu_Preset[GetParam().entry]->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, EditorPreset,
+                         ::testing::Values(PresetCase{"BlackOnWhite", 0, Qt::black, Qt::white},
+                                           PresetCase{"YellowOnBlack", 1, Qt::yellow,
+                                                      Qt::black}),
+                         CaseName());

@@ -1,10 +1,13 @@
 // "Цвят/шрифт": capturing the lesson window's appearance, and "Запис" and
 // "Отказ" of the editor on both working windows and the focus view.
 
+#include "appearance/appearance_list.h"
 #include "appearance/cwiat.h"
 #include "lesson_controls.h"
 #include "lesson_fixture.h"
+#include "support/case_name.h"
 #include "support/contrast.h"
+#include "tasks_window/urok_glos.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/screen_fonts.h"
 #include "toolkit/widget_colours.h"
@@ -16,8 +19,10 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
+#include <vector>
 
 using namespace lesson_window;
 using toolkit::ColourValue;
@@ -181,4 +186,142 @@ TEST_F(Appearance, CancelAfterSliderMovesChangesNoWindowButKeepsTheList)
     // A focus view created now takes the cancelled form colour.
     urok().mnu_Fokus_Click();
     EXPECT_EQ(QString::number(toolkit::backgroundColour(urok().focusView())), moved);
+}
+
+namespace {
+
+// A text colour and what lies behind it, named for the message.
+struct ShownPair {
+    std::string what;
+    QColor text;
+    QColor background;
+};
+
+// The selected row of a list, in the focused and the unfocused window.
+std::vector<ShownPair> selectedRow(const QListWidget *list)
+{
+    std::vector<ShownPair> pairs;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        pairs.push_back({list->objectName().toStdString(), list->palette().color(group, QPalette::HighlightedText),
+                         list->palette().color(group, QPalette::Highlight)});
+    return pairs;
+}
+
+// The editor's labels on the form behind them.
+std::vector<ShownPair> editorLabels(const appearance::Cwiat &editor)
+{
+    std::vector<ShownPair> pairs;
+    std::vector<const QLabel *> all(editor.Label_Cv.begin(), editor.Label_Cv.end());
+    all.insert(all.end(), editor.Label_ST.begin(), editor.Label_ST.end());
+    for (const QLabel *label : all)
+        pairs.push_back({label->objectName().toStdString(), label->palette().color(QPalette::WindowText),
+                         label->parentWidget()->palette().color(QPalette::Window)});
+    return pairs;
+}
+
+// The form's colour set by the pupil's keys: Home on a slider is 0, End 255.
+void slideForm(appearance::Cwiat &editor, Qt::Key red, Qt::Key green, Qt::Key blue)
+{
+    QTest::mouseClick(editor.Option1[0], Qt::LeftButton);
+    QTest::keyClick(editor.Slider1[0], red);
+    QTest::keyClick(editor.Slider1[1], green);
+    QTest::keyClick(editor.Slider1[2], blue);
+}
+
+struct ReadableCase {
+    const char *name;
+    std::function<std::vector<ShownPair>(Urok &, LessonFixture &)> shown;
+};
+
+const ReadableCase kReadable[] = {
+    {"SelectedRowsInEveryList",
+     [](Urok &u, LessonFixture &) {
+         std::vector<ShownPair> pairs = selectedRow(controlsOf(u).List_Ur0);
+         for (int k : {0, 1}) {
+             for (const ShownPair &p : selectedRow(findControl<QListWidget>(*u.tasksWindow(), QStringLiteral("List_Un(%1)").arg(k))))
+                 pairs.push_back(p);
+         }
+         u.mnu_Fokus_Click();
+         for (const ShownPair &p : selectedRow(findControl<QListWidget>(*u.focusView(), QStringLiteral("List_Font"))))
+             pairs.push_back(p);
+         u.mnu_Cwqt_Click();
+         for (const QListWidget *list : u.colourEditor()->List_font) {
+             for (const ShownPair &p : selectedRow(list))
+                 pairs.push_back(p);
+         }
+         for (const QListWidget *list : u.tasksWindow()->chooser()->findChildren<QListWidget *>()) {
+             for (const ShownPair &p : selectedRow(list))
+                 pairs.push_back(p);
+         }
+         return pairs;
+     }},
+    {"EditorLabelsOnItsGrey",
+     [](Urok &u, LessonFixture &) {
+         u.mnu_Cwqt_Click();
+         return editorLabels(*u.colourEditor());
+     }},
+    {"EditorLabelsOnADarkForm",
+     [](Urok &u, LessonFixture &) {
+         u.mnu_Cwqt_Click();
+         slideForm(*u.colourEditor(), Qt::Key_Home, Qt::Key_Home, Qt::Key_PageDown);
+         return editorLabels(*u.colourEditor());
+     }},
+    {"EditorLabelsOnAWhiteForm",
+     [](Urok &u, LessonFixture &) {
+         u.mnu_Cwqt_Click();
+         slideForm(*u.colourEditor(), Qt::Key_End, Qt::Key_End, Qt::Key_End);
+         return editorLabels(*u.colourEditor());
+     }},
+    {"FocusViewsFirstOpening",
+     [](Urok &u, LessonFixture &) {
+         u.mnu_Fokus_Click();
+         const QPalette p = focusField(*u.focusView())->palette();
+         return std::vector<ShownPair>{{"Obsho_Pole", p.color(QPalette::Text), p.color(QPalette::Base)}};
+     }},
+    {"BlackTextOnTheTaskBoxesFocusFill",
+     [](Urok &u, LessonFixture &f) {
+         appearance::writeColour(f.lesson.AppearanceList, appearance::ColourRole::Text, toolkit::rgbValue(0, 0, 0));
+         u.ApplyAppearance();
+         u.tasksWindow()->Text_Un_GotFocus(0);
+         const QPalette p = taskBox(*u.tasksWindow(), 0)->palette();
+         return std::vector<ShownPair>{{"Text_Un(0)", p.color(QPalette::Text), p.color(QPalette::Base)}};
+     }},
+    {"HeadingsAndCountdownInTheYellowOnBlackPreset",
+     [](Urok &u, LessonFixture &) {
+         u.mnu_Cwqt_Click();
+         u.colourEditor()->usePreset(appearance::Cwiat::Preset::YellowOnBlack);
+         u.colourEditor()->mnu_zapis_Click();
+         std::vector<ShownPair> pairs;
+         for (const QLabel *heading : {controlsOf(u).Label_U[0], controlsOf(u).Label_U[3]})
+             pairs.push_back({heading->objectName().toStdString(), heading->palette().color(QPalette::WindowText),
+                              heading->palette().color(QPalette::Window)});
+         const auto *countdown = findControl<QLabel>(*u.tasksWindow(), QStringLiteral("Chasownik_Label(0)"));
+         pairs.push_back({"Chasownik_Label(0)", countdown->palette().color(QPalette::WindowText),
+                          u.tasksWindow()->centralWidget()->palette().color(QPalette::Window)});
+         return pairs;
+     }},
+};
+
+class ReadableColours : public Appearance, public ::testing::WithParamInterface<ReadableCase> {};
+
+}  // namespace
+
+// Text in the colours actually set reads at 4.5:1 or more (WCAG 1.4.3).
+TEST_P(ReadableColours, TextStandsOutFourAndAHalfToOne)
+{
+    const std::vector<ShownPair> pairs = GetParam().shown(urok(), f);
+    ASSERT_FALSE(pairs.empty());
+    for (const ShownPair &p : pairs)
+        EXPECT_GE(contrastRatio(p.text, p.background), 4.5)
+            << p.what << ": " << p.text.name().toStdString() << " on " << p.background.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadableColours, ::testing::ValuesIn(kReadable), CaseName());
+
+// The selection keeps the platform's blue, only darker.
+TEST_F(Appearance, TheSelectionIsTheSameBlueDarkened)
+{
+    const QColor selected = controlsOf(urok()).List_Ur0->palette().color(QPalette::Highlight);
+    EXPECT_NEAR(selected.hslHue(), QColor(48, 140, 198).hslHue(), 3);
+    EXPECT_LT(selected.lightness(), QColor(48, 140, 198).lightness());
 }

@@ -5,9 +5,12 @@
 #include "lesson_fixture.h"
 #include "lesson_window/urok_zad.h"
 #include "support/case_name.h"
+#include "support/contrast.h"
 #include "toolkit/twips.h"
 
 #include <QCoreApplication>
+#include <functional>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,7 +49,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FocusView, FirstOpeningShowsTheContentReadOnlyInTenPointsInTheAppearancesColours)
+TEST_F(FocusView, FirstOpeningShowsTheContentReadOnlyInTenPointsInTheAppearancesReadableColours)
 {
     urok().mnu_Fokus_Click();
     ASSERT_NE(urok().focusView(), nullptr);
@@ -61,10 +64,16 @@ TEST_F(FocusView, FirstOpeningShowsTheContentReadOnlyInTenPointsInTheAppearances
     EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontSize), QStringLiteral("10"));
     EXPECT_EQ(f.lesson.StateList.at(content::state::FocusFontIndex), QStringLiteral("0"));
     EXPECT_EQ(focusField(view())->palette().color(QPalette::Base), QColor(0, 128, 0));
-    EXPECT_EQ(focusField(view())->palette().color(QPalette::Text), QColor(8, 0, 0));
+    // The appearance's near-black (8,0,0) gives only 4.05:1 on that green: white reads.
+    EXPECT_EQ(focusField(view())->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_GE(contrastRatio(focusField(view())->palette().color(QPalette::Text),
+                            focusField(view())->palette().color(QPalette::Base)),
+              4.5);
     EXPECT_EQ(view().palette().color(QPalette::Window), QColor(128, 0, 0));
     EXPECT_EQ(focusSizes(view())->toolTip(), QStringLiteral(" Изберете желан размер на шрифта"));
-    EXPECT_EQ(focusField(view())->toolTip(), QStringLiteral("Настройте размерите на цялата форма чрез мишката"));
+    // The field's help says how to size and move the view without a mouse.
+    EXPECT_TRUE(focusField(view())->toolTip().contains(QStringLiteral("F7")));
+    EXPECT_TRUE(focusField(view())->toolTip().contains(QStringLiteral("F8")));
 }
 
 TEST_F(FocusView, TheChosenSizeOutlivesTheViewAndARefillKeepsIt)
@@ -221,4 +230,103 @@ TEST_F(FocusView, ReturningToTheLessonEndsTheLinkAndNothingTypedReachesTheAnswer
     EXPECT_EQ(f.lesson.AnswerList.at(1), QStringLiteral("x=1"));
     EXPECT_EQ(taskBox(tasks(), 0)->toPlainText(), QStringLiteral("x=1"));
     EXPECT_TRUE(focusField(view())->isReadOnly()) << "the view links again only when opened again";
+}
+
+// A line of 40 pt holds at least 40 characters of the lesson's own text on a
+// 1280 x 1024 screen; on a smaller screen the view stays within its working area.
+TEST_F(FocusView, FirstOpeningHoldsALineOfFortyPointText)
+{
+    urok().mnu_Fokus_Click();
+    const QRect large(0, 0, 1280, 1024);
+    const QSize first = view().firstSize(large);
+    EXPECT_LE(first.width(), large.width());
+    EXPECT_LE(first.height(), large.height());
+    view().resize(first);
+    QCoreApplication::processEvents();
+    clickRow(focusSizes(view()), 15);
+    ASSERT_EQ(focusField(view())->font().pointSizeF(), 40);
+    const QString line = QStringLiteral("Булевата функция на две променливи е зад");  // 40 characters
+    ASSERT_EQ(line.size(), 40);
+    const QFontMetricsF metrics(focusField(view())->font(), focusField(view()));
+    EXPECT_GE(focusField(view())->viewport()->width() - 2 * focusField(view())->document()->documentMargin(),
+              metrics.horizontalAdvance(line));
+    EXPECT_GE(focusField(view())->viewport()->height(), 3 * metrics.lineSpacing()) << "a few lines, not one";
+
+    closeView(urok());
+    urok().mnu_Fokus_Click();
+    const QRect available = view().screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(view().frameGeometry())) << "the whole view on the screen";
+    const QSize extra = view().frameGeometry().size() - view().size();
+    EXPECT_EQ(view().size(), view().firstSize(available).boundedTo(available.size() - extra));
+}
+
+struct KeyCase {
+    const char *name;
+    Qt::Key mode;  // F7 moves, F8 sizes
+    Qt::Key arrow;
+    int presses;
+    // The frame's top left and the inside's size, from (100, 100) and 400 x 300, on the
+    // screen's working area; the frame adds `extra`.
+    std::function<QRect(const QRect &available, QSize extra)> expected;
+};
+
+class FocusViewKeys : public FocusView, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(FocusViewKeys, MoveOrSizeTheViewWithinTheScreen)
+{
+    urok().mnu_Fokus_Click();
+    view().move(100, 100);
+    view().resize(400, 300);
+    QCoreApplication::processEvents();
+    const auto placed = [this] { return QRect(view().frameGeometry().topLeft(), view().size()); };
+    ASSERT_EQ(placed(), QRect(100, 100, 400, 300));
+    const QRect expected =
+        GetParam().expected(view().screen()->availableGeometry(), view().frameGeometry().size() - view().size());
+    QWidget *field = focusField(view());
+    QTest::keyClick(field, GetParam().mode);
+    ASSERT_NE(view().keyMode(), Urok_Zad::KeyMode::None);
+    for (int i = 0; i < GetParam().presses; ++i)
+        QTest::keyClick(field, GetParam().arrow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(placed(), expected);
+
+    // Enter ends it: the arrows go back to the text, and Esc closes the view again.
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(view().keyMode(), Urok_Zad::KeyMode::None);
+    QTest::keyClick(field, GetParam().arrow);
+    EXPECT_EQ(placed(), expected);
+    EXPECT_TRUE(view().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FocusViewKeys,
+    ::testing::Values(
+        KeyCase{"MoveRight", Qt::Key_F7, Qt::Key_Right, 2, [](const QRect &, QSize) { return QRect(140, 100, 400, 300); }},
+        KeyCase{"MoveUp", Qt::Key_F7, Qt::Key_Up, 1, [](const QRect &, QSize) { return QRect(100, 80, 400, 300); }},
+        KeyCase{"MoveStopsAtTheLeftEdge", Qt::Key_F7, Qt::Key_Left, 10,
+                [](const QRect &a, QSize) { return QRect(a.left(), 100, 400, 300); }},
+        KeyCase{"MoveStopsAtTheBottomEdge", Qt::Key_F7, Qt::Key_Down, 60,
+                [](const QRect &a, QSize extra) { return QRect(100, a.bottom() + 1 - 300 - extra.height(), 400, 300); }},
+        KeyCase{"Widen", Qt::Key_F8, Qt::Key_Right, 3, [](const QRect &, QSize) { return QRect(100, 100, 460, 300); }},
+        KeyCase{"Shorten", Qt::Key_F8, Qt::Key_Up, 2, [](const QRect &, QSize) { return QRect(100, 100, 400, 260); }},
+        KeyCase{"SizeStopsAtTheScreensEdge", Qt::Key_F8, Qt::Key_Down, 60,
+                [](const QRect &a, QSize extra) { return QRect(100, 100, 400, a.bottom() + 1 - 100 - extra.height()); }},
+        KeyCase{"SizeStopsAtTheSmallest", Qt::Key_F8, Qt::Key_Left, 30,
+                [](const QRect &, QSize) { return QRect(100, 100, 320, 300); }}),
+    CaseName());
+
+TEST_F(FocusView, EscEndsKeyboardMovingWithoutClosingTheView)
+{
+    urok().mnu_Fokus_Click();
+    // F7 and F8 work from the size list as from the field.
+    QTest::keyClick(focusSizes(view()), Qt::Key_F7);
+    EXPECT_EQ(view().keyMode(), Urok_Zad::KeyMode::Move);
+    QTest::keyClick(focusField(view()), Qt::Key_F8);
+    EXPECT_EQ(view().keyMode(), Urok_Zad::KeyMode::Size);
+    QTest::keyClick(focusField(view()), Qt::Key_Escape);
+    EXPECT_EQ(view().keyMode(), Urok_Zad::KeyMode::None);
+    EXPECT_TRUE(view().isVisible());
+    QTest::keyClick(focusField(view()), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(urok().focusView(), nullptr) << "a second Esc closes it as before";
 }

@@ -23,15 +23,20 @@
 #include <QDir>
 #include <QFile>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace lesson_window;
@@ -141,6 +146,8 @@ protected:
 struct WindowCase {
     std::string name;
     std::function<QWidget *(Urok &)> open;
+    // Tab reads the window's rows; the colour editor goes by columns (its own test).
+    bool tabByRows = true;
 };
 
 const WindowCase kWindows[] = {
@@ -170,12 +177,22 @@ const WindowCase kWindows[] = {
      [](Urok &u) -> QWidget * {
          u.mnu_Cwqt_Click();
          return u.colourEditor();
-     }},
+     },
+     false},
 };
 
 void PrintTo(const WindowCase &c, std::ostream *out) { *out << c.name; }
 
 class EveryWindow : public Keyboard, public ::testing::WithParamInterface<WindowCase> {};
+class WindowByRows : public EveryWindow {};
+
+std::vector<WindowCase> windowsByRows()
+{
+    std::vector<WindowCase> byRows;
+    std::copy_if(std::begin(kWindows), std::end(kWindows), std::back_inserter(byRows),
+                 [](const WindowCase &c) { return c.tabByRows; });
+    return byRows;
+}
 
 }  // namespace
 
@@ -197,16 +214,17 @@ TEST_P(EveryWindow, IsUsableByKeyboardAndScreenReader)
             }
         }
         if (auto *picture = qobject_cast<toolkit::PictureBox *>(control)) {
-            EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus) << name.toStdString();
+            // A preview showing nothing is no stop for Tab.
+            EXPECT_EQ(bool(picture->focusPolicy() & Qt::TabFocus), !picture->isBlank()) << name.toStdString();
             EXPECT_FALSE(picture->accessibleDescription().isEmpty()) << name.toStdString();
         }
     }
     expectUniqueAccessKeys(*window);
 }
 
-// Every list and text box in focus is framed, 2 px wide, standing out 3:1 from the
-// box's colour and from the form around it, in the appearance the pupil chose;
-// so is a picture preview.
+// Every list, text box, slider and option button in focus is framed, 2 px wide,
+// standing out 3:1 from the control's colour and from the form around it, in the
+// appearance the pupil chose; so is a picture preview.
 TEST_P(EveryWindow, TheFocusIsFramed)
 {
     urok().ApplyAppearance();
@@ -217,15 +235,26 @@ TEST_P(EveryWindow, TheFocusIsFramed)
     for (QWidget *control : window->findChildren<QWidget *>()) {
         auto *picture = qobject_cast<toolkit::PictureBox *>(control);
         const bool box = qobject_cast<QAbstractScrollArea *>(control) || qobject_cast<QLineEdit *>(control);
-        if (!(box || picture) || !control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus))
+        const bool other = qobject_cast<QAbstractSlider *>(control) || qobject_cast<QRadioButton *>(control);
+        if (!(box || other || picture) || !control->isVisible() || !control->isEnabled() ||
+            !(control->focusPolicy() & Qt::TabFocus))
             continue;
         SCOPED_TRACE(control->objectName().toStdString());
         control->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), control);
-        const QImage shot = control->parentWidget()->grab(control->geometry()).toImage();
-        ASSERT_EQ(shot.size(), control->size()) << "the control lies within its window";
-        const QColor inside = control->palette().color(QPalette::Base);
+        // The frame lies over the control's edge; round an option button and its caption.
+        const QWidget *frame = control->parentWidget()->findChild<QWidget *>(QStringLiteral("focusFrame"),
+                                                                             Qt::FindDirectChildrenOnly);
+        const QRect area = picture == nullptr && frame != nullptr ? frame->geometry() : control->geometry();
+        if (picture == nullptr) {
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(frame->isVisible());
+            EXPECT_TRUE(area.contains(control->geometry()));
+        }
+        const QImage shot = control->parentWidget()->grab(area).toImage();
+        ASSERT_EQ(shot.size(), area.size()) << "the frame lies within its window";
+        const QColor inside = control->palette().color(box ? QPalette::Base : control->backgroundRole());
         const QColor outside = control->parentWidget()->palette().color(control->parentWidget()->backgroundRole());
         // The outer ring meets the form; a box's inner ring meets the box.
         const int mid = shot.height() / 2;
@@ -242,7 +271,7 @@ TEST_P(EveryWindow, TheFocusIsFramed)
 
 // Tab goes through the controls as the screen reads: each next control lies on a
 // lower row, or on the same row (tops within half the smaller height) further right.
-TEST_P(EveryWindow, TabFollowsTheScreen)
+TEST_P(WindowByRows, TabFollowsTheScreen)
 {
     QWidget *window = GetParam().open(urok());
     ASSERT_NE(window, nullptr);
@@ -278,6 +307,7 @@ TEST_P(EveryWindow, TabFollowsTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, EveryWindow, ::testing::ValuesIn(kWindows), CaseName());
+INSTANTIATE_TEST_SUITE_P(Keyboard, WindowByRows, ::testing::ValuesIn(windowsByRows()), CaseName());
 
 // The captions read as the lesson gives them; the keys were chosen so that no two meet.
 TEST_F(Keyboard, AccessKeysAreChosenWhereFirstLettersMeet)
@@ -287,8 +317,9 @@ TEST_F(Keyboard, AccessKeysAreChosenWhereFirstLettersMeet)
     EXPECT_EQ(toolkit::accessKey(controlsOf(urok()).Sydyrv_pla[3]), QChar(u'о'));
     EXPECT_EQ(toolkit::caption(controlsOf(urok()).Sydyrv_pla[3]), QStringLiteral("Държавни образователни изисквания"));
     // "Допълнително" cannot be undone: whatever its caption says, it never answers to the key of "Запис".
+    // In "+ 18 задачи" the key is Ч, whose underline shows (a lower-case д's feet would hide it).
     EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QStringLiteral("+ 18 задачи"));
-    EXPECT_EQ(toolkit::accessKey(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QChar(u'д'));
+    EXPECT_EQ(toolkit::accessKey(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QChar(u'ч'));
     EXPECT_EQ(toolkit::accessKey(findControl<QMenu>(tasks(), QStringLiteral("zap_resheshenie"))->menuAction()), QChar(u'з'));
     EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_ZapReshen(1)"))), QStringLiteral("Запис условие+решение"));
 }
@@ -395,13 +426,15 @@ TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
     ASSERT_TRUE(waitActive(&tasks()));
     QCoreApplication::processEvents();
 
-    // A term, then the second task (leaving the first is confirmed).
+    // A term, then the second task: the arrow moves to it and Enter chooses it (leaving the first is confirmed).
     ASSERT_TRUE(tabTo(taskList(tasks(), 0)));
     QTest::keyClick(taskList(tasks(), 0), Qt::Key_Down);
     EXPECT_FALSE(taskBox(tasks(), 1)->toPlainText().isEmpty());
     ASSERT_TRUE(tabTo(taskList(tasks(), 1)));
-    f.boxes->queueAnswer(QMessageBox::Yes);
     QTest::keyClick(taskList(tasks(), 1), Qt::Key_Down);
+    EXPECT_EQ(tasks().session().CurrentTask, 1);
+    f.boxes->queueAnswer(QMessageBox::Yes);
+    QTest::keyClick(taskList(tasks(), 1), Qt::Key_Return);
     EXPECT_EQ(tasks().session().CurrentTask, 2);
 
     // The answer, and Tab leaves the box.
@@ -593,4 +626,45 @@ TEST_F(Keyboard, TheRibbonsSpeakAsProgressBars)
     EXPECT_EQ(plan->valueInterface()->currentValue().toInt(), 1);
     EXPECT_TRUE(controlsOf(urok()).mnu_Wyprosi->isEnabled());
     EXPECT_EQ(AccessibleEvents::announced().constLast(), Urok::kTasksUnlocked);
+}
+
+// A screen reader speaks each reported change of a progress bar as a percentage: the point
+// ribbon reports only when it enters another quarter, never while a message box is open
+// (the step missed is reported once it closes), and always keeps its value current.
+// Its description says what it shows.
+TEST_F(Keyboard, TheRibbonSpeaksByQuartersAndNeverOverAMessageBox)
+{
+    ASSERT_TRUE(showActive(&urok()));
+    controlsOf(urok()).List_Ur0->choose(0);
+    QLabel *ribbon = controlsOf(urok()).Label_U[2];
+    EXPECT_EQ(ribbon->accessibleDescription(), Urok::kPointRibbonDescription);
+    EXPECT_TRUE(ribbon->toolTip().startsWith(QStringLiteral("Показва оставащото време,")));
+    QAccessibleInterface *point = QAccessible::queryAccessibleInterface(ribbon);
+    ASSERT_NE(point, nullptr);
+    const int budget = urok().clock().PointBudget;
+    ASSERT_GE(budget, 40);
+    const auto reported = [] {
+        return AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)"));
+    };
+    const int atStart = reported();
+
+    urok().clock().PointSeconds[1] = budget - 1;
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart) << "a second within the first quarter";
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Урок"), QStringLiteral("Съобщение"), QMessageBox::Ok,
+                    &urok());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    urok().clock().PointSeconds[1] = budget / 2 + 1;
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart) << "half the time gone, with a box open";
+    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), budget / 2) << "the value is kept current";
+
+    box.hide();
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart + 1) << "the step missed, once the box closed";
+    urok().TimeStep();
+    EXPECT_EQ(reported(), atStart + 1);
 }

@@ -19,15 +19,17 @@ struct HostSpy final : tasks_window::LessonHost {
     };
 
     void resumeLesson() override { ++resumed; }
-    void showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override
+    bool showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override
     {
         pictures.push_back({source, number, previewTwips});
+        return pictureOpens;
     }
     void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) override
     {
         focusViews.push_back({text, readOnly, answerBox});
     }
 
+    bool pictureOpens = true;  // what showTaskPicture answers
     int resumed = 0;
     std::vector<PictureRequest> pictures;
     std::vector<FocusRequest> focusViews;

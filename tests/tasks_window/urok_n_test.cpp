@@ -1,12 +1,16 @@
+#include "appearance/appearance_list.h"
 #include "support/case_name.h"
 #include "support/contrast.h"
+#include "content/picture_view.h"
 #include "support/find_control.h"
+#include "support/heard_announcements.h"
 #include "support/shown_text.h"
 #include "task_fixture.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/menus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -84,7 +88,7 @@ TEST_F(TasksWindow, TheFocusedBoxIsPaintedAndTheOthersTakeTheTextBoxColour)
     EXPECT_EQ(window.focusedBox(), 2);
     window.Text_Un_GotFocus(4);
     EXPECT_EQ(window.focusedBox(), 4);
-    EXPECT_EQ(baseOf(textBox(4)), QColor(125, 110, 105));
+    EXPECT_EQ(baseOf(textBox(4)), QColor(129, 114, 109));
     for (int i : {0, 1, 2, 3})
         EXPECT_EQ(baseOf(textBox(i)), QColor(0, 128, 0)) << i;
 }
@@ -164,11 +168,66 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TasksWindowPicture,
                                            PictureCase{"TheSolutionOfTheTaskOnShow", 2, 2, 3}),
                          CaseName());
 
-TEST_F(TasksWindow, AClickOnTheBlankPictureAsksForNothing)
+// When nothing opens it is said, so a pupil's key or click is not met with silence: the
+// blank preview has nothing to enlarge, and a preview larger than its picture's own box
+// already shows it whole.
+TEST_F(TasksWindow, WhenNoPictureOpensItIsSaid)
 {
-    ASSERT_TRUE(control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"))->isBlank());
-    QTest::mouseClick(control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)")), Qt::LeftButton);
+    HeardAnnouncements heard;
+    window.show();
+    auto *picture = control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"));
+    ASSERT_TRUE(picture->isBlank());
+    QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_TRUE(host.pictures.empty());
+    EXPECT_EQ(HeardAnnouncements::texts(), QStringList{toolkit::PictureBox::kNothingToOpen});
+
+    session.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 ")});
+    session.chooseTaskRow(1);
+    lesson.Spi_GR[1].set(2, QStringLiteral("12"));
+    session.PictureKind = 1;
+    session.ShowIllustration(2);
+    host.pictureOpens = false;
+    QTest::keyClick(picture, Qt::Key_Return);
+    EXPECT_EQ(host.pictures.size(), 1u);
+    EXPECT_EQ(HeardAnnouncements::texts().constLast(), toolkit::PictureBox::kShownWhole);
+}
+
+// A preview is an image to a screen reader, described by what it shows and how to open
+// it; the blank one is no Tab stop.
+TEST_F(TasksWindow, APreviewIsAnImageWithItsDescriptionAndTheKeyThatOpensIt)
+{
+    turnAccessibilityOn();
+    auto *picture = control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)"));
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(picture);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->role(), QAccessible::Graphic);
+    EXPECT_FALSE(picture->focusPolicy() & Qt::TabFocus) << "blank";
+
+    session.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 ")});
+    session.chooseTaskRow(1);
+    lesson.Spi_GR[1].set(2, QStringLiteral("12"));
+    session.PictureKind = 1;
+    session.ShowIllustration(2);
+    ASSERT_FALSE(picture->isBlank());
+    const QString shows = picture->accessibleDescription();
+    EXPECT_FALSE(shows.isEmpty());
+    EXPECT_NE(shows, content::kNoPicture);
+    ASSERT_FALSE(shows.endsWith(QLatin1Char('.')));
+    EXPECT_EQ(image->text(QAccessible::Description), shows + QStringLiteral(". ") + toolkit::PictureBox::kEnterOpens);
+    EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus);
+    // It takes its place in the tab order, which was set while it was blank.
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list(0), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), picture) << "Shift+Tab from the dictionary";
+
+    lesson.Spi_GR[1].set(1, QStringLiteral("0"));  // task 1 without a picture
+    session.ShowIllustration(1);
+    ASSERT_TRUE(picture->isBlank());
+    EXPECT_EQ(image->text(QAccessible::Description), content::kNoPicture);
+    EXPECT_FALSE(picture->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(TasksWindow, TheTextBoxesReadOnTheirStartingBackgrounds)
@@ -182,6 +241,39 @@ TEST_F(TasksWindow, TheTextBoxesReadOnTheirStartingBackgrounds)
         }
     }
 }
+
+struct FillCase {
+    const char *name;
+    QColor chosen;  // the pupil's text colour
+    QColor shown;   // on the focus fill
+};
+
+class FocusFill : public TasksWindow, public ::testing::WithParamInterface<FillCase> {};
+
+// The focus fill is the lesson's own; the pupil's text colour stays on it wherever it
+// reads at 4.5:1, and gives way to black or white where it does not.
+TEST_P(FocusFill, ThePupilsTextReadsOnIt)
+{
+    const QColor chosen = GetParam().chosen;
+    appearance::writeColour(lesson.AppearanceList, appearance::ColourRole::Text,
+                            toolkit::rgbValue(chosen.red(), chosen.green(), chosen.blue()));
+    window.applyAppearance(lesson.AppearanceList);
+    window.Text_Un_GotFocus(3);
+    const QPalette focused = textBox(3)->palette();
+    EXPECT_EQ(focused.color(QPalette::Text), GetParam().shown);
+    EXPECT_GE(contrastRatio(focused.color(QPalette::Text), focused.color(QPalette::Base)), 4.5);
+    // The other boxes keep the pupil's colour, and so does the box once the focus moves on.
+    window.Text_Un_GotFocus(1);
+    EXPECT_EQ(textBox(3)->palette().color(QPalette::Text), chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextColours, FocusFill,
+                         ::testing::Values(FillCase{"Black", Qt::black, Qt::black},
+                                           FillCase{"White", Qt::white, Qt::white},
+                                           FillCase{"MiddleGrey", QColor(128, 128, 128), Qt::white},
+                                           FillCase{"DarkRed", QColor(96, 0, 0), Qt::white},
+                                           FillCase{"PaleYellowJustShort", QColor(255, 255, 160), Qt::white}),
+                         CaseName());
 
 // A new definition reads from its start, whichever definition was scrolled before,
 // whether it was chosen on screen or while the window was hidden.
@@ -226,8 +318,8 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), textBox(2));
     EXPECT_EQ(window.focusedBox(), 2);
-    EXPECT_EQ(baseOf(textBox(2)), QColor(125, 110, 105));
-    EXPECT_NE(baseOf(textBox(0)), QColor(125, 110, 105));
+    EXPECT_EQ(baseOf(textBox(2)), QColor(129, 114, 109));
+    EXPECT_NE(baseOf(textBox(0)), QColor(129, 114, 109));
 
     action(QStringLiteral("mnu_Pylen_Ekran"))->trigger();
     ASSERT_EQ(host.focusViews.size(), 1u);
@@ -240,8 +332,8 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
         textBox(box)->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         EXPECT_EQ(window.focusedBox(), box);
-        EXPECT_EQ(baseOf(textBox(box)), QColor(125, 110, 105)) << box;
-        EXPECT_NE(baseOf(textBox(2)), QColor(125, 110, 105)) << box;
+        EXPECT_EQ(baseOf(textBox(box)), QColor(129, 114, 109)) << box;
+        EXPECT_NE(baseOf(textBox(2)), QColor(129, 114, 109)) << box;
     }
     textBox(0)->setPlainText(QStringLiteral("отговор"));
     action(QStringLiteral("mnu_Pylen_Ekran"))->trigger();
@@ -249,4 +341,37 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
     EXPECT_FALSE(host.focusViews[1].readOnly);
     EXPECT_EQ(host.focusViews[1].answerBox, textBox(0));
     EXPECT_EQ(host.focusViews[1].text, QStringLiteral("отговор"));
+}
+
+// Passing tasks with the arrows neither asks „Да премина ли към друга задача?“ nor starts
+// the tasks on the way; Enter (or Space) on the task the pupil stops on asks once and starts it.
+TEST(TaskListByKeys, ArrowsMoveAndEnterChoosesAskingOnce)
+{
+    for (const Qt::Key choose : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(choose == Qt::Key_Return ? "Enter" : "Space");
+        TaskFixture f;
+        auto *tasks = findControl<toolkit::ChoiceList>(*f.window, QStringLiteral("List_Un(1)"));
+        f.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+        tasks->choose(-1);
+        tasks->choose(0);  // task 1 on show: leaving it is asked
+        tasks->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(f.session.CurrentTask, 1);
+        const QString statement = f.session.statement();
+        const std::size_t asked = f.boxes->shown().size();
+
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(tasks, Qt::Key_Down);
+        EXPECT_EQ(tasks->currentRow(), 4);
+        EXPECT_EQ(f.boxes->shown().size(), asked) << "moving asks nothing";
+        EXPECT_EQ(f.session.CurrentTask, 1) << "moving starts nothing";
+        EXPECT_EQ(f.session.statement(), statement);
+
+        f.boxes->queueAnswer(QMessageBox::Yes);
+        QTest::keyClick(tasks, choose);
+        ASSERT_EQ(f.boxes->shown().size(), asked + 1);
+        EXPECT_EQ(f.boxes->shown().back().text, QStringLiteral("Да премина ли към друга задача?"));
+        EXPECT_EQ(f.session.CurrentTask, 5);
+        EXPECT_NE(f.session.statement(), statement);
+    }
 }

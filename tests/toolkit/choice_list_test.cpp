@@ -1,6 +1,8 @@
+#include "support/accessibility_on.h"
 #include "support/case_name.h"
 #include "toolkit/choice_list.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -141,3 +143,79 @@ TEST(ChoiceList, AHandlerThatChoosesAnotherRowRunsNestedBeforeItGoesOn)
     f.click(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"in 2", "in 0", "out 0 at 0", "out 2 at 0"}));
 }
+
+// Where the keys only move, the highlight stays on the chosen row while the current
+// row moves on, and Enter chooses the row the pupil stopped on.
+TEST(ChoiceList, WhereKeysOnlyMoveTheHighlightStaysOnTheChoiceUntilEnter)
+{
+    ListFixture f;
+    f.list.setKeyMovesChoose(false);
+    f.list.choose(0);
+    QTest::keyClick(&f.list, Qt::Key_Down);
+    QTest::keyClick(&f.list, Qt::Key_Down);
+    EXPECT_EQ(f.chosen, std::vector<int>{0});
+    EXPECT_EQ(f.list.currentRow(), 2);
+    ASSERT_EQ(f.list.selectedItems().size(), 1);
+    EXPECT_EQ(f.list.row(f.list.selectedItems().constFirst()), 0);
+    QTest::keyClick(&f.list, Qt::Key_Return);
+    EXPECT_EQ(f.chosen, (std::vector<int>{0, 2}));
+    ASSERT_EQ(f.list.selectedItems().size(), 1);
+    EXPECT_EQ(f.list.row(f.list.selectedItems().constFirst()), 2);
+}
+
+namespace {
+
+// The focus events sent for the list: the child each names (-1: the list itself).
+std::vector<int> &focusChildren()
+{
+    static std::vector<int> children;
+    return children;
+}
+
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus && qobject_cast<ChoiceList *>(event->object()) != nullptr)
+        focusChildren().push_back(event->child());
+}
+
+struct FocusCase {
+    const char *name;
+    int chosenRow;           // -1: nothing chosen
+    std::vector<int> heard;  // focus events for the list, in order
+};
+
+void PrintTo(const FocusCase &c, std::ostream *os) { *os << c.name; }
+
+class EnteringTheList : public ::testing::TestWithParam<FocusCase> {};
+
+}  // namespace
+
+// A screen reader hears the row the list stands on when the list takes the focus: the
+// row's focus event follows the list's own. A list with nothing chosen stays a list.
+TEST_P(EnteringTheList, SaysTheCurrentRowAfterTheList)
+{
+    turnAccessibilityOn();
+    QWidget window;
+    auto *before = new QWidget(&window);  // where the focus is before Tab
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto *list = new ChoiceList(&window);
+    list->addItems({QStringLiteral("едно"), QStringLiteral("две"), QStringLiteral("три")});
+    list->move(0, 20);
+    list->choose(GetParam().chosenRow);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    focusChildren().clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&recordFocus);
+    list->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(previous);
+    EXPECT_EQ(focusChildren(), GetParam().heard);
+    EXPECT_EQ(list->currentRow(), GetParam().chosenRow) << "entering chooses nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(ChoiceList, EnteringTheList,
+                         ::testing::Values(FocusCase{"ARowChosen", 1, {-1, 1}},
+                                           FocusCase{"NothingChosen", -1, {-1}}),
+                         CaseName());

@@ -1,6 +1,8 @@
 // Toolkit pieces of enlarging and appearance: sizes as applied, colours of
 // controls as colour values, two boxes on one text, and the screen-font seam.
 
+#include "support/case_name.h"
+#include "toolkit/contrast.h"
 #include "toolkit/screen_fonts.h"
 #include "toolkit/text_link.h"
 #include "toolkit/twips.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 using namespace toolkit;
 
@@ -106,4 +109,49 @@ TEST(ScreenFonts, TheRealisedSizeIsTheOneThePlatformDraws)
     font.setPointSize(12);
     box.setFont(font);
     EXPECT_DOUBLE_EQ(realisedPointSize(&box), 12.0);
+}
+
+struct ReadableCase {
+    const char *name;
+    QColor wanted;
+    QColor background;
+    QColor shown;
+};
+
+class ReadableText : public ::testing::TestWithParam<ReadableCase> {};
+
+// A wanted colour that reads at 4.5:1 stays; one that does not gives way to black or white.
+TEST_P(ReadableText, KeepsTheWantedColourWhereItReads)
+{
+    EXPECT_EQ(readableTextColour(GetParam().wanted, GetParam().background), GetParam().shown);
+    EXPECT_GE(contrastRatio(GetParam().shown, GetParam().background), 4.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ReadableText,
+    ::testing::Values(ReadableCase{"BlackOnWhite", Qt::black, Qt::white, Qt::black},
+                      ReadableCase{"RedOnGreyGivesBlack", QColor(192, 0, 0), QColor(128, 128, 128), Qt::black},
+                      ReadableCase{"BlueOnWhiteStays", QColor(0, 0, 192), Qt::white, QColor(0, 0, 192)},
+                      ReadableCase{"NearBlackOnGreenGivesWhite", QColor(8, 0, 0), QColor(0, 128, 0), Qt::white},
+                      ReadableCase{"BlackOnDarkBlueGivesWhite", Qt::black, QColor(0, 0, 128), Qt::white},
+                      // 4.5:1 exactly would pass; grey 119 on white (4.48) is just below it.
+                      ReadableCase{"JustShortGivesBlack", QColor(119, 119, 119), Qt::white, Qt::black}),
+    CaseName());
+
+// A label keeps the colour it was given in mind: on a dark form it turns white, and
+// back on a light one it shows its own colour again.
+TEST(ReadableLabel, FollowsTheFormAndRemembersItsOwnColour)
+{
+    QWidget form;
+    form.setAutoFillBackground(true);
+    auto *label = new QLabel(QStringLiteral("Ч"), &form);
+    setTextColour(label, rgbValue(0, 0, 192));
+    for (const auto &[back, shown] : {std::pair(rgbValue(255, 255, 255), QColor(0, 0, 192)),
+                                      std::pair(rgbValue(0, 0, 0), QColor(Qt::white)),
+                                      std::pair(rgbValue(255, 255, 255), QColor(0, 0, 192))}) {
+        setBackgroundColour(&form, back);
+        keepReadable(label);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), shown) << back;
+    }
+    EXPECT_EQ(textColour(label), rgbValue(0, 0, 192));
 }

@@ -4,11 +4,15 @@
 #include "answers_export.h"
 #include "answers_window.h"
 #include "class_fixture.h"
+#include "offered_tasks.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
 #include "toolkit/message_box.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -34,98 +38,157 @@ int pageCount(const QByteArray &pdf)
     return static_cast<int>(QString::fromLatin1(pdf).count(page));
 }
 
-// A CSV file read back field by field, as a spreadsheet reads it.
-std::vector<QStringList> parseCsv(const QByteArray &bytes)
+// A CSV file read back by Python's csv module, as a script or a spreadsheet reads it:
+// its rows, each a list of fields, a blank line an empty row.
+std::vector<QStringList> readByPython(const QString &path)
 {
-    const QString text = QString::fromUtf8(bytes.mid(3));
-    std::vector<QStringList> rows(1);
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
-                field += text[++i];
-            else if (c == QLatin1Char('"'))
-                quoted = false;
-            else
-                field += c;
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            rows.back() << field;
-            field.clear();
-        } else if (c == QLatin1Char('\r') && text.mid(i, 2) == QLatin1String("\r\n")) {
-            rows.back() << field;
-            field.clear();
-            rows.emplace_back();
-            ++i;
-        } else {
-            field += c;
-        }
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f, strict=True))))"),
+                  path});
+    if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        ADD_FAILURE() << "python3 could not read it: " << python.readAllStandardError().toStdString();
+        return {};
     }
-    rows.pop_back();  // after the last record's end
+    std::vector<QStringList> rows;
+    for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+        rows.push_back(row.toVariant().toStringList());
     return rows;
 }
 
+bool havePython() { return !QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty(); }
+
+// The text of a PDF's pages first..last, as pdftotext reads it.
+QString pdfText(const QString &path, int first, int last)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(first), QStringLiteral("-l"),
+                                                  QString::number(last), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                  path, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+const QDateTime kMade{QDate(2026, 12, 14), QTime(11, 45)};
+
 }  // namespace
 
-TEST(CsvExport, QuotesEveryFieldAndKeepsAFormulaFromRunning)
+TEST(CsvExport, ReadsBackWithPythonsCsvFieldForField)
 {
+    if (!havePython())
+        GTEST_SKIP() << "python3 is not installed: scripts/install-deps.sh installs it";
+    TempFolder temp;
+    const LessonMaterial material = materialOf(content::loadLesson());
     const QDateTime written(QDate(2026, 12, 14), QTime(10, 20));
+    QDir().mkdir(QStringLiteral("клас"));
     ClassAnswers answers;
-    answers.folder = QStringLiteral("клас");
-    answers.taskCount = 2;
-    PupilRow ana;
-    ana.pupil = QStringLiteral("Ана");
-    ana.written = written;
-    ana.answers = {{{QStringLiteral("x, \"y\"\nи z"), QStringLiteral("QUARN_OTGOVORI.TXT"), written}},
-                   {{QStringLiteral("=1+1"), QStringLiteral("QUARN_02.TXT"), written}}};
-    PupilRow boris;
-    boris.pupil = QStringLiteral("Борис");
-    boris.notes = QStringList{QStringLiteral("първа бележка"), QStringLiteral("втора")};
-    ana.owner = QStringLiteral("ana");
-    answers.rows = {ana, boris};
-    EXPECT_EQ(csvBytes(answers), QByteArray("\xEF\xBB\xBF"
-                                            "\"Ученик\",\"Собственик\",\"Записан\",\"Бележки\",\"Задача 1\",\"Задача 2\"\r\n"
-                                            "\"Ана\",\"ana\",\"14.12.2026 10:20\",\"\",\"x, \"\"y\"\"\nи z\",\"'=1+1\"\r\n"
-                                            "\"Борис\",\"\",\"\",\"първа бележка\nвтора\",\"\",\"\"\r\n"));
-}
-
-TEST(CsvExport, OfTheClassReadsBackAsItsTable)
-{
-    TempFolder temp;
-    ClassFixture f;
-    const ClassAnswers answers = readClassFolder(f.folder, f.material);
-    const platform::WriteResult written = exportAnswers(answers, f.material, temp.path(QStringLiteral("клас.csv")));
-    ASSERT_TRUE(written.ok) << written.error.toStdString();
-    const std::vector<QStringList> rows = parseCsv(fileBytes(temp.path(QStringLiteral("клас.csv"))));
-    ASSERT_EQ(rows.size(), 3u) << "a heading and a row for each pupil, runs merged";
-    for (const QStringList &row : rows) {
-        EXPECT_EQ(row.size(), AnswersModel::kFirstTaskColumn + 33);
+    answers.folder = QDir::current().filePath(QStringLiteral("клас"));
+    answers.taskCount = material.taskCount();
+    answers.shownTasks = {2, 1};
+    answers.shownTasksSource = QStringLiteral("2 предложени задачи от „QUARN.UFG“");
+    // Answers a spreadsheet would split, end, or run as a formula.
+    const QStringList tricky{QStringLiteral("1, защото \"Пърс\"\r\nи още ред"), QStringLiteral("=1+1"),
+                             QStringLiteral("+359 888"), QStringLiteral("-2"), QStringLiteral("@SUM(A1)")};
+    for (int p = 0; p < static_cast<int>(tricky.size()); ++p) {
+        PupilRow row;
+        row.pupil = QStringLiteral("Ученик %1").arg(p + 1);
+        row.written = written;
+        row.answers = {{{tricky[p], QStringLiteral("QUARN_OTGOVORI.TXT"), written}}, {}};
+        row.proposed = {p == 0 ? Proposal{1, Mark::Right} : Proposal{0, Mark::Unclear}, {}};
+        answers.rows.push_back(row);
     }
-    const int task = AnswersModel::kFirstTaskColumn - 1;
-    EXPECT_EQ(rows[1][AnswersModel::kPupilColumn], QStringLiteral("Ана Иванова"));
-    EXPECT_EQ(rows[1][AnswersModel::kOwnerColumn], loginOf(::getuid()));
-    EXPECT_EQ(rows[1][task + 1], ClassFixture::kAnaTask1);
-    EXPECT_EQ(rows[1][task + 3], ClassFixture::kAnaTask3);
-    EXPECT_EQ(rows[1][task + 7], QLatin1Char('\'') + ClassFixture::kAnaTask7);
-    EXPECT_EQ(rows[1][task + 4], ClassFixture::kAnaTask4) << "saved in the earlier run";
-    EXPECT_EQ(rows[2][AnswersModel::kNotesColumn], answers.rows[1].notes.join(QLatin1Char('\n')));
+    answers.rows[1].notes = QStringList{QStringLiteral("първа бележка"), QStringLiteral("втора")};
+    MarkBook marks = MarkBook::open(temp.path(QStringLiteral("оценки")), answers.folder);
+    ASSERT_TRUE(marks.set(QStringLiteral("Ученик 2"), 1, {Mark::Wrong, QStringLiteral("виж, \"таблицата\""),
+                                                           answerDigest(tricky[1])}).ok);
+
+    const QString path = temp.path(QStringLiteral("клас.csv"));
+    ASSERT_TRUE(exportAnswers({answers, material, &marks, kMade}, path).ok);
+    const std::vector<QStringList> rows = readByPython(path);
+    ASSERT_EQ(rows.size(), 6u + 6 + 1 + 3);
+
+    // What it covers, then a blank line.
+    EXPECT_EQ(rows[0], QStringList({QStringLiteral("Отговори на класа"), answers.folder}));
+    EXPECT_EQ(rows[1], QStringList({QStringLiteral("Задачи"), answers.shownTasksSource}));
+    EXPECT_EQ(rows[2], QStringList({QStringLiteral("Номера на задачите"), QStringLiteral("2, 1")}));
+    EXPECT_EQ(rows[3], QStringList({QStringLiteral("Направен"), QStringLiteral("14.12.2026 11:45")}));
+    EXPECT_TRUE(rows[5].isEmpty());
+
+    // A row per pupil, in the tasks' order shown: option, mark, whose, answer, comment.
+    const QStringList &heading = rows[6];
+    ASSERT_EQ(heading.size(), 4 + 2 * 5 + 2);
+    EXPECT_EQ(heading.mid(4, 6), QStringList({QStringLiteral("Задача 2: избран отговор"), QStringLiteral("Задача 2: оценка"),
+                                              QStringLiteral("Задача 2: чия оценка"), QStringLiteral("Задача 2: отговор"),
+                                              QStringLiteral("Задача 2: бележка на учителя"),
+                                              QStringLiteral("Задача 1: избран отговор")}));
+    EXPECT_EQ(heading.mid(14), QStringList({QStringLiteral("Верни"), QStringLiteral("От задачи")}));
+    for (std::size_t r = 7; r < 12; ++r)
+        EXPECT_EQ(rows[r].size(), heading.size()) << r;
+    EXPECT_EQ(rows[7].mid(0, 3), QStringList({QStringLiteral("Ученик 1"), QString(), QStringLiteral("14.12.2026 10:20")}));
+    EXPECT_EQ(rows[7].mid(4, 10),
+              QStringList({{}, QStringLiteral("няма отговор"), {}, {}, {}, QStringLiteral("1"), QStringLiteral("вярно"),
+                           QStringLiteral("предложена"), tricky[0], {}}))
+        << "line ends, quotes and commas come back as written";
+    EXPECT_EQ(rows[7].mid(14), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(rows[8][3], QStringLiteral("първа бележка\nвтора"));
+    EXPECT_EQ(rows[8].mid(9, 7), QStringList({{}, QStringLiteral("грешно"), QStringLiteral("учител"), QStringLiteral("'=1+1"),
+                                              QStringLiteral("виж, \"таблицата\""), QStringLiteral("0"), QStringLiteral("2")}));
+    // Every answer that starts like a formula is kept from running.
+    EXPECT_EQ(rows[9][12], QStringLiteral("'+359 888"));
+    EXPECT_EQ(rows[10][12], QStringLiteral("'-2"));
+    EXPECT_EQ(rows[11][12], QStringLiteral("'@SUM(A1)"));
+    EXPECT_EQ(rows[10][10], QStringLiteral("неясно"));
+
+    // The share of the class right, a row per task.
+    EXPECT_TRUE(rows[12].isEmpty());
+    EXPECT_EQ(rows[13], QStringList({QStringLiteral("Задача"), QStringLiteral("Верен отговор"), QStringLiteral("Верни"),
+                                     QStringLiteral("Ученици"), QStringLiteral("Дял верни (%)"), QStringLiteral("Отговорили"),
+                                     QStringLiteral("По предложена оценка")}));
+    EXPECT_EQ(rows[14], QStringList({QStringLiteral("2"), QString::number(material.task(2).rightOption), QStringLiteral("0"),
+                                     QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(rows[15], QStringList({QStringLiteral("1"), QString::number(material.task(1).rightOption), QStringLiteral("1"),
+                                     QStringLiteral("5"), QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("4")}));
 }
 
-TEST(PdfExport, StartsAPageForEachPupil)
+TEST(PdfExport, OpensWithTheClassOnItsFirstPageAndThreePupilsFitOnOneMore)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: scripts/install-deps.sh installs it";
     TempFolder temp;
     ClassFixture f;
-    const ClassAnswers answers = readClassFolder(f.folder, f.material);
-    const QByteArray pdf = pdfBytes(answers, f.material);
-    EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_EQ(pageCount(pdf), 2);
+    QDir(f.folder).mkdir(QStringLiteral("Галя Димова"));
+    ClassFixture::writeAnswers(f.path(QStringLiteral("Галя Димова")),
+                               {{1, QStringLiteral("2")}, {3, QStringLiteral("Отговор 3 – 9 реда")}, {4, QStringLiteral("1")}});
+    ClassAnswers answers = readClassFolder(f.folder, f.material);
+    answers.shownTasks = {1, 2, 3, 4, 5, 7};
+    answers.shownTasksSource = QStringLiteral("6 предложени задачи от „QUARN.UFG“");
+    ASSERT_EQ(answers.rows.size(), 3u);
+    MarkBook marks = MarkBook::open(temp.path(QStringLiteral("оценки")), f.folder);
+    ASSERT_TRUE(marks.set(QStringLiteral("Ана Иванова"), 3, {Mark::Right, {}, answerDigest(ClassFixture::kAnaTask3)}).ok);
 
-    // An answer longer than a page runs over, and the next pupil still starts a page.
+    const QString path = temp.path(QStringLiteral("клас.pdf"));
+    ASSERT_TRUE(exportAnswers({answers, f.material, &marks, kMade}, path).ok);
+    EXPECT_LE(pageCount(fileBytes(path)), 2) << "sections flow on; a page only when one is full";
+
+    const QString first = pdfText(path, 1, 1);
+    for (const QString &shown :
+         {QStringLiteral("Отговори на класа"), QStringLiteral("Направен: 14.12.2026 11:45"), answers.shownTasksSource,
+          QStringLiteral("1, 2, 3, 4, 5, 7"), QStringLiteral("Ана Иванова"), QStringLiteral("Борис Петров"),
+          QStringLiteral("Галя Димова"), QStringLiteral("4 от 6"), QStringLiteral("Дял"), QStringLiteral("Най-трудни задачи: 5 (0 % вярно), 7 (0 % вярно)")}) {
+        EXPECT_TRUE(first.contains(shown)) << shown.toStdString() << " is not on the first page:\n" << first.toStdString();
+    }
+    EXPECT_FALSE(first.contains(QStringLiteral("Стрелката на Пърс"))) << "the answers follow the summary";
+    const QString pupils = pdfText(path, 2, 2);
+    EXPECT_TRUE(pupils.contains(QStringLiteral("Галя Димова – "))) << pupils.toStdString();
+    EXPECT_TRUE(pupils.contains(QStringLiteral("Стрелката на Пърс")));
+    EXPECT_TRUE(pupils.contains(QStringLiteral("избран 3, ")));
+
+    // An answer longer than a page runs over onto the next.
     ClassFixture::writeAnswers(f.path(QStringLiteral("Ана Иванова")), {{1, QStringLiteral("дълъг ред\n").repeated(120)}});
-    EXPECT_GE(pageCount(pdfBytes(readClassFolder(f.folder, f.material), f.material)), 4);
+    EXPECT_GE(pageCount(pdfBytes({readClassFolder(f.folder, f.material), f.material})), 3);
 }
 
 TEST(Export, IntoTheClassFolderOrOfAnUnknownKindIsRefused)
@@ -136,7 +199,7 @@ TEST(Export, IntoTheClassFolderOrOfAnUnknownKindIsRefused)
     QFile::link(f.folder, temp.path(QStringLiteral("връзка")));
     for (const QString &path : {f.path(QStringLiteral("отговори.csv")), f.path(QStringLiteral("Ана Иванова/отговори.pdf")),
                                 temp.path(QStringLiteral("връзка/отговори.csv"))}) {
-        const platform::WriteResult written = exportAnswers(answers, f.material, path);
+        const platform::WriteResult written = exportAnswers({answers, f.material}, path);
         EXPECT_FALSE(written.ok);
         EXPECT_EQ(written.error, QStringLiteral("в папката на класа не се записва нищо; изберете друго място"));
         EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
@@ -145,9 +208,9 @@ TEST(Export, IntoTheClassFolderOrOfAnUnknownKindIsRefused)
     const QString pupilsFile = f.path(QStringLiteral("Ана Иванова/QUARN_02.TXT"));
     const QByteArray pupilsBytes = fileBytes(pupilsFile);
     QFile::link(pupilsFile, temp.path(QStringLiteral("към ученика.csv")));
-    EXPECT_FALSE(exportAnswers(answers, f.material, temp.path(QStringLiteral("към ученика.csv"))).ok);
+    EXPECT_FALSE(exportAnswers({answers, f.material}, temp.path(QStringLiteral("към ученика.csv"))).ok);
     EXPECT_EQ(fileBytes(pupilsFile), pupilsBytes);
-    const platform::WriteResult written = exportAnswers(answers, f.material, temp.path(QStringLiteral("отговори.txt")));
+    const platform::WriteResult written = exportAnswers({answers, f.material}, temp.path(QStringLiteral("отговори.txt")));
     EXPECT_FALSE(written.ok);
     EXPECT_EQ(written.error, QStringLiteral("името на файла трябва да завършва на .csv или .pdf"));
     EXPECT_FALSE(QFileInfo::exists(temp.path(QStringLiteral("отговори.txt"))));
@@ -171,21 +234,37 @@ class ExportCommand : public ::testing::TestWithParam<CommandCase> {};
 
 }  // namespace
 
-TEST(ExportCommandMore, WritesTheTableAndThePagesWithoutADisplayAndLogsTheNotes)
+TEST(ExportCommandMore, WritesTheWindowsReportWithTheTeachersMarksWithoutADisplayAndLogsTheNotes)
 {
     TempFolder temp;
     ClassFixture f;
-    const ClassAnswers answers = readClassFolder(f.folder, f.material);
+    ClassAnswers answers = readClassFolder(f.folder, f.material);
+    const OfferedTasks offered =
+        classOfferedTasks(ClassFixture::windowSetup().classConfigFolder, f.material.identifier, f.material.taskCount());
+    answers.shownTasks = offered.tasks;
+    answers.shownTasksSource = offered.source;
+    // The teacher's marks where the tool keeps them for this user (runTool's XDG_DATA_HOME).
+    MarkBook marks = MarkBook::open(QDir::current().filePath(QStringLiteral("учител/данни/lesson-answers/marks")), f.folder);
+    ASSERT_TRUE(marks.set(QStringLiteral("Ана Иванова"), 3,
+                          {Mark::Right, QStringLiteral("добре"), answerDigest(ClassFixture::kAnaTask3)}).ok);
+    const QByteArray expected = csvBytes({answers, f.material, &marks, kMade});
+    ASSERT_NE(expected, csvBytes({answers, f.material, nullptr, kMade}));
+
+    qputenv("SOURCE_DATE_EPOCH", QByteArray::number(kMade.toSecsSinceEpoch()));
     ToolRun run = runTool({QStringLiteral("export"), f.folder, temp.path(QStringLiteral("клас.csv"))});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errorText().contains(QStringLiteral("lesson-answers: Борис Петров: QUARN_OTGOVORI.TXT не е във вида")))
         << run.errors.toStdString();
     EXPECT_TRUE(run.errorText().contains(QStringLiteral("lesson-answers: Васил Стоянов: Няма файлове от урока.")));
-    EXPECT_EQ(fileBytes(temp.path(QStringLiteral("клас.csv"))), csvBytes(answers));
+    EXPECT_EQ(fileBytes(temp.path(QStringLiteral("клас.csv"))), expected);
 
     run = runTool({QStringLiteral("export"), f.folder, temp.path(QStringLiteral("клас.pdf"))});
+    qunsetenv("SOURCE_DATE_EPOCH");
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(pageCount(fileBytes(temp.path(QStringLiteral("клас.pdf")))), 2);
+    EXPECT_EQ(fileBytes(temp.path(QStringLiteral("клас.pdf"))).left(5), QByteArray("%PDF-"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        EXPECT_TRUE(pdfText(temp.path(QStringLiteral("клас.pdf")), 1, 1).contains(QStringLiteral("Направен: 14.12.2026 11:45")));
+    }
 }
 
 TEST_P(ExportCommand, FailsWithItsReasonAndWritesNothing)

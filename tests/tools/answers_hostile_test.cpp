@@ -109,7 +109,7 @@ TEST_P(PlantedEntry, IsANoteAndNeverRead)
     const QString note = QString::fromUtf8(GetParam().note).replace(QLatin1Char('@'), outside);
     EXPECT_TRUE(notes.contains(note)) << notes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(anyAnswerHolds(read, kSecret));
-    EXPECT_FALSE(QString::fromUtf8(csvBytes(read)).contains(kSecret));
+    EXPECT_FALSE(QString::fromUtf8(csvBytes({read, f.material})).contains(kSecret));
     // What the lesson itself wrote in the folder is still read.
     ASSERT_NE(row->answer(2), nullptr);
     EXPECT_EQ(row->answer(2)->text, ClassFixture::kAnaTask2);
@@ -200,7 +200,7 @@ TEST_P(ExportThroughLinks, IsRefusedWhenAnyLinkOfTheChainIsInTheClassFolder)
     const auto at = [&f](const char *path) { return QString::fromUtf8(path).replace(QLatin1Char('@'), f.folder); };
     for (const auto &[link, target] : GetParam().links)
         ASSERT_TRUE(QFile::link(at(target), QDir::current().absoluteFilePath(at(link)))) << link;
-    const platform::WriteResult written = exportAnswers(answers, f.material, temp.path(QString::fromUtf8(GetParam().path)));
+    const platform::WriteResult written = exportAnswers({answers, f.material}, temp.path(QString::fromUtf8(GetParam().path)));
     EXPECT_EQ(written.ok, !GetParam().refused) << written.error.toStdString();
     if (GetParam().refused) {
         EXPECT_EQ(written.error, QStringLiteral("в папката на класа не се записва нищо; изберете друго място"));
@@ -327,7 +327,7 @@ TEST_F(NamesInTheWindow, AHiddenDirectionIsShownAndFlaggedWithTheOwnerBeside)
     EXPECT_EQ(title()->text(), QStringLiteral("‹U+202E›ворте\u041F, собственик %1 – задача 1").arg(owner));
     // The table's other rows are not flagged.
     EXPECT_EQ(model->index(rowOf(QStringLiteral("Ана Иванова")), AnswersModel::kNotesColumn).data().toString(), QString());
-    EXPECT_FALSE(QString::fromUtf8(csvBytes(window.answers())).contains(QChar(0x202E)));
+    EXPECT_FALSE(QString::fromUtf8(csvBytes({window.answers(), f.material})).contains(QChar(0x202E)));
 }
 
 // The owner is the folder's own, or the link's own when a link stands in its place:

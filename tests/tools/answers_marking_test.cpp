@@ -344,6 +344,7 @@ TEST(OfferedTasksMore, TheExportCommandShowsTheSameTasksAsTheWindow)
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     QFile csv(QStringLiteral("клас.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QString heading = QString::fromUtf8(csv.readLine()).trimmed();
-    EXPECT_TRUE(heading.endsWith(QStringLiteral("\"Задача 4\",\"Задача 5\""))) << heading.toStdString();
+    const QString bytes = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(bytes.contains(QStringLiteral("\"Номера на задачите\",\"1, 2, 3, 4, 5\"\r\n"))) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(QStringLiteral("\"Задача 5: бележка на учителя\",\"Верни\""))) << bytes.toStdString();
 }

@@ -112,6 +112,43 @@ TEST(ClassScores, TheHardestTasksAreThoseLessThanHalfTheClassGotRight)
 
 namespace {
 
+struct ShareOrderCase {
+    const char *name;
+    std::vector<std::vector<Mark>> pupils;  // each pupil's proposed marks for tasks 1, 2, …
+    std::vector<int> shown;                 // the tasks shown, in reading order; empty for all
+    std::vector<int> expected;
+};
+
+void PrintTo(const ShareOrderCase &c, std::ostream *os) { *os << c.name; }
+
+class TasksByShare : public ::testing::TestWithParam<ShareOrderCase> {};
+
+}  // namespace
+
+TEST_P(TasksByShare, PutTheLowestShareFirstAndTiesInTaskNumberOrder)
+{
+    ClassAnswers answers;
+    answers.taskCount = 4;
+    for (const std::vector<Mark> &marks : GetParam().pupils)
+        answers.rows.push_back(pupil(QStringLiteral("ученик"), marks));
+    answers.shownTasks = GetParam().shown;
+    EXPECT_EQ(tasksByShare(answers, nullptr), GetParam().expected);
+}
+
+using enum Mark;
+INSTANTIATE_TEST_SUITE_P(
+    Shares, TasksByShare,
+    ::testing::Values(
+        ShareOrderCase{"LowestFirst", {{Right, Wrong, Right, Right}, {Right, Wrong, Wrong, Right}}, {}, {2, 3, 1, 4}},
+        ShareOrderCase{"TiesByTaskNumberWhateverTheReadingOrder", {{Right, Right, Wrong, Right}}, {4, 2, 1}, {1, 2, 4}},
+        ShareOrderCase{"NoAnswerAndUnclearAreNotRight", {{None, Unclear, Right, Wrong}, {None, Wrong, Right, Unclear}}, {},
+                       {1, 2, 4, 3}},
+        ShareOrderCase{"OnlyTheTasksShown", {{Right, Wrong, Wrong, Wrong}}, {3, 1}, {3, 1}},
+        ShareOrderCase{"NoPupils", {}, {}, {1, 2, 3, 4}}),
+    CaseName());
+
+namespace {
+
 class ScoresWindow : public ::testing::Test {
 protected:
     ScoresWindow()
@@ -292,4 +329,43 @@ TEST_F(ScoresWindow, TabLeavesTheTableAndArrowsMoveInsideIt)
     EXPECT_EQ(shown->taskOf(answers->currentIndex().column()), 2) << "and the table keeps its place";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), answers) << "Shift+Tab comes back to it";
+}
+
+TEST_F(ScoresWindow, SortedByShareTheCurrentCellAndTheMarksFollowTheirTask)
+{
+    auto window = newWindow();
+    window->openFolder(f.folder);
+    const AnswersModel *shown = model(*window);
+    const int first = AnswersModel::kFirstTaskColumn;
+    const int last = shown->scoreColumn() - 1;
+    ASSERT_EQ(shown->taskOf(first), 1);
+
+    // Proposed right: Ana's 1, 2 and 4; every other task no one.
+    window->findChild<QAction *>(QStringLiteral("mnu_SortByShare"))->trigger();
+    EXPECT_EQ(std::vector<int>({shown->taskOf(first), shown->taskOf(first + 1), shown->taskOf(last - 2),
+                                shown->taskOf(last - 1), shown->taskOf(last)}),
+              std::vector<int>({3, 5, 1, 2, 4}));
+    EXPECT_TRUE(summary(*window).contains(QStringLiteral(", по дял верни."))) << summary(*window).toStdString();
+
+    // Marking task 3 right moves its column among the tasks one pupil got right; the teacher goes on down task 3.
+    table(*window)->setCurrentIndex(shown->index(0, shown->columnOf(3)));
+    QTest::keyClick(table(*window), Qt::Key_Plus);
+    EXPECT_EQ(std::vector<int>({shown->taskOf(first), shown->taskOf(last - 3), shown->taskOf(last - 1)}),
+              std::vector<int>({5, 1, 3}));
+    QModelIndex current = table(*window)->currentIndex();
+    EXPECT_EQ(current.row(), 1);
+    EXPECT_EQ(shown->taskOf(current.column()), 3);
+    EXPECT_TRUE(window->findChild<QLabel *>(QStringLiteral("detailTitle"))->text().endsWith(QStringLiteral("задача 3")));
+    ASSERT_NE(window->marks().find(QStringLiteral("Ана Иванова"), 3), nullptr);
+    EXPECT_EQ(shown->index(0, shown->columnOf(3)).data(AnswersModel::kMarkRole).toInt(), static_cast<int>(Mark::Right));
+    EXPECT_TRUE(shown->index(0, shown->columnOf(3)).data(AnswersModel::kConfirmedRole).toBool());
+
+    // Back to reading order, still on Boris's task 3.
+    window->findChild<QAction *>(QStringLiteral("mnu_SortByShare"))->trigger();
+    EXPECT_EQ(shown->taskOf(first), 1);
+    EXPECT_EQ(shown->columnOf(3), first + 2);
+    current = table(*window)->currentIndex();
+    EXPECT_EQ(current.row(), 1);
+    EXPECT_EQ(shown->taskOf(current.column()), 3);
+    EXPECT_TRUE(boxes->shown().empty());
 }

@@ -5,10 +5,13 @@
 #include "class_fixture.h"
 #include "platform/files.h"
 #include "support/access_keys.h"
+#include "support/contrast.h"
 #include "support/temp_folder.h"
 #include "toolkit/message_box.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -169,4 +172,38 @@ TEST_F(AnswersWindowTest, AnExportItRefusesIsExplainedInAMessage)
     EXPECT_TRUE(window.exportTo(temp.path(QStringLiteral("отговори.csv"))));
     EXPECT_EQ(boxes->shown().size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(temp.path(QStringLiteral("отговори.csv"))));
+}
+
+// The text boxes show the focus as the lesson's boxes do: a 2 px frame over the box's
+// edge standing out from the box and from the window around it. The table marks its
+// current cell itself and takes no frame.
+TEST_F(AnswersWindowTest, TheTextBoxesInFocusAreFramed)
+{
+    window.openFolder(f.folder);
+    click(0, 3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget *frame = window.findChild<QWidget *>(QStringLiteral("focusFrame"));
+    ASSERT_NE(frame, nullptr);
+    for (const char *name : {"pupilAnswer", "taskStatement", "authorSolution", "teacherComment"}) {
+        SCOPED_TRACE(name);
+        QWidget *box = control<QWidget>(name);
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->parentWidget(), box->parentWidget());
+        EXPECT_EQ(frame->geometry(), box->geometry());
+        const QImage shot = box->parentWidget()->grab(box->geometry()).toImage();
+        const QColor outside = box->parentWidget()->palette().color(box->parentWidget()->backgroundRole());
+        const QColor inside = box->palette().color(QPalette::Base);
+        const int mid = shot.height() / 2;
+        for (const int x : {0, 1, shot.width() - 1})
+            EXPECT_GE(contrastRatio(shot.pixelColor(x, mid), outside), 3.0) << "outer ring at " << x;
+        for (const int x : {2, 3, shot.width() - 3})
+            EXPECT_GE(contrastRatio(shot.pixelColor(x, mid), inside), 3.0) << "inner ring at " << x;
+    }
+    control<QTableView>("answersTable")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
 }

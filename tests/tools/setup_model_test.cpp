@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -295,3 +296,43 @@ TEST(SetupSwitches, EveryUsedSwitchSaysWhatThePupilSeesOnAndOff)
     EXPECT_TRUE(switchToolTip(19).contains(caption(5) + QStringLiteral(" изисква и включен превключвател 21.")));
     EXPECT_FALSE(switchToolTip(19).contains(caption(3) + QStringLiteral(" изисква")));
 }
+
+namespace {
+
+struct MultiplyCase {
+    const char *name;
+    int before;     // task 1's time, in seconds
+    double factor;
+    int after;
+};
+
+void PrintTo(const MultiplyCase &c, std::ostream *os) { *os << c.name; }
+
+class SetupModelMultiply : public SetupModelTest, public ::testing::WithParamInterface<MultiplyCase> {};
+
+}  // namespace
+
+// All tasks' times at once: rounded to whole seconds, never past the largest time a record
+// holds; every task changes alike and the change is one the window reports as unsaved.
+TEST_P(SetupModelMultiply, EveryTimeIsMultipliedRoundedAndKeptInRange)
+{
+    const MultiplyCase &c = GetParam();
+    ASSERT_GE(model.taskCount(), 2);
+    ASSERT_TRUE(model.set({Field::Time, 1}, QString::number(c.before)).value.has_value());
+    ASSERT_TRUE(model.set({Field::Time, 2}, QStringLiteral("40")).value.has_value());
+    model.markSaved();
+    model.multiplyTimes(c.factor);
+    EXPECT_EQ(model.text({Field::Time, 1}), QString::number(c.after));
+    EXPECT_EQ(model.text({Field::Time, 2}), QString::number(static_cast<int>(std::lround(40 * c.factor))));
+    EXPECT_TRUE(model.hasUnsavedChanges());
+    EXPECT_TRUE(model.refusals().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Factors, SetupModelMultiply,
+    ::testing::Values(MultiplyCase{"HalfAgainRoundsHalfSecondsUp", 45, 1.5, 68},
+                      MultiplyCase{"Double", 60, 2.0, 120},
+                      MultiplyCase{"Triple", 600, 3.0, 1800},
+                      MultiplyCase{"ZeroStaysZero", 0, 3.0, 0},
+                      MultiplyCase{"KeptWithinTheLargestTime", 20000, 2.0, SetupModel::largestTime()}),
+    CaseName());

@@ -6,6 +6,7 @@
 #include "support/case_name.h"
 #include "support/temp_folder.h"
 #include "toolkit/announce.h"
+#include "toolkit/menus.h"
 #include "toolkit/message_box.h"
 
 #include <QAccessible>
@@ -954,4 +955,26 @@ TEST_F(SetupWindowTest, IsUsableByKeyboardAndScreenReader)
         }
     }
     expectUniqueAccessKeys(window);
+}
+
+// "Време на задачите → Всички времена × 2" doubles every task's time in the table and in what
+// is saved, and says what it did; the window is unsaved until the teacher saves.
+TEST_F(SetupWindowTest, AllTaskTimesAreMultipliedFromTheMenu)
+{
+    const QString before = cell(1, SetupWindow::kTimeColumn)->text();
+    const QString second = cell(2, SetupWindow::kTimeColumn)->text();
+    ASSERT_GT(before.toInt(), 0);
+    QAction *doubled = window.findChild<QAction *>(QStringLiteral("mnu_Times_2"));
+    ASSERT_NE(doubled, nullptr);
+    EXPECT_EQ(toolkit::accessKey(doubled), QChar(u'2'));
+    doubled->trigger();
+    EXPECT_EQ(cell(1, SetupWindow::kTimeColumn)->text(), QString::number(before.toInt() * 2));
+    EXPECT_EQ(cell(2, SetupWindow::kTimeColumn)->text(), QString::number(second.toInt() * 2));
+    EXPECT_TRUE(window.isWindowModified());
+    EXPECT_TRUE(
+        window.statusBar()->currentMessage().startsWith(QStringLiteral("Времената на задачите са умножени по 2")));
+    const std::optional<Records> saved =
+        parseProfile(window.findChild<QPlainTextEdit *>(QStringLiteral("profileText"))->toPlainText()).records;
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(record(*saved, kTimeRecord).Values[0], before.toInt() * 2);
 }

@@ -6,6 +6,7 @@
 #include "offered_tasks.h"
 #include "shown_names.h"
 #include "toolkit/accessible.h"
+#include "toolkit/focus_frame.h"
 #include "toolkit/menus.h"
 #include "toolkit/message_box.h"
 
@@ -183,6 +184,8 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     split->setStretchFactor(1, 2);
     layout->addWidget(split, 1);
     setCentralWidget(central);
+    // The text boxes show the focus as the lesson's do; the table marks its current cell itself.
+    toolkit::showFocusFrames(central, {pupilAnswer_, statement_, solution_, comment_});
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     clearDetail(QStringLiteral("Изберете клетка със задача."));
 }
@@ -212,6 +215,9 @@ void AnswersWindow::createMenus()
     allTasksAction_ = toolkit::addEntry(view, QStringLiteral("mnu_AllTasks"), QStringLiteral("Всички задачи на урока"));
     allTasksAction_->setCheckable(true);
     connect(allTasksAction_, &QAction::toggled, this, &AnswersWindow::showAllTasks);
+    byShareAction_ = toolkit::addEntry(view, QStringLiteral("mnu_SortByShare"), QStringLiteral("Задачите по дял верни"));
+    byShareAction_->setCheckable(true);
+    connect(byShareAction_, &QAction::toggled, this, &AnswersWindow::sortTasksByShare);
     createLiveMenus(file, view);
     file->addSeparator();
     QAction *quit = toolkit::addEntry(file, QStringLiteral("mnu_Quit"), QStringLiteral("Изход"));
@@ -314,6 +320,15 @@ void AnswersWindow::showAllTasks(bool all)
         showTasks();
 }
 
+void AnswersWindow::sortTasksByShare(bool byShare)
+{
+    byShare_ = byShare;
+    if (byShareAction_->isChecked() != byShare)
+        byShareAction_->setChecked(byShare);
+    if (!read_.folder.isEmpty())
+        showTasks();
+}
+
 void AnswersWindow::showTasks()
 {
     const int task = model_.taskOf(table_->currentIndex().column());
@@ -324,6 +339,8 @@ void AnswersWindow::showTasks()
                                                                material_.taskCount());
     shown.shownTasks = offered.tasks;
     shown.shownTasksSource = offered.source;
+    if (byShare_)
+        shown.shownTasks = tasksByShare(shown, &marks_);
     model_.setAnswers(std::move(shown));
     showSummary();
 
@@ -333,14 +350,17 @@ void AnswersWindow::showTasks()
     table_->setColumnWidth(AnswersModel::kNotesColumn,
                            std::min(table_->columnWidth(AnswersModel::kNotesColumn), 2 * kStartColumnWidth));
     // The teacher stays on the same pupil and task when the columns change.
-    if (row >= 0 && model_.columnOf(task) >= 0)
+    if (row >= 0 && model_.columnOf(task) >= 0) {
         table_->setCurrentIndex(model_.index(row, model_.columnOf(task)));
+        table_->scrollTo(table_->currentIndex());
+    }
 }
 
 void AnswersWindow::showSummary()
 {
     const ClassAnswers &shown = model_.answers();
-    QStringList summary{QStringLiteral("Задачи: %1.").arg(shown.shownTasksSource)};
+    QStringList summary{QStringLiteral("Задачи: %1%2.")
+                            .arg(shown.shownTasksSource, byShare_ ? QStringLiteral(", по дял верни") : QString())};
     if (const QString hardest = hardestTasksLine(shown, &marks_); !hardest.isEmpty())
         summary << hardest;
     QStringList others;
@@ -366,6 +386,9 @@ bool AnswersWindow::keepMark(int row, int task, const TeacherMark &mark)
         return false;
     }
     model_.markChanged(row, task);
+    // A mark may move its task among the others; the current cell goes with it.
+    if (byShare_ && tasksByShare(model_.answers(), &marks_) != model_.answers().shownTasks)
+        showTasks();
     showSummary();
     showDetail(table_->currentIndex());
     return true;
@@ -482,7 +505,7 @@ void AnswersWindow::reload()
 
 bool AnswersWindow::exportTo(const QString &path)
 {
-    const platform::WriteResult written = exportAnswers(answers(), material_, path);
+    const platform::WriteResult written = exportAnswers({answers(), material_, &marks_}, path);
     if (!written.ok) {
         toolkit::MessageBoxRequest request;
         request.title = QStringLiteral("Отговори на класа");

@@ -70,6 +70,9 @@ public:
 
     // Every task of the lesson, or only those the class was offered (the default).
     void showAllTasks(bool all);
+    // The task columns by the share of the class right, lowest first (ties by task
+    // number), or in reading order. The order follows the marks as they are given.
+    void sortTasksByShare(bool byShare);
 
     // How often the class folder is looked at again while the window is open: a
     // share may not tell of changes, so it is polled.
@@ -137,6 +140,7 @@ private:
     MarkBook marks_;
     ClassAnswers read_;  // as read, every task; the model shows the tasks chosen
     bool allTasks_ = false;
+    bool byShare_ = false;
     ReadCache cache_;   // what the last reading found, so a refresh opens only changed files
     bool refreshing_ = false;  // while a refresh replaces the rows under the current cell
     QTimer refresh_;
@@ -145,6 +149,7 @@ private:
     QAction *exportCsv_ = nullptr;
     QAction *exportPdf_ = nullptr;
     QAction *allTasksAction_ = nullptr;
+    QAction *byShareAction_ = nullptr;
     QLabel *classNote_ = nullptr;  // what the table cannot show: no folder, no pupils, how to start
     QLabel *classSummary_ = nullptr;  // which tasks are shown and why, which folders are no pupil's
     QTableView *table_ = nullptr;

@@ -58,6 +58,21 @@ std::vector<TaskShare> hardestTasks(const ClassAnswers &answers, const MarkBook 
     return hard;
 }
 
+std::vector<int> tasksByShare(const ClassAnswers &answers, const MarkBook *marks)
+{
+    std::vector<TaskShare> shares;
+    for (const int task : answers.tasks())
+        shares.push_back(taskShare(answers, task, marks));
+    // Every share is out of the same class, so the counts order them as the shares do.
+    std::sort(shares.begin(), shares.end(), [](const TaskShare &a, const TaskShare &b) {
+        return a.right != b.right ? a.right < b.right : a.task < b.task;
+    });
+    std::vector<int> tasks;
+    for (const TaskShare &share : shares)
+        tasks.push_back(share.task);
+    return tasks;
+}
+
 QString hardestTasksLine(const ClassAnswers &answers, const MarkBook *marks)
 {
     if (answers.rows.empty())

@@ -35,6 +35,10 @@ TaskShare taskShare(const ClassAnswers &answers, int task, const MarkBook *marks
 // crowd out the ones the class got wrong.
 std::vector<TaskShare> hardestTasks(const ClassAnswers &answers, const MarkBook *marks, int most = 3);
 
+// The tasks shown, the lowest share of the class right first, ties in task number
+// order: the teacher sees at once which task most of the class missed.
+std::vector<int> tasksByShare(const ClassAnswers &answers, const MarkBook *marks);
+
 // "Най-трудни задачи: 3 (0 % вярно), 7 (33 % вярно)." or why none is named.
 QString hardestTasksLine(const ClassAnswers &answers, const MarkBook *marks);
 

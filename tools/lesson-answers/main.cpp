@@ -11,6 +11,7 @@
 #include "toolkit/translation.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstring>
@@ -37,14 +38,25 @@ int usage()
     return 2;
 }
 
+// When the report says it was made. SOURCE_DATE_EPOCH, the usual switch for files made
+// again byte for byte, pins it: a script can then compare two exports.
+QDateTime reportTime()
+{
+    bool ok = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    return ok && seconds >= 0 ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime::currentDateTime();
+}
+
 int exportClass(const QString &folder, const QString &path)
 {
     const lesson_answers::LessonMaterial material = lesson_answers::materialOf(content::loadLesson());
     // The same pupils and tasks as the window shows.
     const lesson_answers::WindowSetup setup = lesson_answers::WindowSetup::forThisUser();
     lesson_answers::ClassAnswers answers = lesson_answers::readClassFolder(folder, material, setup.choices);
-    answers.shownTasks =
-        lesson_answers::classOfferedTasks(setup.classConfigFolder, material.identifier, material.taskCount()).tasks;
+    const lesson_answers::OfferedTasks offered =
+        lesson_answers::classOfferedTasks(setup.classConfigFolder, material.identifier, material.taskCount());
+    answers.shownTasks = offered.tasks;
+    answers.shownTasksSource = offered.source;
     if (!answers.problem.isEmpty()) {
         say(QStringLiteral("lesson-answers: %1 Нищо не е записано.").arg(answers.problem));
         return 1;
@@ -56,7 +68,11 @@ int exportClass(const QString &folder, const QString &path)
                 say(QStringLiteral("lesson-answers: %1: %2").arg(row.rawName(), note));
         }
     }
-    const platform::WriteResult written = lesson_answers::exportAnswers(answers, material, path);
+    // The teacher's marks, as the window shows them; without them the proposed ones stand.
+    const lesson_answers::MarkBook marks = lesson_answers::MarkBook::open(setup.markStore, folder);
+    if (!marks.problem().isEmpty())
+        say(QStringLiteral("lesson-answers: оценките на учителя не се четат: %1; в отчета са предложените.").arg(marks.problem()));
+    const platform::WriteResult written = lesson_answers::exportAnswers({answers, material, &marks, reportTime()}, path);
     if (!written.ok) {
         say(QStringLiteral("lesson-answers: %1 не е записан: %2").arg(path, written.error));
         return 1;

@@ -5,6 +5,7 @@
 #include "config/config_reader.h"
 #include "content/lesson.h"
 #include "setup_window.h"
+#include "toolkit/contrast.h"
 #include "toolkit/translation.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     toolkit::installBulgarianTranslation();
+    // Selected rows and menu entries in white on a blue dark enough for it.
+    toolkit::useReadableSelection();
 
     const content::Lesson lesson = content::loadLesson();
     lesson_setup::SetupWindow window(lesson);

@@ -27,7 +27,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QLocale>
 #include <QPushButton>
+#include <array>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
@@ -181,6 +183,33 @@ void SetupWindow::createMenus()
     file->addSeparator();
     QAction *quit = toolkit::addEntry(file, QStringLiteral("mnu_Quit"), QStringLiteral("Изход"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    // More time for a pupil who needs it, for all tasks at once; the digit is the key.
+    // В, П and Р belong to the tabs, so the menu answers to М.
+    QMenu *times = toolkit::addMenu(menuBar(), QStringLiteral("mnu_Times"), QStringLiteral("Време на задачите"),
+                                    QChar(u'м'));
+    const std::array<std::pair<const char *, double>, 3> factors{{{"1_5", 1.5}, {"2", 2.0}, {"3", 3.0}}};
+    for (const auto &[name, factor] : factors) {
+        QAction *entry = toolkit::addEntry(
+            times, QStringLiteral("mnu_Times_%1").arg(QLatin1String(name)),
+            QStringLiteral("Всички времена × %1").arg(QLocale(QLocale::Bulgarian).toString(factor)),
+            QChar(u'0' + static_cast<int>(factor)));
+        connect(entry, &QAction::triggered, this, [this, factor = factor] { multiplyTimes(factor); });
+    }
+}
+
+void SetupWindow::multiplyTimes(double factor)
+{
+    const int changed = model_.multiplyTimes(factor);
+    showRecords();
+    const QString result = QStringLiteral("Времената на задачите са умножени по %1; променени: %2 от %3. "
+                                          "Най-голямото време е %4 секунди.")
+                               .arg(QLocale(QLocale::Bulgarian).toString(factor))
+                               .arg(changed)
+                               .arg(model_.taskCount())
+                               .arg(lesson_profile::SetupModel::largestTime());
+    statusBar()->showMessage(result);
+    toolkit::announce(this, result);
 }
 
 QWidget *SetupWindow::createSwitchesTab()

@@ -91,6 +91,9 @@ public:
         kTaskColumns
     };
 
+    // „Време на задачите“: every task's time multiplied by factor, said in the status bar and aloud.
+    void multiplyTimes(double factor);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -7,6 +7,9 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <tuple>
 
 namespace lesson_profile {
@@ -351,6 +354,26 @@ FieldCheck SetupModel::check(const FieldKey &key, const QString &text) const
     case Field::Date: return checkDate(text);
     }
     return {};
+}
+
+int SetupModel::largestTime() { return std::numeric_limits<std::int16_t>::max(); }
+
+int SetupModel::multiplyTimes(double factor)
+{
+    if (!(factor > 0))
+        return 0;
+    int changed = 0;
+    for (int t = 1; t <= taskCount(); ++t) {
+        const FieldKey key{Field::Time, t};
+        const int before = storedValue(records_, key);
+        const double scaled = std::round(before * factor);
+        const int after = scaled >= largestTime() ? largestTime() : std::max(0, static_cast<int>(scaled));
+        if (after != before) {
+            store(key, after);
+            ++changed;
+        }
+    }
+    return changed;
 }
 
 void SetupModel::store(const FieldKey &key, int value)

@@ -66,6 +66,13 @@ public:
     // remembered with its reason and leaves the records as they were. Fewer tasks kept
     // checks the offered number again.
     FieldCheck set(const FieldKey &key, const QString &text);
+    // Multiplies every task's answering time by factor (more time for a pupil who
+    // needs it), rounded to whole seconds and kept within what a time may hold.
+    // A time the teacher typed and had refused stays refused. The number of times changed.
+    int multiplyTimes(double factor);
+    // The largest answering time a record holds, in seconds.
+    static int largestTime();
+
     // The field as the window shows it: the refused text, or the stored value.
     QString text(const FieldKey &key) const;
     QString label(const FieldKey &key) const;
