@@ -61,6 +61,7 @@ class AnswersWindow final : public QMainWindow {
 
 public:
     AnswersWindow(const LessonMaterial &material, WindowSetup setup, QWidget *parent = nullptr);
+    ~AnswersWindow() override;
 
     // The commands of the window, for its menu, main and the tests.
     void openFolder(const QString &folder);  // reads it afresh; a folder that cannot be read is said in the window

@@ -59,6 +59,14 @@ std::optional<QStringList> listNames(const QByteArray &bytes, QString *error)
 
 }  // namespace
 
+AnswersWindow::~AnswersWindow()
+{
+    // The comment box loses the focus as its children go, after this window's part is
+    // gone: its "editing finished" must not reach a window being destroyed.
+    if (comment_ != nullptr)
+        QObject::disconnect(comment_, nullptr, this, nullptr);
+}
+
 void AnswersWindow::warn(const QString &text)
 {
     toolkit::MessageBoxRequest request;
