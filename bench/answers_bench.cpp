@@ -2,6 +2,10 @@
 // own writers, against reading the same files' bytes raw:
 //     QT_QPA_PLATFORM=offscreen build-bench/bench/answers_bench
 // BM_ReadAgainstRaw times both in turn within each iteration and reports their ratio.
+// The window's three waits while a class works, each against a bare Qt window shown
+// and painted in the same iteration (its "over_bare" counter), on the class marked
+// whole by the teacher: opening, a refresh after one pupil's answers file changed, and
+// a refresh that finds nothing changed. The goal is 50 ms of work each ("ms" counter).
 
 #include "answers_export.h"
 #include "answers_window.h"
@@ -11,9 +15,12 @@
 #include "tasks_window/pupil_files.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -122,20 +129,116 @@ void BM_ReadAgainstRaw(benchmark::State &state)
 }
 BENCHMARK(BM_ReadAgainstRaw)->Unit(benchmark::kMillisecond);
 
-// What the teacher waits for: the folder read, the table filled and sized, and its first paint.
-void BM_OpenInWindow(benchmark::State &state)
+// The teacher's side: marks for every answer of the class, kept outside the class folder.
+lesson_answers::WindowSetup markedSetup()
 {
-    const QString &folder = classFolder();
-    lesson_answers::AnswersWindow window(material(), lesson_answers::WindowSetup{});
+    static QTemporaryDir teacher;
+    static const bool marked = [] {
+        lesson_answers::MarkBook book = lesson_answers::MarkBook::open(teacher.filePath(QStringLiteral("marks")), classFolder());
+        const lesson_answers::ClassAnswers read = lesson_answers::readClassFolder(classFolder(), material());
+        for (const lesson_answers::PupilRow &row : read.rows) {
+            for (int task = 1; task <= material().taskCount(); ++task) {
+                if (const lesson_answers::Answer *answer = row.answer(task))
+                    book.set(row.pupil, task, {lesson_answers::Mark::Right, {}, lesson_answers::answerDigest(answer->text)});
+            }
+        }
+        return true;
+    }();
+    lesson_answers::WindowSetup setup;
+    setup.markStore = marked ? teacher.filePath(QStringLiteral("marks")) : QString();
+    return setup;
+}
+
+// The reference: a bare Qt window made, shown, painted once and closed.
+void bareWindow()
+{
+    QMainWindow window;
+    auto *label = new QLabel(QStringLiteral("Отговори на класа"), &window);
+    window.setCentralWidget(label);
     window.resize(1200, 800);
     window.show();
     QCoreApplication::processEvents();
+}
+
+// Times operation and the bare window in turn, after prepare (not timed), and reports
+// the operation's mean time and its ratio to the bare window.
+template <typename Prepare, typename Operation>
+void againstBareWindow(benchmark::State &state, Prepare prepare, Operation operation)
+{
+    qint64 bare = 0;
+    qint64 timed = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
-        window.openFolder(folder);
+        prepare();
+        timer.start();
+        operation();
+        QCoreApplication::processEvents();
+        timed += timer.nsecsElapsed();
+        timer.start();
+        bareWindow();
+        bare += timer.nsecsElapsed();
+    }
+    state.counters["ms"] = static_cast<double>(timed) / 1e6 / static_cast<double>(state.iterations());
+    state.counters["over_bare"] = static_cast<double>(timed) / static_cast<double>(bare);
+}
+
+struct ShownWindow {
+    lesson_answers::AnswersWindow window{material(), markedSetup()};
+    ShownWindow()
+    {
+        window.resize(1200, 800);
+        window.show();
+        window.openFolder(classFolder());
         QCoreApplication::processEvents();
     }
+};
+
+// What the teacher waits for: the folder read, the table filled and sized, and its first paint.
+void BM_OpenInWindow(benchmark::State &state)
+{
+    ShownWindow shown;
+    againstBareWindow(state, [] {}, [&shown] { shown.window.openFolder(classFolder()); });
 }
 BENCHMARK(BM_OpenInWindow)->Unit(benchmark::kMillisecond);
+
+// A pupil hands in an answer between two ticks: that folder alone is read again.
+void BM_RefreshOneChanged(benchmark::State &state)
+{
+    ShownWindow shown;
+    const QString answers = classFolder() + QStringLiteral("/Ученик 7/") + tasks_window::answersFileName(lesson());
+    int n = 0;
+    againstBareWindow(
+        state,
+        [&] {
+            // The same bytes under a new time: the row is read and replaced as if it changed.
+            QFile file(answers);
+            if (file.open(QIODevice::ReadWrite))
+                file.setFileTime(QDateTime::currentDateTime().addSecs(++n), QFileDevice::FileModificationTime);
+        },
+        [&shown] { shown.window.refreshTick(); });
+}
+BENCHMARK(BM_RefreshOneChanged)->Unit(benchmark::kMillisecond);
+
+// The tick that finds nothing changed: every folder listed and each file's status compared, nothing read.
+void BM_RefreshNothingChanged(benchmark::State &state)
+{
+    ShownWindow shown;
+    againstBareWindow(state, [] {}, [&shown] { shown.window.refreshTick(); });
+}
+BENCHMARK(BM_RefreshNothingChanged)->Unit(benchmark::kMillisecond);
+
+// The file side of that tick alone: the class folder read again with a warm cache.
+void BM_ReadAgainNothingChanged(benchmark::State &state)
+{
+    lesson_answers::ReadCache cache;
+    lesson_answers::readClassFolder(classFolder(), material(), {}, &cache);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lesson_answers::readClassFolder(classFolder(), material(), {}, &cache).rows.size());
+        if (cache.changed)
+            state.SkipWithError("a reading with nothing changed found a change");
+    }
+}
+BENCHMARK(BM_ReadAgainNothingChanged)->Unit(benchmark::kMillisecond);
 
 void BM_CsvBytes(benchmark::State &state)
 {

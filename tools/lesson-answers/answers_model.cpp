@@ -38,7 +38,7 @@ Mark shownMark(const PupilRow &row, int task, const MarkBook *marks, bool *confi
     const TeacherMark *given = marks != nullptr ? marks->find(row.pupil, task) : nullptr;
     // A mark given to an earlier answer does not pass to a changed one.
     const bool teachers = given != nullptr && given->mark &&
-                          given->answer == (answer != nullptr ? answerDigest(answer->text) : QString());
+                          given->answer == (answer != nullptr ? row.digest(task) : QString());
     if (confirmed != nullptr)
         *confirmed = teachers;
     return teachers ? *given->mark : row.proposal(task).mark;
@@ -51,7 +51,90 @@ void AnswersModel::setAnswers(ClassAnswers answers)
     beginResetModel();
     answers_ = std::move(answers);
     tasks_ = answers_.tasks();
+    // The views draw every row after a reset; the states are what they will show.
+    states_.clear();
+    for (const PupilRow &row : answers_.rows)
+        states_.push_back(pupilState(row, now_));
     endResetModel();
+}
+
+namespace {
+
+// Whether a row read again shows the same: the same answers by text and time, notes, lock and times.
+bool sameRow(const PupilRow &a, const PupilRow &b)
+{
+    if (a.written != b.written || a.lockTouched != b.lockTouched || a.lockSince != b.lockSince || a.notes != b.notes ||
+        a.owner != b.owner || a.answers.size() != b.answers.size())
+        return false;
+    for (std::size_t t = 0; t < a.answers.size(); ++t) {
+        if (a.answers[t].size() != b.answers[t].size())
+            return false;
+        for (std::size_t k = 0; k < a.answers[t].size(); ++k) {
+            if (a.answers[t][k].text != b.answers[t][k].text || a.answers[t][k].written != b.answers[t][k].written)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AnswersModel::updateAnswers(ClassAnswers answers)
+{
+    const auto samePupils = [&] {
+        if (answers.rows.size() != answers_.rows.size())
+            return false;
+        for (std::size_t r = 0; r < answers.rows.size(); ++r) {
+            if (answers.rows[r].pupil != answers_.rows[r].pupil)
+                return false;
+        }
+        return true;
+    };
+    if (answers.tasks() != tasks_ || !samePupils()) {
+        setAnswers(std::move(answers));
+        return false;
+    }
+    // Only the rows that changed are drawn again: a class of thirty repainted whole at
+    // every tick would cost more than reading what changed.
+    std::vector<int> changed;
+    for (std::size_t r = 0; r < answers.rows.size(); ++r) {
+        if (!sameRow(answers.rows[r], answers_.rows[r]))
+            changed.push_back(static_cast<int>(r));
+    }
+    answers_ = std::move(answers);
+    for (const int row : changed)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    // A task's share in its header's tooltip counts every pupil.
+    if (!changed.empty())
+        emit headerDataChanged(Qt::Horizontal, kFirstTaskColumn, columnCount() - 1);
+    return true;
+}
+
+void AnswersModel::setNow(const QDateTime &now)
+{
+    now_ = now;
+    // Only a row whose state reads otherwise now is drawn again.
+    states_.resize(answers_.rows.size());
+    for (std::size_t r = 0; r < answers_.rows.size(); ++r) {
+        QString state = pupilState(answers_.rows[r], now_);
+        if (state != states_[r]) {
+            states_[r] = std::move(state);
+            const QModelIndex cell = index(static_cast<int>(r), kWrittenColumn);
+            emit dataChanged(cell, cell);
+        }
+    }
+}
+
+QString pupilState(const PupilRow &row, const QDateTime &now)
+{
+    if (workingNow(row, now)) {
+        return row.lockSince.isValid() ? QStringLiteral("работи сега (от %1)").arg(row.lockSince.toString(QStringLiteral("HH:mm")))
+                                       : QStringLiteral("работи сега");
+    }
+    // A folder that could not be read, or a link, has no tasks to have started.
+    if (!row.answers.empty() && neverStarted(row))
+        return QStringLiteral("не е започнал");
+    return formatTime(row.written);
 }
 
 void AnswersModel::setMarks(const MarkBook *marks)
@@ -110,6 +193,9 @@ int AnswersModel::columnCount(const QModelIndex &parent) const
 
 QVariant AnswersModel::data(const QModelIndex &index, int role) const
 {
+    if (index.isValid() && index.row() < rowCount() &&
+        (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole))
+        return accessibleData(index, role);
     if (!index.isValid() || index.row() >= rowCount() ||
         (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != kMarkRole && role != kConfirmedRole))
         return {};
@@ -123,7 +209,7 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
     case kOwnerColumn:
         return tip ? QVariant() : QVariant(visibleName(row.owner));
     case kWrittenColumn:
-        return tip ? QVariant() : QVariant(formatTime(row.written));
+        return tip ? QVariant() : QVariant(pupilState(row, now_));
     case kNotesColumn:
         return tip ? plainToolTip(notesOf(row, QStringLiteral("\n"))) : notesOf(row, QStringLiteral(" "));
     default:
@@ -173,8 +259,45 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
     return plainToolTip(lines.join(QLatin1Char('\n')));
 }
 
+// A screen reader reading the table cell by cell hears whose cell and which task it
+// is before what is in it; the description holds what the tooltip says, unescaped.
+QVariant AnswersModel::accessibleData(const QModelIndex &index, int role) const
+{
+    const PupilRow &row = answers_.rows[static_cast<std::size_t>(index.row())];
+    const QString shown = data(index, Qt::DisplayRole).toString();
+    if (index.column() < kFirstTaskColumn || index.column() == scoreColumn()) {
+        if (role == Qt::AccessibleDescriptionRole)
+            return index.column() == scoreColumn() ? data(index, Qt::ToolTipRole) : QVariant();
+        const QString header = headerData(index.column(), Qt::Horizontal).toString();
+        return index.column() == kPupilColumn ? QStringLiteral("%1: %2").arg(header, shown)
+                                              : QStringLiteral("%1, %2: %3").arg(row.name(), header, shown);
+    }
+    const int task = taskOf(index.column());
+    if (role == Qt::AccessibleDescriptionRole) {
+        QTextDocument tip;
+        tip.setHtml(data(index, Qt::ToolTipRole).toString());
+        return Qt::mightBeRichText(data(index, Qt::ToolTipRole).toString()) ? tip.toPlainText()
+                                                                            : data(index, Qt::ToolTipRole).toString();
+    }
+    const Answer *answer = row.answer(task);
+    if (answer == nullptr)
+        return QStringLiteral("%1, задача %2: няма отговор").arg(row.name()).arg(task);
+    bool confirmed = false;
+    const Mark mark = shownMark(row, task, marks_, &confirmed);
+    return QStringLiteral("%1, задача %2: %3 %4; отговор: %5")
+        .arg(row.name())
+        .arg(task)
+        .arg(confirmed ? QStringLiteral("оценка") : QStringLiteral("предложено"), markName(mark), answerStart(answer->text));
+}
+
 QVariant AnswersModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::AccessibleTextRole) {
+        if (orientation == Qt::Vertical && section >= 0 && section < rowCount())
+            return QStringLiteral("Ученик %1: %2").arg(section + 1).arg(answers_.rows[static_cast<std::size_t>(section)].name());
+        if (orientation == Qt::Horizontal)
+            return headerData(section, orientation, Qt::DisplayRole);
+    }
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == scoreColumn()) {

@@ -11,7 +11,8 @@ namespace lesson_answers {
 // owner, when the answers were last written and the notes, then a column per task
 // shown (ClassAnswers::tasks), and last the pupil's score (class_scores.h). A cell shows the answer's mark and its start: the
 // teacher's mark as a sign, a proposed one in brackets ("(✓) 1. Стрелката…"); its
-// tooltip says the mark, the comment, the file and its time. Tooltips are escaped:
+// tooltip says the mark, the comment, the file and its time. For a screen reader each
+// cell's accessible text names its pupil and task, as a row read alone must. Tooltips are escaped:
 // Qt would take a name like "<img …>" as markup. A task's header tooltip tells the
 // share of the class right.
 class AnswersModel final : public QAbstractTableModel {
@@ -26,6 +27,12 @@ public:
     explicit AnswersModel(QObject *parent = nullptr);
 
     void setAnswers(ClassAnswers answers);
+    // The same class read again: when the pupils and tasks are the same, the rows are
+    // replaced in place, so the views keep their current cell, selection and scrolling;
+    // otherwise the model is reset. Says whether it was done in place.
+    bool updateAnswers(ClassAnswers answers);
+    // The time "working now" is judged at; the "Записан" column shows it.
+    void setNow(const QDateTime &now);
     const ClassAnswers &answers() const { return answers_; }
     // The teacher's marks shown over the proposed ones; the book outlives the model's use of it.
     void setMarks(const MarkBook *marks);
@@ -46,12 +53,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    QVariant accessibleData(const QModelIndex &index, int role) const;
     QString notesOf(const PupilRow &row, const QString &separator) const;
 
     ClassAnswers answers_;
     std::vector<int> tasks_;  // answers_.tasks(), by column
     const MarkBook *marks_ = nullptr;
+    QDateTime now_ = QDateTime::currentDateTime();
+    std::vector<QString> states_;  // the "Записан" column as last told to the views, by row
 };
+
+// What the "Записан" column says of a pupil: "работи сега" while the lesson is open,
+// "не е започнал" before any answer, and else when the answers were last written.
+QString pupilState(const PupilRow &row, const QDateTime &now);
 
 // The mark a pupil's task shows: the teacher's, when given to the answer it stands
 // beside, or else the proposed one. confirmed tells which.

@@ -109,6 +109,8 @@ WindowSetup WindowSetup::forThisUser()
     if (list.open(QIODevice::ReadOnly))
         setup.choices.notPupils = notPupilsList(list.read(64 * 1024));
     setup.foldersFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/folders.json");
+    setup.notPupilsFile = list.fileName();
+    setup.classListStore = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/class-lists");
     return setup;
 }
 
@@ -128,7 +130,16 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
             return QFileDialog::getSaveFileName(parent, QStringLiteral("Запис на отговорите"), start, filter);
         };
     }
+    if (!setup_.askClassList) {
+        setup_.askClassList = [](QWidget *parent, const QString &start) {
+            return QFileDialog::getOpenFileName(parent, QStringLiteral("Списък на класа"), start,
+                                                QStringLiteral("Текст (*.txt);;Всички файлове (*)"));
+        };
+    }
     createMenus();
+    refresh_.setInterval(kRefreshInterval);
+    connect(&refresh_, &QTimer::timeout, this, &AnswersWindow::refreshTick);
+    refresh_.start();
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -144,6 +155,10 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     split->setObjectName(QStringLiteral("tableAndDetail"));
     table_ = new QTableView(split);
     toolkit::nameControl(table_, QStringLiteral("answersTable"), QStringLiteral("Отговори по ученици и задачи"));
+    table_->setAccessibleDescription(
+        QStringLiteral("Всеки ред е ученик, всяка колона след бележките е задача, последната е броят верни. "
+                       "Клетката казва ученика, задачата, оценката и началото на отговора."));
+    model_.setMarks(&marks_);
     table_->setModel(&model_);
     table_->installEventFilter(this);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -151,11 +166,18 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     table_->setWordWrap(false);
     // Tab walking 36 columns cell by cell kept the teacher in the table; arrows move there.
     table_->setTabKeyNavigation(false);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A row is one line (no word wrap), so its height comes from the font: measuring
+    // every cell of every row at each change cost most of opening a class.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     // The detail only shows what is chosen and changes nothing, so following the
     // current cell, keys included, is safe.
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { showDetail(current); });
+            [this](const QModelIndex &current) {
+                // A refresh puts the teacher back on the same cell itself, a comment being written kept.
+                if (!refreshing_)
+                    showDetail(current);
+            });
     split->addWidget(table_);
     split->addWidget(createDetail());
     split->setStretchFactor(0, 3);
@@ -196,6 +218,8 @@ void AnswersWindow::createMenus()
     byShareAction_ = toolkit::addEntry(view, QStringLiteral("mnu_SortByShare"), QStringLiteral("Задачите по дял верни"));
     byShareAction_->setCheckable(true);
     connect(byShareAction_, &QAction::toggled, this, &AnswersWindow::sortTasksByShare);
+    createLiveMenus(file, view);
+    file->addSeparator();
     QAction *quit = toolkit::addEntry(file, QStringLiteral("mnu_Quit"), QStringLiteral("Изход"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -267,10 +291,14 @@ QWidget *AnswersWindow::createDetail()
 
 void AnswersWindow::openFolder(const QString &folder)
 {
-    read_ = readClassFolder(folder, material_, setup_.choices);
+    // Opening reads every file afresh; the refresh ticks after it read only what changed.
+    cache_ = {};
+    setup_.choices.classList = keptClassList(folder);
+    read_ = readClassFolder(folder, material_, setup_.choices, &cache_);
+    // The model reads the book through its pointer (set once) and is reset by showTasks.
     marks_ = MarkBook::open(setup_.markStore, folder);
-    model_.setMarks(&marks_);
     showTasks();
+    model_.setNow(QDateTime::currentDateTime());
     const ClassAnswers &read = model_.answers();
     setWindowTitle(QStringLiteral("Отговори на класа – ") + visibleName(QDir::toNativeSeparators(folder)));
     classNote_->setText(read.problem);

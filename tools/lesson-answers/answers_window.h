@@ -5,6 +5,8 @@
 #include "mark_book.h"
 
 #include <QMainWindow>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -12,6 +14,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
@@ -30,6 +33,12 @@ struct WindowSetup {
     // where to start; empty when the teacher cancels. Unset, the toolkit's own.
     std::function<QString(QWidget *parent, const QString &start)> askFolder;
     std::function<QString(QWidget *parent, const QString &start, const QString &filter)> askExportFile;
+    // The teacher's list of folders that are no pupil's (one name a line); empty keeps none.
+    QString notPupilsFile;
+    // Where each class folder's class list is kept, a copy of the file the teacher chose;
+    // empty keeps none. The dialog asking for that file; unset, the toolkit's own.
+    QString classListStore;
+    std::function<QString(QWidget *parent, const QString &start)> askClassList;
 
     // The teacher's data folder, the computer's class configuration, the login
     // running the tool and root, the folder names listed in the data folder's
@@ -52,6 +61,7 @@ class AnswersWindow final : public QMainWindow {
 
 public:
     AnswersWindow(const LessonMaterial &material, WindowSetup setup, QWidget *parent = nullptr);
+    ~AnswersWindow() override;
 
     // The commands of the window, for its menu, main and the tests.
     void openFolder(const QString &folder);  // reads it afresh; a folder that cannot be read is said in the window
@@ -64,6 +74,24 @@ public:
     // The task columns by the share of the class right, lowest first (ties by task
     // number), or in reading order. The order follows the marks as they are given.
     void sortTasksByShare(bool byShare);
+
+    // How often the class folder is looked at again while the window is open: a
+    // share may not tell of changes, so it is polled.
+    static constexpr std::chrono::milliseconds kRefreshInterval{3000};
+    // The refresh timer's tick: the class folder looked at again, only changed files
+    // read; the teacher's current cell, selection, scrolling and marks stay.
+    void refreshTick();
+
+    // The current row's folder is no pupil's: it joins the teacher's not-pupils list
+    // and leaves the table. putBack takes a name off that list. Both say why when the
+    // list cannot be written, and change nothing then.
+    bool excludeCurrent();
+    bool putBack(QString folderName);
+    // Reads a class list (a plain text file of logins or names, one a line), keeps a
+    // copy for the open class folder in the teacher's data folder and shows the pupils
+    // who never started. Bad input is said in a message and changes nothing.
+    bool useClassList(const QString &path);
+    void chooseClassList();
 
     // Marking the current cell's answer, as the keys and buttons do: the teacher's
     // mark (none takes it back to the proposed one), the proposed one confirmed, a
@@ -100,6 +128,12 @@ private:
     void rememberFolder(const QString &key, const QString &folder);
     bool keepMark(int row, int task, const TeacherMark &mark);
     void moveDown();
+    void createLiveMenus(QMenu *file, QMenu *view);
+    void fillPutBackMenu();
+    bool writeNotPupils(const QStringList &names);
+    QString classListPath(const QString &classFolder) const;
+    QStringList keptClassList(const QString &classFolder) const;
+    void warn(const QString &text);
 
     const LessonMaterial &material_;
     WindowSetup setup_;
@@ -108,6 +142,10 @@ private:
     ClassAnswers read_;  // as read, every task; the model shows the tasks chosen
     bool allTasks_ = false;
     bool byShare_ = false;
+    ReadCache cache_;   // what the last reading found, so a refresh opens only changed files
+    bool refreshing_ = false;  // while a refresh replaces the rows under the current cell
+    QTimer refresh_;
+    QMenu *putBackMenu_ = nullptr;
 
     QAction *exportCsv_ = nullptr;
     QAction *exportPdf_ = nullptr;
