@@ -25,15 +25,9 @@
 
 namespace {
 
-// The demo configuration with the first point and every task as long as a configuration
-// allows (a level 2 task's time counts tenfold), so none runs out during a measurement.
-QString longPointAndTasks()
-{
-    QString extra = QStringLiteral("\npoint 1 = 32767\n");
-    for (int n = 1; n <= 33; ++n)
-        extra += QStringLiteral("task %1 = level 2, hint 30, time 32767\n").arg(n);
-    return extra;
-}
+// The demo configuration with the first point as long as a configuration allows (some
+// million seconds), so it never runs out during a measurement.
+const QString kLongFirstPoint = QStringLiteral("\npoint 1 = 32767\n");
 
 // The lesson as main starts it, on that configuration.
 lesson_window::LessonProgram &program()
@@ -61,7 +55,9 @@ tasks_window::Urok_n &tasksWindowCounting()
     lesson_window::Urok &urok = program().window();
     if (urok.isVisible())
         urok.mnu_Wyprosi_Click();
-    return *urok.tasksWindow();
+    tasks_window::Urok_n &tasks = *urok.tasksWindow();
+    tasks.session().setUpRemainingTime(1e9);  // the task never runs out
+    return tasks;
 }
 
 // Wake-ups of the event loop while it runs for this long.
@@ -276,7 +272,7 @@ int instructions()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const DemoLessonFolder folder(longPointAndTasks());
+    const DemoLessonFolder folder(kLongFirstPoint);
     if (!folder.ready())
         return 1;
     if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0)

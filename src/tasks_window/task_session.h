@@ -176,8 +176,8 @@ public:
     // The task file MakeTaskFileName named last.
     const QString &taskFileName() const { return taskFileName_; }
 
-    // Set-up for tests only: the countdown at a given second, which the ticks would take
-    // minutes to reach. The lesson never calls it.
+    // Set-up for tests and benchmarks only: the countdown at a given second, which the ticks
+    // would take minutes to reach. The lesson never calls it.
     void setUpRemainingTime(double seconds) { remainingTime_ = seconds; }
 
     static const QString kHintHeading;
