@@ -12,12 +12,13 @@
 // holding the demo configuration made as the teacher's tool makes it.
 class DemoLessonFolder {
 public:
-    DemoLessonFolder()
+    // Lines of extra, appended to the demo profile, win over its own.
+    explicit DemoLessonFolder(const QString &extra = QString())
     {
         QDir::setCurrent(folder_.path());
         QFile demo(QStringLiteral(LESSON_DEMO_PROFILE));
         const auto parsed = demo.open(QIODevice::ReadOnly)
-                                ? lesson_profile::parseProfile(QString::fromUtf8(demo.readAll()))
+                                ? lesson_profile::parseProfile(QString::fromUtf8(demo.readAll()) + extra)
                                 : lesson_profile::ParseResult{};
         if (!parsed.records)
             return;

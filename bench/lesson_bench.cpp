@@ -25,8 +25,11 @@
 
 namespace {
 
-// The lesson as main starts it, on a configuration whose points and tasks last long
-// enough never to run out during a measurement.
+// The demo configuration with the first point as long as a configuration allows (some
+// million seconds), so it never runs out during a measurement.
+const QString kLongFirstPoint = QStringLiteral("\npoint 1 = 32767\n");
+
+// The lesson as main starts it, on that configuration.
 lesson_window::LessonProgram &program()
 {
     static lesson_window::LessonProgram *lesson = new lesson_window::LessonProgram;
@@ -44,8 +47,6 @@ lesson_window::Urok &lessonWindow()
 
 void choosePoint(lesson_window::Urok &urok)
 {
-    urok.clock().PointSeconds[1] = 1000000;
-    urok.clock().PointDone[1] = 0;
     urok.findChild<toolkit::ChoiceList *>(QStringLiteral("List_Ur(0)"))->choose(0);
 }
 
@@ -54,8 +55,9 @@ tasks_window::Urok_n &tasksWindowCounting()
     lesson_window::Urok &urok = program().window();
     if (urok.isVisible())
         urok.mnu_Wyprosi_Click();
-    urok.taskSession().RemainingTime = 1e9;
-    return *urok.tasksWindow();
+    tasks_window::Urok_n &tasks = *urok.tasksWindow();
+    tasks.session().setUpRemainingTime(1e9);  // the task never runs out
+    return tasks;
 }
 
 // Wake-ups of the event loop while it runs for this long.
@@ -81,8 +83,8 @@ void prepare(Counting what)
 {
     switch (what) {
     case Counting::Nothing: {
+        // As at start-up: nothing counts only until a point is chosen, so this case runs first.
         lesson_window::Urok &urok = lessonWindow();
-        urok.clock().PointSeconds[0] = 0;  // as at start-up: no point chosen
         urok.Timer1_Timer();  // lets a running timer see it has nothing to do
         break;
     }
@@ -98,7 +100,12 @@ void prepare(Counting what)
 
 void BM_WakeUpsPerSecond(benchmark::State &state)
 {
-    prepare(static_cast<Counting>(state.range(0)));
+    const auto what = static_cast<Counting>(state.range(0));
+    if (what == Counting::Nothing && lessonWindow().clock().chosenPoint() != 0) {
+        state.SkipWithError("a point has been chosen: the lesson counts until it ends");
+        return;
+    }
+    prepare(what);
     double total = 0;
     for (auto _ : state)
         total += wakeUpsInOneSecond();
@@ -107,18 +114,43 @@ void BM_WakeUpsPerSecond(benchmark::State &state)
 BENCHMARK(BM_WakeUpsPerSecond)->ArgName("nothing0_point1_task2")->DenseRange(0, 2)->Iterations(3)
     ->Unit(benchmark::kSecond)->UseRealTime();
 
-// Ticks 1 to 9 of a second: the count goes up and nothing else happens.
-void lessonTickWithoutStep(lesson_window::Urok &urok)
+// Whether the lesson's next tick is the tenth, which takes the point's second.
+bool nextTickIsASecond(const lesson_window::Urok &urok) { return (urok.clock().tickCount() + 1) % 10 == 0; }
+
+// Lesson ticks left out of the measurement: Google Benchmark's timing is paused (state),
+// or callgrind's collection is off (no state).
+template <typename Ticks>
+void unmeasured(benchmark::State *state, Ticks ticks)
 {
-    if ((urok.clock().TickCount + 1) % 10 == 0)
-        ++urok.clock().TickCount;
+    if (state != nullptr)
+        state->PauseTiming();
+    else
+        CALLGRIND_TOGGLE_COLLECT;
+    ticks();
+    if (state != nullptr)
+        state->ResumeTiming();
+    else
+        CALLGRIND_TOGGLE_COLLECT;
+}
+
+// Ticks 1 to 9 of a second: the count goes up and nothing else happens. The tenth is run unmeasured.
+void lessonTickWithoutStep(lesson_window::Urok &urok, benchmark::State *state)
+{
+    if (nextTickIsASecond(urok))
+        unmeasured(state, [&urok] { urok.Timer1_Timer(); });
     urok.Timer1_Timer();
 }
 
-// The tenth tick: the point's second, then the ribbon drawn anew on the screen.
-void oneSecondStepRedrawn(lesson_window::Urok &urok)
+// The tenth tick: the point's second, then the ribbon drawn anew on the screen. The nine
+// before it are run unmeasured.
+void oneSecondStepRedrawn(lesson_window::Urok &urok, benchmark::State *state)
 {
-    urok.clock().TickCount = 9;
+    if (!nextTickIsASecond(urok)) {
+        unmeasured(state, [&urok] {
+            while (!nextTickIsASecond(urok))
+                urok.Timer1_Timer();
+        });
+    }
     urok.Timer1_Timer();
     QCoreApplication::processEvents();
 }
@@ -134,7 +166,7 @@ void BM_LessonTickWithoutStep(benchmark::State &state)
     prepare(Counting::Point);
     lesson_window::Urok &urok = lessonWindow();
     for (auto _ : state)
-        lessonTickWithoutStep(urok);
+        lessonTickWithoutStep(urok, &state);
 }
 BENCHMARK(BM_LessonTickWithoutStep);
 
@@ -143,7 +175,7 @@ void BM_OneSecondStepRedrawn(benchmark::State &state)
     prepare(Counting::Point);
     lesson_window::Urok &urok = lessonWindow();
     for (auto _ : state)
-        oneSecondStepRedrawn(urok);
+        oneSecondStepRedrawn(urok, &state);
 }
 BENCHMARK(BM_OneSecondStepRedrawn)->Unit(benchmark::kMicrosecond);
 
@@ -152,7 +184,6 @@ void BM_TaskClockTick(benchmark::State &state)
     tasks_window::Urok_n &tasks = tasksWindowCounting();
     for (auto _ : state)
         taskClockTick(tasks);
-    prepare(Counting::Nothing);
 }
 BENCHMARK(BM_TaskClockTick)->Unit(benchmark::kMicrosecond);
 
@@ -226,8 +257,8 @@ int instructions()
 {
     prepare(Counting::Point);
     lesson_window::Urok &urok = lessonWindow();
-    countInstructions("lesson tick without a step", 1000, [&urok](int) { lessonTickWithoutStep(urok); });
-    countInstructions("one-second step with the ribbon redrawn", 100, [&urok](int) { oneSecondStepRedrawn(urok); });
+    countInstructions("lesson tick without a step", 1000, [&urok](int) { lessonTickWithoutStep(urok, nullptr); });
+    countInstructions("one-second step with the ribbon redrawn", 100, [&urok](int) { oneSecondStepRedrawn(urok, nullptr); });
     BareLoop bare(urok);
     countInstructions("layout pass", 100, [&urok](int i) { layoutPass(urok, i); });
     countInstructions("bare setGeometry loop", 100, [&bare](int i) { bare.pass(i); });
@@ -241,7 +272,7 @@ int instructions()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const DemoLessonFolder folder;
+    const DemoLessonFolder folder(kLongFirstPoint);
     if (!folder.ready())
         return 1;
     if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0)

@@ -8,26 +8,26 @@
 namespace lesson_window {
 
 PlanClock::PlanClock(const content::Lesson &lesson, const LayoutTable &layout, PlanClockListener &listener)
-    : PointCount(std::min(lesson.Plan_Urok.count() - 1, kMaxPoints)), lesson_(lesson), layout_(layout),
-      listener_(listener)
+    : lesson_(lesson), layout_(layout), listener_(listener),
+      pointCount_(std::min(lesson.Plan_Urok.count() - 1, kMaxPoints))
 {
 }
 
 void PlanClock::loadPoints(double clientWidth)
 {
     // Reading times of the plan points.
-    PointSeconds[0] = 0;
-    for (int p = 1; p <= PointCount; ++p) {
-        PointDone[p] = 0;
-        PointSeconds[p] = readingTime(p);
+    pointSeconds_[0] = 0;
+    for (int p = 1; p <= pointCount_; ++p) {
+        pointDone_[p] = 0;
+        pointSeconds_[p] = readingTime(p);
     }
-    PointDone[0] = PointCount;
+    pointDone_[0] = pointCount_;
     // The locks and bars as the lesson's switches start them.
     tasksLocked_ = switchOff(content::Switch::TasksAfterEachPoint);
     planListLocked_ = switchOff(content::Switch::Material);
     pointBarsShown_ = !switchOff(content::Switch::PointRibbon);
     // The point ribbon is set up when a point is first chosen.
-    PreparePlanRibbon(ribbons, layout_, clientWidth, PointCount);
+    PreparePlanRibbon(ribbons_, layout_, clientWidth, pointCount_);
 }
 
 bool PlanClock::ShowPlanPoint(int row, double clientHeight)
@@ -36,12 +36,12 @@ bool PlanClock::ShowPlanPoint(int row, double clientHeight)
         return false;
     chosenRow_ = row;
     const int k = std::min(row + 1, kMaxPoints);
-    PointSeconds[0] = k;
-    if (PointDone[k] == 0) {
-        const int budget = switchOff(content::Switch::ResumeUnfinishedPoint) ? readingTime(k) : PointSeconds[k];
-        PointSeconds[k] = budget;
-        PointBudget = budget;
-        ResetPointRibbon(ribbons, layout_, clientHeight, PointBudget);
+    pointSeconds_[0] = k;
+    if (pointDone_[k] == 0) {
+        const int budget = switchOff(content::Switch::ResumeUnfinishedPoint) ? readingTime(k) : pointSeconds_[k];
+        pointSeconds_[k] = budget;
+        pointBudget_ = budget;
+        ResetPointRibbon(ribbons_, layout_, clientHeight, pointBudget_);
     }
     if (switchOff(content::Switch::PlanOpenWhileReading))
         planListLocked_ = true;
@@ -51,21 +51,21 @@ bool PlanClock::ShowPlanPoint(int row, double clientHeight)
 
 bool PlanClock::Timer1_Timer()
 {
-    ++TickCount;
-    const bool second = TickCount % 10 == 0;
+    ++tickCount_;
+    const bool second = tickCount_ % 10 == 0;
     if (second)
         TimeStep();
     // Nothing left to count: the timer sleeps, anchored at this tick.
     if (timerAwake_ && !lessonTickHasWork()) {
         timerAwake_ = false;
-        clockOrigin_ = platform::steadyMilliseconds() - kTickMs * TickCount;
+        clockOrigin_ = platform::steadyMilliseconds() - kTickMs * tickCount_;
     }
     return second;
 }
 
 int PlanClock::chosenRowPoint() const
 {
-    if (PointSeconds[0] == 0)
+    if (pointSeconds_[0] == 0)
         return 0;
     const int p = chosenRow_ + 1;
     return p >= 1 && p <= kMaxPoints ? p : 0;
@@ -76,7 +76,7 @@ bool PlanClock::lessonTickHasWork() const
     const int p = chosenRowPoint();
     if (p == 0)
         return false;
-    if (PointSeconds[p] > 0 || PointDone[p] == 0)
+    if (pointSeconds_[p] > 0 || pointDone_[p] == 0)
         return true;
     return pointBarsShown_ || planListLocked_;
 }
@@ -84,7 +84,7 @@ bool PlanClock::lessonTickHasWork() const
 void PlanClock::startLessonClock()
 {
     clockRunning_ = true;
-    clockOrigin_ = platform::steadyMilliseconds() - kTickMs * TickCount;
+    clockOrigin_ = platform::steadyMilliseconds() - kTickMs * tickCount_;
     timerAwake_ = lessonTickHasWork();
     firstTickIn_ = kTickMs;
 }
@@ -102,11 +102,11 @@ void PlanClock::wakeLessonClock()
     const qint64 now = platform::steadyMilliseconds();
     const qint64 due = (now - clockOrigin_) / kTickMs;
     // The ticks slept through only counted; a handler driven by hand may be ahead of the clock.
-    if (due >= TickCount)
-        TickCount = static_cast<long>(due);
+    if (due >= tickCount_)
+        tickCount_ = static_cast<long>(due);
     else
-        clockOrigin_ = now - kTickMs * TickCount;
-    firstTickIn_ = static_cast<int>(clockOrigin_ + kTickMs * (TickCount + 1) - now);
+        clockOrigin_ = now - kTickMs * tickCount_;
+    firstTickIn_ = static_cast<int>(clockOrigin_ + kTickMs * (tickCount_ + 1) - now);
     timerAwake_ = true;
 }
 
@@ -115,10 +115,10 @@ void PlanClock::TimeStep()
     const int p = chosenRowPoint();
     if (p == 0)
         return;
-    if (PointSeconds[p] <= 0) {
+    if (pointSeconds_[p] <= 0) {
         // A point chosen without reading time is done at the next second, once,
         // instead of blocking the plan for ever.
-        if (PointDone[p] == 0)
+        if (pointDone_[p] == 0)
             finishPoint(p);
         StopPointRibbon();
         return;
@@ -127,20 +127,20 @@ void PlanClock::TimeStep()
         pointBarsShown_ = true;
         tasksLocked_ = true;
     }
-    PointSeconds[p] -= 1;
-    stepPointRibbon(ribbons);
+    pointSeconds_[p] -= 1;
+    stepPointRibbon(ribbons_);
     listener_.pointRibbonStepped();
-    if (PointSeconds[p] == 0)
+    if (pointSeconds_[p] == 0)
         finishPoint(p);
 }
 
 void PlanClock::finishPoint(int p)
 {
-    PointSeconds[p] = 0;
-    PointDone[p] = 1;
-    PointDone[0] -= 1;
+    pointSeconds_[p] = 0;
+    pointDone_[p] = 1;
+    pointDone_[0] -= 1;
     const bool tasksWereLocked = tasksLocked_;
-    if (PointDone[0] == 0)
+    if (pointDone_[0] == 0)
         tasksLocked_ = false;
     if (switchOn(content::Switch::TasksAfterEachPoint))
         tasksLocked_ = false;
@@ -165,18 +165,18 @@ void PlanClock::AdvancePlanRibbon()
     planRemainingShown_ = true;
     planDoneShown_ = true;
     planRibbonExplained_ = true;
-    if (!stepPlanRibbon(ribbons, PointCount))
+    if (!stepPlanRibbon(ribbons_, pointCount_))
         return;
-    if (ribbons.PlanRemainingWidth == 0)
+    if (ribbons_.PlanRemainingWidth == 0)
         planRemainingShown_ = false;
     listener_.planRibbonStepped();
 }
 
 void PlanClock::rescaleRibbons(QSizeF client)
 {
-    rescalePlanRibbon(ribbons, layout_, client.width(), PointCount);
+    rescalePlanRibbon(ribbons_, layout_, client.width(), pointCount_);
     if (hasPointRibbon())
-        rescalePointRibbon(ribbons, layout_, client.height(), PointBudget, PointSeconds[PointSeconds[0]]);
+        rescalePointRibbon(ribbons_, layout_, client.height(), pointBudget_, pointSeconds_[pointSeconds_[0]]);
 }
 
 int PlanClock::readingTime(int p) const

@@ -69,11 +69,11 @@ public:
     int firstTickIn() const { return firstTickIn_; }
 
     // The chosen point (1..), 0 before any choice.
-    int chosenPoint() const { return PointSeconds[0]; }
+    int chosenPoint() const { return pointSeconds_[0]; }
     // A point has been chosen, so the point ribbon has figures.
-    bool hasPointRibbon() const { return PointSeconds[0] >= 1 && PointSeconds[0] <= kMaxPoints; }
+    bool hasPointRibbon() const { return pointSeconds_[0] >= 1 && pointSeconds_[0] <= kMaxPoints; }
     // Plan points read to their end.
-    int pointsRead() const { return PointCount - PointDone[0]; }
+    int pointsRead() const { return pointCount_ - pointDone_[0]; }
     bool pointBarsShown() const { return pointBarsShown_; }
     bool planRemainingShown() const { return planRemainingShown_; }
     bool planDoneShown() const { return planDoneShown_; }
@@ -83,13 +83,16 @@ public:
     // "Задачи/Речник" waits for the plan.
     bool tasksLocked() const { return tasksLocked_; }
 
-    // The lesson's counters, open as the lesson's own variables are.
-    int PointCount = 0;
-    std::array<int, kMaxPoints + 1> PointSeconds{};  // 0: the chosen point; p: its seconds left
-    std::array<int, kMaxPoints + 1> PointDone{};     // 0: points still to read; p: 1 once read
-    int PointBudget = 0;                              // the chosen point's seconds when it started
-    long TickCount = 0;
-    RibbonGeometry ribbons;
+    // The lesson's counters: PointCount, PointSeconds(p), PointDone(p), PointBudget, TickCount.
+    int pointCount() const { return pointCount_; }
+    // p 0: the chosen point; p 1..: that point's seconds left.
+    int pointSeconds(int p) const { return pointSeconds_[p]; }
+    // p 0: points still to read; p 1..: 1 once that point has been read.
+    int pointDone(int p) const { return pointDone_[p]; }
+    // The chosen point's seconds when it started.
+    int pointBudget() const { return pointBudget_; }
+    long tickCount() const { return tickCount_; }
+    const RibbonGeometry &ribbons() const { return ribbons_; }
 
 private:
     // A point's time has run out: it is done and the plan ribbon moves on.
@@ -106,6 +109,12 @@ private:
     const content::Lesson &lesson_;
     const LayoutTable &layout_;
     PlanClockListener &listener_;
+    int pointCount_ = 0;
+    std::array<int, kMaxPoints + 1> pointSeconds_{};
+    std::array<int, kMaxPoints + 1> pointDone_{};
+    int pointBudget_ = 0;
+    long tickCount_ = 0;
+    RibbonGeometry ribbons_;
     int chosenRow_ = -1;
     bool pointBarsShown_ = true;
     bool planRemainingShown_ = true;
@@ -116,7 +125,7 @@ private:
     bool clockRunning_ = false;
     bool timerAwake_ = false;
     int firstTickIn_ = kTickMs;
-    qint64 clockOrigin_ = 0;  // steady-clock time at which TickCount was 0
+    qint64 clockOrigin_ = 0;  // steady-clock time at which tickCount_ was 0
 };
 
 }  // namespace lesson_window

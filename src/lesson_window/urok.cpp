@@ -326,7 +326,7 @@ void Urok::ApplyLessonSwitches()
 void Urok::FillPlanList()
 {
     int appended = 0;
-    for (int i = 1; i <= clock_.PointCount; ++i) {
+    for (int i = 1; i <= clock_.pointCount(); ++i) {
         const QString entry = lesson_.Plan_Urok.at(i);
         if (entry.size() >= 7) {
             lesson_.PlanOrderList.append(entry);

@@ -82,15 +82,10 @@ public:
     void ShowPlanPoint();
     // Lesson timer tick (every 100 ms); TimeStep runs once in ten ticks.
     void Timer1_Timer();
-    // The clock's handlers, each shown at once.
-    void TimeStep();
-    void StopPointRibbon();
-    void AdvancePlanRibbon();
     // The lesson's clock: running from start-up, stopped while the tasks window is open.
     bool lessonClockRunning() const { return clock_.lessonClockRunning(); }
     bool lessonTickHasWork() const { return clock_.lessonTickHasWork(); }
-    // The plan's reading time as this window shows it.
-    PlanClock &clock() { return clock_; }
+    // The plan's reading time as this window shows it; the window's handlers drive it.
     const PlanClock &clock() const { return clock_; }
     // "Информация за урока" entry k (1..9) and "Автори" entry k (1..3).
     void Sydyrv_pla_Click(int k);
@@ -108,7 +103,7 @@ public:
     // Whether the tasks window has been built: once the first frame is shown and the
     // event loop is idle, or sooner when something needs it.
     bool tasksWindowBuilt() const { return tasks_ != nullptr; }
-    tasks_window::TaskSession &taskSession() const { return *taskSession_; }
+    const tasks_window::TaskSession &taskSession() const { return *taskSession_; }
     const config::ConfigOutcome &configOutcome() const { return configOutcome_; }
     const LayoutTable &layoutTable() const { return layout_; }
     // This window's controls that keep their proportions in the layout table.

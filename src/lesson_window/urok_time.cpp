@@ -80,24 +80,6 @@ void Urok::onTimer1()
     Timer1_Timer();
 }
 
-void Urok::TimeStep()
-{
-    clock_.TimeStep();
-    showClock();
-}
-
-void Urok::StopPointRibbon()
-{
-    clock_.StopPointRibbon();
-    showClock();
-}
-
-void Urok::AdvancePlanRibbon()
-{
-    clock_.AdvancePlanRibbon();
-    showClock();
-}
-
 void Urok::startLessonClock()
 {
     clock_.startLessonClock();
@@ -133,7 +115,7 @@ void Urok::showClock()
         Label_U[1]->setAccessibleDescription(kPlanRibbonHint);
     }
     const int read = clock_.pointsRead();
-    const int count = clock_.PointCount;
+    const int count = clock_.pointCount();
     toolkit::setProgress(Label_U[1], read, count, QStringLiteral("прочетени %1 от %2 точки").arg(read).arg(count));
     List_Ur0->setEnabled(!clock_.planListLocked());
     followLessonClock();
@@ -160,10 +142,10 @@ void Urok::tasksUnlocked()
 
 void Urok::speakPointRibbon()
 {
-    const int left = std::max(clock_.PointSeconds[clock_.chosenPoint()], 0);
+    const int left = std::max(clock_.pointSeconds(clock_.chosenPoint()), 0);
     const QString text = left >= 60 ? QStringLiteral("остават %1 мин %2 с").arg(left / 60).arg(left % 60)
                                     : QStringLiteral("остават %1 с").arg(left);
-    toolkit::setProgress(Label_U[2], left, std::max(clock_.PointBudget, left), text);
+    toolkit::setProgress(Label_U[2], left, std::max(clock_.pointBudget(), left), text);
 }
 
 void Urok::announceContent()
@@ -175,7 +157,7 @@ void Urok::announceContent()
 
 void Urok::drawPointRibbon()
 {
-    const RibbonGeometry &ribbons = clock_.ribbons;
+    const RibbonGeometry &ribbons = clock_.ribbons();
     const QRectF remaining = toolkit::geometryTwips(Shape_Lenta[0]);
     setVertical(Shape_Lenta[0], remaining.top(), ribbons.PointRemainingHeight);
     setVertical(Shape_Lenta[1], ribbons.PointElapsedTop, ribbons.PointElapsedHeight);
@@ -183,7 +165,7 @@ void Urok::drawPointRibbon()
 
 void Urok::drawPlanRibbon()
 {
-    const RibbonGeometry &ribbons = clock_.ribbons;
+    const RibbonGeometry &ribbons = clock_.ribbons();
     setHorizontal(Shape_Lenta[2], ribbons.PlanRemainingLeft, ribbons.PlanRemainingWidth);
     const QRectF done = toolkit::geometryTwips(Shape_Lenta[3]);
     setHorizontal(Shape_Lenta[3], done.left(), ribbons.PlanDoneWidth);

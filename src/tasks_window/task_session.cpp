@@ -148,11 +148,11 @@ void TaskSession::List_Un0_Click(int row)
     for (int k = 0; k < lesson_.glos_All.count(); ++k) {
         if (lesson_.glos_All.at(k) == term) {
             showDefinition(lesson_.Glos.at(k));
-            CurrentTerm = k;
+            currentTerm_ = k;
         }
     }
-    PictureKind = 0;
-    ShowIllustration(CurrentTerm);
+    pictureKind_ = 0;
+    ShowIllustration(currentTerm_);
 }
 
 void TaskSession::showDefinition(const QString &text)
@@ -167,10 +167,10 @@ void TaskSession::List_Un1_Click(int row)
         return;
     chosenRow_ = row;
     // With no task on show there is nothing to leave, so nothing to ask.
-    const bool accepted = row + 1 == CurrentTask || !taskOnShow_ || ConfirmTaskChange() >= 1;
+    const bool accepted = row + 1 == currentTask_ || !taskOnShow_ || ConfirmTaskChange() >= 1;
     if (!accepted) {
         chooseTaskRow(0);
-        CurrentTask = 1;
+        currentTask_ = 1;
         lesson_.StateList.set(content::state::TaskMarker, QStringLiteral("1"));
     }
     // The choice may have moved while the pupil was asked.
@@ -183,7 +183,7 @@ int TaskSession::ConfirmTaskChange()
 {
     int d = 1;
     if (ask(2) == messages::kNo) {
-        d = CurrentTask < 1 ? 0 : CurrentTask - 1;
+        d = currentTask_ < 1 ? 0 : currentTask_ - 1;
         chooseTaskRow(d);
     }
     return d;
@@ -195,22 +195,22 @@ void TaskSession::ShowTask()
     if (numberAt(lesson_.Wremena[content::wremena::Levels], n) > 1 &&
         lesson_.ReadSwitch(content::Switch::DifficultyWarning) == 1 && ask(3) != messages::kYes) {
         if (taskOnShow_)
-            chooseTaskRow(CurrentTask - 1);
+            chooseTaskRow(currentTask_ - 1);
         else
             showNoTask();
         return;
     }
     // The countdown on show belongs to the task being left (or shown again).
     if (taskOnShow_)
-        keptTimes_[CurrentTask] = RemainingTime;
+        keptTimes_[currentTask_] = remainingTime_;
     taskOnShow_ = true;
-    lesson_.AnswerList.set(CurrentTask, answer_);
+    lesson_.AnswerList.set(currentTask_, answer_);
     answerStored();
     if (content::ReadNumber(lesson_.StateList.at(content::state::TaskMarker)) != n) {
         clearRemainingTime();
         startCountdown(n);
     }
-    CurrentTask = n;
+    currentTask_ = n;
     lesson_.StateList.set(content::state::TaskMarker, QString::number(n));
     statement_.clear();
     tell(TaskChange::Statement);
@@ -220,7 +220,7 @@ void TaskSession::ShowTask()
     hint_.clear();
     hintShown_ = false;
     tell(TaskChange::Hint);
-    PictureKind = 1;
+    pictureKind_ = 1;
     ShowIllustration(n);
     const int first = static_cast<int>(numberAt(lesson_.Redowe_L[1], n));
     const int solution = static_cast<int>(numberAt(lesson_.Redowe_L[2], n));
@@ -233,7 +233,7 @@ void TaskSession::ShowTask()
 void TaskSession::startCountdown(int n)
 {
     if (const auto kept = keptTimes_.find(n); kept != keptTimes_.end())
-        RemainingTime = kept->second;
+        remainingTime_ = kept->second;
     else
         SetTaskTimes(1);
 }
@@ -250,7 +250,7 @@ void TaskSession::showNoTask()
 
 void TaskSession::ShowIllustration(int k)
 {
-    shownPicture_ = content::LookUpPicture(lesson_.Spi_GR[PictureKind], k);
+    shownPicture_ = content::LookUpPicture(lesson_.Spi_GR[pictureKind_], k);
     tell(TaskChange::Picture);
 }
 
@@ -265,16 +265,16 @@ void TaskSession::Timer_n_Timer()
     if (n < 1 || solutionShown_)
         return;
     if (answerLocked_) {
-        RemainingTime = 0;
+        remainingTime_ = 0;
         clearRemainingTime();
         ShowHint();
         ShowSolution();
-    } else if (RemainingTime > 0) {
-        RemainingTime -= 0.1;
-        showRemainingTime(static_cast<int>(std::floor(RemainingTime)));
+    } else if (remainingTime_ > 0) {
+        remainingTime_ -= 0.1;
+        showRemainingTime(static_cast<int>(std::floor(remainingTime_)));
         SetTaskTimes(2);
         if (lesson_.ReadSwitch(content::Switch::HintsDuringWork) == 1 &&
-            config::HintDue(numberAt(lesson_.Wremena[content::wremena::AnswerTimes], n), RemainingTime, HintDelay)) {
+            config::HintDue(numberAt(lesson_.Wremena[content::wremena::AnswerTimes], n), remainingTime_, hintDelay_)) {
             ShowHint();
             lesson_.Wremena[content::wremena::HintDelays].set(n, QStringLiteral("0"));
         }
@@ -288,9 +288,9 @@ void TaskSession::SetTaskTimes(int mode)
     const int n = chosenTask();
     const double level = numberAt(lesson_.Wremena[content::wremena::Levels], n);
     if (mode == 1)
-        RemainingTime = config::CountdownSeconds(level, numberAt(lesson_.Wremena[content::wremena::AnswerTimes], n));
+        remainingTime_ = config::CountdownSeconds(level, numberAt(lesson_.Wremena[content::wremena::AnswerTimes], n));
     else if (mode == 2)
-        HintDelay = config::ScaledHintDelay(level, numberAt(lesson_.Wremena[content::wremena::HintDelays], n));
+        hintDelay_ = config::ScaledHintDelay(level, numberAt(lesson_.Wremena[content::wremena::HintDelays], n));
 }
 
 void TaskSession::ShowHint()
@@ -320,7 +320,7 @@ void TaskSession::ShowSolution()
     // A task without solution rows shows nothing, and the next tick tries again.
     solutionShown_ = !solution_.isEmpty();
     tell(TaskChange::Solution);
-    PictureKind = 2;
+    pictureKind_ = 2;
     ShowIllustration(n);
 }
 
@@ -371,7 +371,7 @@ void TaskSession::leaveTasks()
 
 void TaskSession::keepRemainingTime()
 {
-    lesson_.StateList.set(content::state::TaskTime, content::formatNumber(RemainingTime));
+    lesson_.StateList.set(content::state::TaskTime, content::formatNumber(remainingTime_));
 }
 
 int TaskSession::markChooserLine(const QString &text)
@@ -425,13 +425,13 @@ platform::WriteResult TaskSession::writeAnswersFile()
     return answersFile_.write(lesson_);
 }
 
-void TaskSession::MakeTaskFileName() { TaskFileName = taskFileName(lesson_.identifier(), chosenRow_ + 1); }
+void TaskSession::MakeTaskFileName() { taskFileName_ = tasks_window::taskFileName(lesson_.identifier(), chosenRow_ + 1); }
 
 int TaskSession::pictureToEnlarge() const
 {
     // A term's picture by the term last shown; a task's or its solution's by the task on show.
-    const int item = PictureKind == 0 ? CurrentTerm : chosenTask();
-    return content::LookUpPicture(lesson_.Spi_GR[PictureKind], item);
+    const int item = pictureKind_ == 0 ? currentTerm_ : chosenTask();
+    return content::LookUpPicture(lesson_.Spi_GR[pictureKind_], item);
 }
 
 const content::RegisterList &TaskSession::taskRows(int n) const

@@ -93,14 +93,14 @@ public:
     int ConfirmTaskChange();
     // Shows the chosen task: statement, picture, the answer stored for it, and its countdown.
     void ShowTask();
-    // Shows the picture of item k of the index list that PictureKind selects.
+    // Shows the picture of item k of the index list that pictureKind() selects.
     void ShowIllustration(int k);
     // One stored task row as it is shown: descrambled when the lesson stores its rows scrambled.
     QString Fn_Decrypt(const QString &text) const;
 
     // The task clock: every 100 ms while the tasks window is the working window.
     void Timer_n_Timer();
-    // Mode 1 sets RemainingTime, mode 2 HintDelay, for the chosen task.
+    // Mode 1 sets the remaining time, mode 2 the hint delay, for the chosen task.
     void SetTaskTimes(int mode);
     void ShowHint();
     void ShowSolution();
@@ -163,13 +163,22 @@ public:
     // The illustration on show (number in the picture table; 0 none).
     int shownPicture() const { return shownPicture_; }
 
-    // The lesson's state of the tasks.
-    double RemainingTime = 10;
-    double HintDelay = 0;
-    int PictureKind = 0;
-    int CurrentTerm = 0;
-    int CurrentTask = 1;
-    QString TaskFileName;
+    // The lesson's state of the tasks: RemainingTime, HintDelay, PictureKind, CurrentTerm,
+    // CurrentTask and TaskFileName.
+    // The chosen task's seconds left.
+    double remainingTime() const { return remainingTime_; }
+    // The seconds left at which the hint comes.
+    double hintDelay() const { return hintDelay_; }
+    // The index list ShowIllustration reads: 0 the terms', 1 the tasks', 2 the solutions'.
+    int pictureKind() const { return pictureKind_; }
+    int currentTerm() const { return currentTerm_; }
+    int currentTask() const { return currentTask_; }
+    // The task file MakeTaskFileName named last.
+    const QString &taskFileName() const { return taskFileName_; }
+
+    // Set-up for tests and benchmarks only: the countdown at a given second, which the ticks
+    // would take minutes to reach. The lesson never calls it.
+    void setUpRemainingTime(double seconds) { remainingTime_ = seconds; }
 
     static const QString kHintHeading;
     static const QString kNoSolutionAccess;
@@ -217,6 +226,12 @@ private:
     bool taskOnShow_ = false;  // a task's statement has been shown; refusals return to it
     std::optional<int> shownSeconds_;
     int shownPicture_ = 0;
+    double remainingTime_ = 10;
+    double hintDelay_ = 0;
+    int pictureKind_ = 0;
+    int currentTerm_ = 0;
+    int currentTask_ = 1;
+    QString taskFileName_;
     // Each task's time left when it was last on show: leaving a task, by another
     // choice or by going back to the lesson, must not give it its full time again.
     std::map<int, double> keptTimes_;

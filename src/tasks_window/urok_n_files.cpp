@@ -47,7 +47,7 @@ void Urok_n::mnu_ZapReshen_Click(int index)
 
 bool Urok_n::WriteTaskFile(int mode)
 {
-    const QString &name = session_.TaskFileName;
+    const QString &name = session_.taskFileName();
     // A second run of the lesson must not replace what the first one writes.
     if (session_.readOnly()) {
         askWithClockPaused(messages::taskFileReadOnly(name));

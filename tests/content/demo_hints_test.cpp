@@ -49,10 +49,10 @@ TEST(DemoProfile, EveryTaskOffersItsHintBeforeItsTimeIsUp)
         session.fillTaskList(labels);
         session.chooseTaskRow(t - 1);
         ASSERT_EQ(session.chosenRow(), t - 1);
-        ASSERT_GT(session.RemainingTime, 0);
+        ASSERT_GT(session.remainingTime(), 0);
         ASSERT_FALSE(session.answerLocked());
 
-        const int allowed = static_cast<int>(session.RemainingTime * 10);
+        const int allowed = static_cast<int>(session.remainingTime() * 10);
         int ticks = 0;
         while (!session.hintShown() && !session.answerLocked() && ticks <= allowed + 10) {
             session.Timer_n_Timer();

@@ -128,6 +128,13 @@ bool showActive(QWidget *window)
     return waitActive(window);
 }
 
+// Lesson timer ticks until the chosen point has this many seconds left (it must have more now).
+void tickUntilLeft(Urok &urok, int left)
+{
+    while (urok.clock().pointSeconds(urok.clock().chosenPoint()) > left)
+        urok.Timer1_Timer();
+}
+
 int caretLine(const QPlainTextEdit *box) { return box->textCursor().blockNumber(); }
 
 int firstTextLine(const QPlainTextEdit *box)
@@ -444,10 +451,10 @@ TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
     EXPECT_FALSE(taskBox(tasks(), 1)->toPlainText().isEmpty());
     ASSERT_TRUE(tabTo(taskList(tasks(), 1)));
     QTest::keyClick(taskList(tasks(), 1), Qt::Key_Down);
-    EXPECT_EQ(tasks().session().CurrentTask, 1);
+    EXPECT_EQ(tasks().session().currentTask(), 1);
     f.boxes->queueAnswer(QMessageBox::Yes);
     QTest::keyClick(taskList(tasks(), 1), Qt::Key_Return);
-    EXPECT_EQ(tasks().session().CurrentTask, 2);
+    EXPECT_EQ(tasks().session().currentTask(), 2);
 
     // The answer, and Tab leaves the box.
     QPlainTextEdit *answer = taskBox(tasks(), 0);
@@ -476,12 +483,12 @@ TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
     QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_EQ(menu, findControl<QMenu>(tasks(), QStringLiteral("zap_resheshenie")));
     pressKey(menu, u'с');
-    QFile saved(tasks().session().TaskFileName);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << tasks().session().TaskFileName.toStdString();
+    QFile saved(tasks().session().taskFileName());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << tasks().session().taskFileName().toStdString();
     const QByteArray bytes = saved.readAll();
     EXPECT_TRUE(bytes.contains("x+y"));
     EXPECT_FALSE(bytes.contains('\t'));
-    EXPECT_TRUE(AccessibleEvents::announced().contains(QStringLiteral("Записано в ") + tasks().session().TaskFileName));
+    EXPECT_TRUE(AccessibleEvents::announced().contains(QStringLiteral("Записано в ") + tasks().session().taskFileName()));
 
     // Back to the lesson, and out.
     pressKey(&tasks(), u'в', Qt::AltModifier);
@@ -550,19 +557,19 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
     // while the window is still becoming active.
     findControl<QTimer>(tasks(), QStringLiteral("Timer_n"))->stop();
     ASSERT_TRUE(waitActive(&tasks()));
-    tasks().session().RemainingTime = 61;
+    tasks().session().setUpRemainingTime(61);
     for (int i = 0; i < 6; ++i)
         tasks().Timer_n_Timer();
     EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->text(), QStringLiteral("60"));
     EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->accessibleName(), QStringLiteral("Оставащо време: 60 с"));
     EXPECT_EQ(AccessibleEvents::announced().count(QStringLiteral("Остават 60 секунди")), 1)
         << "said once";
-    tasks().session().RemainingTime = 10.5;
+    tasks().session().setUpRemainingTime(10.5);
     tasks().Timer_n_Timer();
     EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Остават 10 секунди"));
 
     const int stateChanges = AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)"));
-    tasks().session().RemainingTime = 0;
+    tasks().session().setUpRemainingTime(0);
     tasks().Timer_n_Timer();
     EXPECT_TRUE(taskBox(tasks(), 0)->isReadOnly());
     EXPECT_TRUE(AccessibleEvents::announced()
@@ -599,14 +606,14 @@ TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
         QString said;
     };
     for (const Case &c : {Case{42.35, QStringLiteral("Остават 42 секунди")}, Case{1.5, QStringLiteral("Остава 1 секунда")}}) {
-        tasks().session().RemainingTime = c.remaining;
+        tasks().session().setUpRemainingTime(c.remaining);
         tasks().Timer_n_Timer();
         QTest::keyClick(answer, Qt::Key_F2);
         EXPECT_EQ(AccessibleEvents::announced().constLast(), c.said);
         EXPECT_EQ(QApplication::focusWidget(), answer);
     }
 
-    tasks().session().RemainingTime = 0.05;  // the last tick floors below zero
+    tasks().session().setUpRemainingTime(0.05);  // the last tick floors below zero
     tasks().Timer_n_Timer();
     EXPECT_EQ(clock->text(), QStringLiteral("0"));
     EXPECT_FALSE(clock->accessibleName().contains(QLatin1Char('-')));
@@ -632,17 +639,18 @@ TEST_F(Keyboard, TheRibbonsSpeakAsProgressBars)
     EXPECT_EQ(point->role(), QAccessible::ProgressBar);
     EXPECT_EQ(plan->role(), QAccessible::ProgressBar);
     ASSERT_NE(point->valueInterface(), nullptr);
-    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), urok().clock().PointSeconds[1]);
+    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), urok().clock().pointSeconds(1));
     EXPECT_EQ(plan->text(QAccessible::Value), QStringLiteral("прочетени 0 от 3 точки"));
 
-    urok().clock().PointSeconds[1] = 201;
-    urok().TimeStep();
-    EXPECT_EQ(point->text(QAccessible::Value), QStringLiteral("остават 3 мин 20 с"));
-    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), 200);
+    ASSERT_GE(urok().clock().pointBudget(), 62);
+    tickUntilLeft(urok(), 61);
+    EXPECT_EQ(point->text(QAccessible::Value), QStringLiteral("остават 1 мин 1 с"));
+    EXPECT_EQ(point->valueInterface()->currentValue().toInt(), 61);
     EXPECT_GE(AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)")), 1);
+    tickUntilLeft(urok(), 59);
+    EXPECT_EQ(point->text(QAccessible::Value), QStringLiteral("остават 59 с"));
 
-    urok().clock().PointSeconds[1] = 1;
-    urok().TimeStep();
+    tickUntilLeft(urok(), 0);
     EXPECT_EQ(plan->text(QAccessible::Value), QStringLiteral("прочетени 1 от 3 точки"));
     EXPECT_EQ(plan->valueInterface()->currentValue().toInt(), 1);
     EXPECT_TRUE(controlsOf(urok()).mnu_Wyprosi->isEnabled());
@@ -662,15 +670,14 @@ TEST_F(Keyboard, TheRibbonSpeaksByQuartersAndNeverOverAMessageBox)
     EXPECT_TRUE(ribbon->toolTip().startsWith(QStringLiteral("Показва оставащото време,")));
     QAccessibleInterface *point = QAccessible::queryAccessibleInterface(ribbon);
     ASSERT_NE(point, nullptr);
-    const int budget = urok().clock().PointBudget;
+    const int budget = urok().clock().pointBudget();
     ASSERT_GE(budget, 40);
     const auto reported = [] {
         return AccessibleEvents::count(QAccessible::ValueChanged, QStringLiteral("Label_U(2)"));
     };
     const int atStart = reported();
 
-    urok().clock().PointSeconds[1] = budget - 1;
-    urok().TimeStep();
+    tickUntilLeft(urok(), budget - 1);
     EXPECT_EQ(reported(), atStart) << "a second within the first quarter";
 
     QMessageBox box(QMessageBox::Information, QStringLiteral("Урок"), QStringLiteral("Съобщение"), QMessageBox::Ok,
@@ -678,14 +685,13 @@ TEST_F(Keyboard, TheRibbonSpeaksByQuartersAndNeverOverAMessageBox)
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
     ASSERT_EQ(QApplication::activeModalWidget(), &box);
-    urok().clock().PointSeconds[1] = budget / 2 + 1;
-    urok().TimeStep();
+    tickUntilLeft(urok(), budget / 2);
     EXPECT_EQ(reported(), atStart) << "half the time gone, with a box open";
     EXPECT_EQ(point->valueInterface()->currentValue().toInt(), budget / 2) << "the value is kept current";
 
     box.hide();
-    urok().TimeStep();
+    tickUntilLeft(urok(), budget / 2 - 1);
     EXPECT_EQ(reported(), atStart + 1) << "the step missed, once the box closed";
-    urok().TimeStep();
+    tickUntilLeft(urok(), budget / 2 - 2);
     EXPECT_EQ(reported(), atStart + 1);
 }

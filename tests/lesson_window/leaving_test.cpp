@@ -226,7 +226,6 @@ TEST(Leaving, ThePreviewsEnlargeWithTheButtonsTheirHintsName)
     w.mnu_Wyprosi_Click();
     tasks_window::Urok_n &t = f.tasks();
     f.lesson.Spi_GR[1].set(1, QStringLiteral("13"));
-    t.session().PictureKind = 1;
     t.session().ShowIllustration(1);
     toolkit::PictureBox *preview = findControl<toolkit::PictureBox>(t, QStringLiteral("Picture_Un(0)"));
     ASSERT_FALSE(preview->isBlank());

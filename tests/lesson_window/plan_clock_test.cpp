@@ -92,12 +92,18 @@ protected:
 TEST_F(PlanClockTest, BeforeAnyChoiceTicksOnlyCount)
 {
     PlanClock &c = start({.tasksAfterEachPoint = 0, .planOpenWhileReading = 0}, {QStringLiteral("10")});
-    EXPECT_EQ(c.PointCount, 3);
-    const auto before = c.PointSeconds;
+    EXPECT_EQ(c.pointCount(), 3);
+    const auto pointSeconds = [&c] {
+        std::vector<int> all;
+        for (int p = 0; p <= PlanClock::kMaxPoints; ++p)
+            all.push_back(c.pointSeconds(p));
+        return all;
+    };
+    const std::vector<int> before = pointSeconds();
     seconds(5);
-    EXPECT_EQ(c.TickCount, 50);
-    EXPECT_EQ(c.PointSeconds, before);
-    EXPECT_EQ(c.ribbons.PlanStepsDone, 0);
+    EXPECT_EQ(c.tickCount(), 50);
+    EXPECT_EQ(pointSeconds(), before);
+    EXPECT_EQ(c.ribbons().PlanStepsDone, 0);
     EXPECT_TRUE(heard.said.empty());
 }
 
@@ -107,26 +113,26 @@ TEST_F(PlanClockTest, ATenSecondPointRunsToItsEnd)
                          {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")});
     EXPECT_TRUE(c.tasksLocked());
     ASSERT_TRUE(choose(0));
-    EXPECT_EQ(c.PointSeconds[0], 1);
-    EXPECT_EQ(c.PointBudget, 10);
-    EXPECT_FLOAT_EQ(c.ribbons.PointRibbonStep, 500);
+    EXPECT_EQ(c.pointSeconds(0), 1);
+    EXPECT_EQ(c.pointBudget(), 10);
+    EXPECT_FLOAT_EQ(c.ribbons().PointRibbonStep, 500);
     EXPECT_TRUE(c.planListLocked());  // switch 17 off locks the plan
 
     seconds(9);
-    EXPECT_EQ(c.PointSeconds[1], 1);
+    EXPECT_EQ(c.pointSeconds(1), 1);
     EXPECT_TRUE(c.pointBarsShown());
     EXPECT_TRUE(c.tasksLocked());
-    EXPECT_NEAR(c.ribbons.PointRemainingHeight, 500, 0.01);
+    EXPECT_NEAR(c.ribbons().PointRemainingHeight, 500, 0.01);
     EXPECT_EQ(heard.count("point ribbon"), 9);
     seconds(1);
-    EXPECT_EQ(c.PointSeconds[1], 0);
-    EXPECT_EQ(c.PointDone[1], 1);
-    EXPECT_EQ(c.PointDone[0], 2);
+    EXPECT_EQ(c.pointSeconds(1), 0);
+    EXPECT_EQ(c.pointDone(1), 1);
+    EXPECT_EQ(c.pointDone(0), 2);
     EXPECT_EQ(c.pointsRead(), 1);
-    EXPECT_EQ(c.ribbons.PlanStepsDone, 1);
-    EXPECT_EQ(c.ribbons.PointRemainingHeight, 0);
-    EXPECT_NEAR(c.ribbons.PointElapsedTop, 500, 0.01);
-    EXPECT_NEAR(c.ribbons.PointElapsedHeight, 5015, 0.01);
+    EXPECT_EQ(c.ribbons().PlanStepsDone, 1);
+    EXPECT_EQ(c.ribbons().PointRemainingHeight, 0);
+    EXPECT_NEAR(c.ribbons().PointElapsedTop, 500, 0.01);
+    EXPECT_NEAR(c.ribbons().PointElapsedHeight, 5015, 0.01);
     EXPECT_TRUE(c.planRibbonExplained());
     EXPECT_TRUE(c.planListLocked());
     EXPECT_EQ(heard.said.back(), "plan ribbon") << "the point ribbon is drawn, then the plan ribbon moves on";
@@ -134,26 +140,26 @@ TEST_F(PlanClockTest, ATenSecondPointRunsToItsEnd)
     seconds(1);  // one second later the point's bars go and the plan is free
     EXPECT_FALSE(c.pointBarsShown());
     EXPECT_FALSE(c.planListLocked());
-    EXPECT_EQ(c.ribbons.PlanStepsDone, 1);
+    EXPECT_EQ(c.ribbons().PlanStepsDone, 1);
 }
 
 TEST_F(PlanClockTest, ThreePointsOverAnElevenThousandTwipRibbon)
 {
     PlanClock &c = start({.tasksAfterEachPoint = 0});
-    EXPECT_FLOAT_EQ(c.ribbons.PlanRemainingWidth, 11000);
-    EXPECT_FLOAT_EQ(c.ribbons.PlanRibbonStep, 3666);
+    EXPECT_FLOAT_EQ(c.ribbons().PlanRemainingWidth, 11000);
+    EXPECT_FLOAT_EQ(c.ribbons().PlanRibbonStep, 3666);
     c.AdvancePlanRibbon();
-    EXPECT_NEAR(c.ribbons.PlanRemainingLeft, 360 + 3666, 0.01);
-    EXPECT_NEAR(c.ribbons.PlanRemainingWidth, 11000 - 3666, 0.01);
-    EXPECT_NEAR(c.ribbons.PlanDoneWidth, 15 + 3666, 0.01);
+    EXPECT_NEAR(c.ribbons().PlanRemainingLeft, 360 + 3666, 0.01);
+    EXPECT_NEAR(c.ribbons().PlanRemainingWidth, 11000 - 3666, 0.01);
+    EXPECT_NEAR(c.ribbons().PlanDoneWidth, 15 + 3666, 0.01);
     c.AdvancePlanRibbon();
     EXPECT_TRUE(c.planRemainingShown());
     c.AdvancePlanRibbon();
-    EXPECT_EQ(c.ribbons.PlanRemainingWidth, 0);  // 2 twips left, below 10
+    EXPECT_EQ(c.ribbons().PlanRemainingWidth, 0);  // 2 twips left, below 10
     EXPECT_FALSE(c.planRemainingShown());
     EXPECT_TRUE(c.planDoneShown());
     c.AdvancePlanRibbon();
-    EXPECT_EQ(c.ribbons.PlanStepsDone, 3);  // at most one step per point
+    EXPECT_EQ(c.ribbons().PlanStepsDone, 3);  // at most one step per point
     EXPECT_EQ(heard.count("plan ribbon"), 3);
 }
 
@@ -166,7 +172,7 @@ TEST_F(PlanClockTest, SwitchNineteenOffHidesThePlanRibbonAtTheFirstRunOut)
     EXPECT_FALSE(c.planRemainingShown());
     EXPECT_FALSE(c.planDoneShown());
     EXPECT_FALSE(c.planRibbonExplained());
-    EXPECT_EQ(c.ribbons.PlanStepsDone, 0);
+    EXPECT_EQ(c.ribbons().PlanStepsDone, 0);
 }
 
 TEST_F(PlanClockTest, SwitchEighteenRestartsOrContinuesAnUnfinishedPoint)
@@ -178,11 +184,11 @@ TEST_F(PlanClockTest, SwitchEighteenRestartsOrContinuesAnUnfinishedPoint)
         seconds(3);
         choose(1);
         seconds(1);
-        EXPECT_EQ(c.PointSeconds[1], 7);  // the first point keeps its seconds
-        EXPECT_EQ(c.PointSeconds[2], 7);
+        EXPECT_EQ(c.pointSeconds(1), 7);  // the first point keeps its seconds
+        EXPECT_EQ(c.pointSeconds(2), 7);
         choose(0);
-        EXPECT_EQ(c.PointSeconds[1], s18 == 0 ? 10 : 7) << "switch 18 = " << s18;
-        EXPECT_EQ(c.PointBudget, s18 == 0 ? 10 : 7);
+        EXPECT_EQ(c.pointSeconds(1), s18 == 0 ? 10 : 7) << "switch 18 = " << s18;
+        EXPECT_EQ(c.pointBudget(), s18 == 0 ? 10 : 7);
     }
 }
 
@@ -191,7 +197,7 @@ TEST_F(PlanClockTest, WithTheMaterialClosedAChoiceDoesNothing)
     PlanClock &c = start({.material = 0});
     EXPECT_TRUE(c.planListLocked());
     EXPECT_FALSE(choose(0));
-    EXPECT_EQ(c.PointSeconds[0], 0);
+    EXPECT_EQ(c.pointSeconds(0), 0);
     EXPECT_FALSE(c.timerAwake());
 }
 
@@ -200,16 +206,16 @@ TEST_F(PlanClockTest, APointWithoutReadingTimeIsDoneAtTheNextSecondOnce)
     for (const char *time : {"0", "-5"}) {
         PlanClock &c = start({.tasksAfterEachPoint = 0, .planOpenWhileReading = 0}, {QString::fromLatin1(time)});
         choose(0);
-        EXPECT_FLOAT_EQ(c.ribbons.PointRibbonStep, 0);
+        EXPECT_FLOAT_EQ(c.ribbons().PointRibbonStep, 0);
         seconds(1);
-        EXPECT_EQ(c.PointDone[1], 1) << time;
-        EXPECT_EQ(c.PointDone[0], 2);
-        EXPECT_EQ(c.ribbons.PlanStepsDone, 1);
+        EXPECT_EQ(c.pointDone(1), 1) << time;
+        EXPECT_EQ(c.pointDone(0), 2);
+        EXPECT_EQ(c.ribbons().PlanStepsDone, 1);
         EXPECT_FALSE(c.pointBarsShown());
         EXPECT_FALSE(c.planListLocked());
         seconds(3);
-        EXPECT_EQ(c.ribbons.PlanStepsDone, 1);
-        EXPECT_EQ(c.PointDone[0], 2);
+        EXPECT_EQ(c.ribbons().PlanStepsDone, 1);
+        EXPECT_EQ(c.pointDone(0), 2);
     }
 }
 
@@ -242,7 +248,7 @@ TEST_F(PlanClockTest, AccessToTasksFollowsSwitchesThirteenAndSixteen)
             choose(p);
             seconds(2);
         }
-        EXPECT_EQ(c.PointDone[0], 0);
+        EXPECT_EQ(c.pointDone(0), 0);
         EXPECT_EQ(!c.tasksLocked(), r.afterAll) << row;
         EXPECT_EQ(heard.count("tasks unlocked"), r.unlocksTold) << row;
     }
@@ -256,19 +262,19 @@ TEST_F(PlanClockTest, RibbonsKeepTheirProgressOverAResize)
     c.AdvancePlanRibbon();
 
     c.rescaleRibbons({2 * kClientWidth, kClientHeight});
-    EXPECT_FLOAT_EQ(c.ribbons.PlanRibbonStep, 7333);
-    EXPECT_NEAR(c.ribbons.PlanRemainingLeft, 720 + 7333, 0.01);
-    EXPECT_NEAR(c.ribbons.PlanRemainingWidth, 22000 - 7333, 0.01);
-    EXPECT_NEAR(c.ribbons.PlanDoneWidth, 30 + 7333, 0.01);
-    EXPECT_NEAR(c.ribbons.PointRemainingHeight, 3000, 0.01);  // 6 of 10 seconds left
+    EXPECT_FLOAT_EQ(c.ribbons().PlanRibbonStep, 7333);
+    EXPECT_NEAR(c.ribbons().PlanRemainingLeft, 720 + 7333, 0.01);
+    EXPECT_NEAR(c.ribbons().PlanRemainingWidth, 22000 - 7333, 0.01);
+    EXPECT_NEAR(c.ribbons().PlanDoneWidth, 30 + 7333, 0.01);
+    EXPECT_NEAR(c.ribbons().PointRemainingHeight, 3000, 0.01);  // 6 of 10 seconds left
 
     c.rescaleRibbons({kClientWidth, kClientHeight});  // back at the design size every figure is as before
-    EXPECT_FLOAT_EQ(c.ribbons.PlanRemainingLeft, 360 + 3666);
-    EXPECT_FLOAT_EQ(c.ribbons.PlanRemainingWidth, 11000 - 3666);
-    EXPECT_FLOAT_EQ(c.ribbons.PointRemainingHeight, 3000);
-    EXPECT_FLOAT_EQ(c.ribbons.PointElapsedTop, 5500 - 2000);
+    EXPECT_FLOAT_EQ(c.ribbons().PlanRemainingLeft, 360 + 3666);
+    EXPECT_FLOAT_EQ(c.ribbons().PlanRemainingWidth, 11000 - 3666);
+    EXPECT_FLOAT_EQ(c.ribbons().PointRemainingHeight, 3000);
+    EXPECT_FLOAT_EQ(c.ribbons().PointElapsedTop, 5500 - 2000);
     seconds(1);
-    EXPECT_FLOAT_EQ(c.ribbons.PointRemainingHeight, 2500);
+    EXPECT_FLOAT_EQ(c.ribbons().PointRemainingHeight, 2500);
 }
 
 // The timer sleeps while a tick could only count and wakes in step with the lesson's clock,
@@ -284,13 +290,13 @@ TEST_F(PlanClockTest, SleepsUntilAPointIsChosenAndWakesInStep)
     now += 1234;  // 12 ticks and 34 ms of the next one have passed since start-up
     choose(0);
     ASSERT_TRUE(c.timerAwake());
-    EXPECT_EQ(c.TickCount, 12);
+    EXPECT_EQ(c.tickCount(), 12);
     EXPECT_EQ(c.firstTickIn(), 66);
     for (int i = 0; i < 7; ++i)
         c.Timer1_Timer();
-    EXPECT_EQ(c.PointSeconds[1], 10);
+    EXPECT_EQ(c.pointSeconds(1), 10);
     EXPECT_TRUE(c.Timer1_Timer());  // tick 20: the first second of the point
-    EXPECT_EQ(c.PointSeconds[1], 9);
+    EXPECT_EQ(c.pointSeconds(1), 9);
 }
 
 TEST_F(PlanClockTest, SleepsOnceTheDonePointIsClearedAndWakesForTheNextChoice)
@@ -301,7 +307,7 @@ TEST_F(PlanClockTest, SleepsOnceTheDonePointIsClearedAndWakesForTheNextChoice)
                          {QStringLiteral("1"), QStringLiteral("1")});
     choose(0);
     seconds(1);
-    EXPECT_EQ(c.PointDone[1], 1);
+    EXPECT_EQ(c.pointDone(1), 1);
     EXPECT_TRUE(c.timerAwake()) << "the bars and the locked plan wait for the next second";
     seconds(1);
     EXPECT_FALSE(c.planListLocked());
@@ -311,13 +317,13 @@ TEST_F(PlanClockTest, SleepsOnceTheDonePointIsClearedAndWakesForTheNextChoice)
 
     // The next point wakes it in step with the ticks it slept through.
     now += 2550;
-    const long before = c.TickCount;
+    const long before = c.tickCount();
     choose(1);
     ASSERT_TRUE(c.timerAwake());
-    EXPECT_EQ(c.TickCount, before + 25);
+    EXPECT_EQ(c.tickCount(), before + 25);
     EXPECT_EQ(c.firstTickIn(), 50);
     seconds(2);
-    EXPECT_EQ(c.PointDone[2], 1);
+    EXPECT_EQ(c.pointDone(2), 1);
     EXPECT_FALSE(c.timerAwake());
 
     // Back to the done first point: switch 17 off locks the plan, so the clock wakes to free it.
@@ -338,7 +344,7 @@ TEST_F(PlanClockTest, TheDonePointsBarsKeepTheTimerAwakeUntilTheyAreHidden)
     PlanClock &c = start({.pointRibbon = 1, .planOpenWhileReading = 1}, {QStringLiteral("1")});
     choose(0);
     seconds(1);
-    EXPECT_EQ(c.PointDone[1], 1);
+    EXPECT_EQ(c.pointDone(1), 1);
     EXPECT_FALSE(c.planListLocked());
     ASSERT_TRUE(c.pointBarsShown());
     EXPECT_TRUE(c.timerAwake());
@@ -356,7 +362,7 @@ TEST_F(PlanClockTest, TimeWhileStoppedIsNotCounted)
         if (counting)
             choose(0);
         seconds(3);
-        const long ticks = c.TickCount;
+        const long ticks = c.tickCount();
         c.stopLessonClock();
         EXPECT_FALSE(c.lessonClockRunning());
         EXPECT_FALSE(c.timerAwake());
@@ -364,11 +370,11 @@ TEST_F(PlanClockTest, TimeWhileStoppedIsNotCounted)
         c.startLessonClock();
         EXPECT_TRUE(c.lessonClockRunning());
         EXPECT_EQ(c.timerAwake(), counting) << "counting " << counting;
-        EXPECT_EQ(c.TickCount, ticks);
+        EXPECT_EQ(c.tickCount(), ticks);
         if (counting) {
             EXPECT_EQ(c.firstTickIn(), 100);
         }
         choose(0);  // a wake after the return counts from the return
-        EXPECT_EQ(c.TickCount, ticks);
+        EXPECT_EQ(c.tickCount(), ticks);
     }
 }

@@ -105,5 +105,5 @@ TEST(Soak, AnHourOfBothClocksKeepsRegistersAndMemoryFlat)
     EXPECT_LT(growth, 256 << 10) << "heap grew by " << growth << " bytes";
     // The work really happened: answers were kept and the clocks ran.
     EXPECT_TRUE(f.lesson.AnswerList.at(1).startsWith(QStringLiteral("отговор на цикъл")));
-    EXPECT_GT(f.window->clock().TickCount, kCycles * kTicksPerCycle - 1);
+    EXPECT_GT(f.window->clock().tickCount(), kCycles * kTicksPerCycle - 1);
 }

@@ -129,7 +129,7 @@ TEST(LessonStartup, WithEveryFeatureOnEveryGateIsOpen)
     const int picture = f.lesson.Spi_GR[0].at(k).toInt();
     EXPECT_EQ(findControl<toolkit::PictureBox>(tasks, QStringLiteral("Picture_Un(0)"))->pictureKey(),
               picture > 0 ? content::PictureStore::keyOf(content::PictureSource::Illustrations, picture) : 0);
-    EXPECT_EQ(tasks.session().CurrentTerm, k);
+    EXPECT_EQ(tasks.session().currentTerm(), k);
 }
 
 TEST(LessonStartup, StartupStepsLeaveTheLessonReadyToRead)
@@ -137,12 +137,12 @@ TEST(LessonStartup, StartupStepsLeaveTheLessonReadyToRead)
     LessonFixture f;
     f.writeConfig(LessonFixture::allOnProfile());
     Urok &urok = f.open();
-    EXPECT_EQ(urok.clock().PointCount, 3);
-    EXPECT_EQ(urok.clock().PointSeconds[0], 0);
-    EXPECT_EQ(urok.clock().PointDone[0], 3);
+    EXPECT_EQ(urok.clock().pointCount(), 3);
+    EXPECT_EQ(urok.clock().pointSeconds(0), 0);
+    EXPECT_EQ(urok.clock().pointDone(0), 3);
     // Reading time: two seconds plus one hundredth of a second per character, rounded.
     const double expected = f.lesson.Podtochki.at(1).size() / 100.0 + 2;
-    EXPECT_EQ(urok.clock().PointSeconds[1], content::ToWhole(expected));
+    EXPECT_EQ(urok.clock().pointSeconds(1), content::ToWhole(expected));
     EXPECT_TRUE(urok.lessonClockRunning());
     EXPECT_FALSE(controlsOf(urok).Timer1->isActive());  // no point counts yet, so the timer sleeps
     EXPECT_EQ(controlsOf(urok).Timer1->interval(), 100);
@@ -211,7 +211,7 @@ TEST(LessonStartup, ShortPlanEntriesAreSkipped)
     LessonFixture f;
     f.lesson.Plan_Urok.set(2, QStringLiteral("002   "));
     Urok &urok = f.open();
-    EXPECT_EQ(urok.clock().PointCount, 3);
+    EXPECT_EQ(urok.clock().pointCount(), 3);
     ASSERT_EQ(controlsOf(urok).List_Ur0->count(), 2);
     EXPECT_EQ(controlsOf(urok).List_Ur0->item(1)->text(), f.lesson.Plan_Urok.at(3).mid(4));
 }

@@ -46,7 +46,7 @@ TEST(TasksMenu, OpeningHandsTheScreenAndTheClockToTheTasksWindow)
     EXPECT_TRUE(tasks.isVisible());
     EXPECT_TRUE(findControl<QTimer>(tasks, QStringLiteral("Timer_n"))->isActive());
     EXPECT_EQ(taskList(tasks, 1)->currentRow(), 0);
-    EXPECT_EQ(tasks.session().CurrentTask, 1);
+    EXPECT_EQ(tasks.session().currentTask(), 1);
     EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("0"));
     EXPECT_TRUE(taskBox(tasks, 2)->toPlainText().contains(asShown(f.lesson.Uslowie_L[1].at(2))));
 
@@ -107,7 +107,7 @@ TEST(PlanList, FocusActivationAndAReturnChooseNoPoint)
     urok.tasksWindow()->mnu_IzhodN_Click();
     focusIn(controlsOf(urok).List_Ur0, Qt::ActiveWindowFocusReason);
     EXPECT_EQ(controlsOf(urok).List_Ur0->currentRow(), -1);
-    EXPECT_EQ(urok.clock().PointSeconds[0], 0);
+    EXPECT_EQ(urok.clock().pointSeconds(0), 0);
     EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(), before);
     EXPECT_TRUE(controlsOf(urok).List_Ur0->isEnabled());  // switch 17 off would have locked it after a choice
     EXPECT_TRUE(controlsOf(urok).mnu_Wyprosi->isEnabled());

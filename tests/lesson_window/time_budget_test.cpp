@@ -25,15 +25,14 @@ QString switches(int s13, int s16, int s17, int s18, int s19 = 1)
 }
 
 // Opens the lesson with the given switches, then gives the plan points these
-// reading times as if the configuration had set them.
+// reading times as if the configuration had set them: with switch 18 off a point
+// takes its reading time from the register when it is chosen.
 Urok &openWith(LessonFixture &f, const QString &extra, const QStringList &seconds)
 {
     f.writeConfig(LessonFixture::allOnProfile(extra));
     Urok &urok = f.open();
-    for (int p = 0; p < seconds.size(); ++p) {
+    for (int p = 0; p < seconds.size(); ++p)
         f.lesson.Wremena[content::wremena::ReadingTimes].set(p + 1, seconds[p]);
-        urok.clock().PointSeconds[p + 1] = seconds[p].toInt();
-    }
     return urok;
 }
 
@@ -41,6 +40,13 @@ void seconds(Urok &urok, int count)
 {
     for (int i = 0; i < 10 * count; ++i)
         urok.Timer1_Timer();
+}
+
+// Chooses the plan row and lets its one-second point run out: the plan ribbon takes a step.
+void readOneSecondPoint(Urok &urok, int row)
+{
+    controlsOf(urok).List_Ur0->choose(row);
+    seconds(urok, 1);
 }
 
 QRectF rectOf(const QWidget *w) { return toolkit::geometryTwips(w); }
@@ -52,22 +58,22 @@ TEST(TimeBudget, ATenSecondPointRunsToItsEnd)
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 0, 0), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")});
     controlsOf(urok).List_Ur0->choose(0);
-    EXPECT_EQ(urok.clock().PointSeconds[0], 1);
-    EXPECT_EQ(urok.clock().PointBudget, 10);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons.PointRibbonStep, 500);
+    EXPECT_EQ(urok.clock().pointSeconds(0), 1);
+    EXPECT_EQ(urok.clock().pointBudget(), 10);
+    EXPECT_FLOAT_EQ(urok.clock().ribbons().PointRibbonStep, 500);
     EXPECT_FALSE(controlsOf(urok).List_Ur0->isEnabled());  // switch 17 off locks the plan
 
     seconds(urok, 9);
-    EXPECT_EQ(urok.clock().PointSeconds[1], 1);
+    EXPECT_EQ(urok.clock().pointSeconds(1), 1);
     EXPECT_FALSE(controlsOf(urok).Shape_Lenta[0]->isHidden());
     EXPECT_FALSE(controlsOf(urok).mnu_Wyprosi->isEnabled());
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), 500, 0.01);
     seconds(urok, 1);
-    EXPECT_EQ(urok.clock().PointSeconds[1], 0);
-    EXPECT_EQ(urok.clock().PointDone[1], 1);
-    EXPECT_EQ(urok.clock().PointDone[0], 2);
-    EXPECT_EQ(urok.clock().ribbons.PlanStepsDone, 1);
-    EXPECT_EQ(urok.clock().ribbons.PointRemainingHeight, 0);
+    EXPECT_EQ(urok.clock().pointSeconds(1), 0);
+    EXPECT_EQ(urok.clock().pointDone(1), 1);
+    EXPECT_EQ(urok.clock().pointDone(0), 2);
+    EXPECT_EQ(urok.clock().ribbons().PlanStepsDone, 1);
+    EXPECT_EQ(urok.clock().ribbons().PointRemainingHeight, 0);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[1]).top(), 500, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[1]).height(), 5015, 0.01);
     EXPECT_EQ(controlsOf(urok).Label_U[1]->toolTip(), Urok::kPlanRibbonHint);
@@ -77,26 +83,26 @@ TEST(TimeBudget, ATenSecondPointRunsToItsEnd)
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[0]->isHidden());
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[1]->isHidden());
     EXPECT_TRUE(controlsOf(urok).List_Ur0->isEnabled());
-    EXPECT_EQ(urok.clock().ribbons.PlanStepsDone, 1);
+    EXPECT_EQ(urok.clock().ribbons().PlanStepsDone, 1);
 }
 
 TEST(TimeBudget, ThreePointsOverAnElevenThousandTwipRibbon)
 {
     LessonFixture f;
-    Urok &urok = openWith(f, switches(1, 0, 1, 0), {});
-    EXPECT_FLOAT_EQ(urok.clock().ribbons.PlanRemainingWidth, 11000);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons.PlanRibbonStep, 3666);
-    urok.AdvancePlanRibbon();
+    Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRemainingWidth, 11000);
+    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRibbonStep, 3666);
+    readOneSecondPoint(urok, 0);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).left(), 360 + 3666, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).width(), 11000 - 3666, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[3]).width(), 15 + 3666, 0.01);
-    urok.AdvancePlanRibbon();
+    readOneSecondPoint(urok, 1);
     EXPECT_FALSE(controlsOf(urok).Shape_Lenta[2]->isHidden());
-    urok.AdvancePlanRibbon();
-    EXPECT_EQ(urok.clock().ribbons.PlanRemainingWidth, 0);  // 2 twips left, below 10
+    readOneSecondPoint(urok, 2);
+    EXPECT_EQ(urok.clock().ribbons().PlanRemainingWidth, 0);  // 2 twips left, below 10
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[2]->isHidden());
-    urok.AdvancePlanRibbon();
-    EXPECT_EQ(urok.clock().ribbons.PlanStepsDone, 3);  // at most one step per point
+    readOneSecondPoint(urok, 0);
+    EXPECT_EQ(urok.clock().ribbons().PlanStepsDone, 3);  // a point read again moves nothing
 }
 
 TEST(TimeBudget, SwitchNineteenOffHidesThePlanRibbonAtTheFirstRunOut)
@@ -108,7 +114,7 @@ TEST(TimeBudget, SwitchNineteenOffHidesThePlanRibbonAtTheFirstRunOut)
     seconds(urok, 1);
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[2]->isHidden());
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[3]->isHidden());
-    EXPECT_EQ(urok.clock().ribbons.PlanStepsDone, 0);
+    EXPECT_EQ(urok.clock().ribbons().PlanStepsDone, 0);
 }
 
 TEST(TimeBudget, ChoosingAPointShowsTheTextOfItsPlanEntry)
@@ -127,32 +133,32 @@ TEST(TimeBudget, WithTheMaterialClosedAChoiceDoesNothing)
     LessonFixture f;
     Urok &urok = openWith(f, QStringLiteral("switch 10 = 0\n"), {});
     controlsOf(urok).List_Ur0->choose(0);
-    EXPECT_EQ(urok.clock().PointSeconds[0], 0);
+    EXPECT_EQ(urok.clock().pointSeconds(0), 0);
     EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
 }
 
 TEST(TimeBudget, RibbonsSpanTheirLabelsAfterAResize)
 {
     LessonFixture f;
-    Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("10")});
+    Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("10"), QStringLiteral("1")});
+    readOneSecondPoint(urok, 1);  // the plan ribbon one step on
     controlsOf(urok).List_Ur0->choose(0);
     seconds(urok, 4);
-    urok.AdvancePlanRibbon();
 
     urok.layoutFor({23760, 8190});  // twice as wide
-    EXPECT_FLOAT_EQ(urok.clock().ribbons.PlanRibbonStep, 7333);
+    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRibbonStep, 7333);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).left(), 720 + 7333, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).width(), 22000 - 7333, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[3]).width(), 30 + 7333, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), 3000, 0.01);  // 6 of 10 seconds left
 
     urok.layoutFor({11880, 8190});  // back at the design size every figure is as before
-    EXPECT_FLOAT_EQ(urok.clock().ribbons.PlanRemainingLeft, 360 + 3666);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons.PlanRemainingWidth, 11000 - 3666);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons.PointRemainingHeight, 3000);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons.PointElapsedTop, 5500 - 2000);
+    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRemainingLeft, 360 + 3666);
+    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRemainingWidth, 11000 - 3666);
+    EXPECT_FLOAT_EQ(urok.clock().ribbons().PointRemainingHeight, 3000);
+    EXPECT_FLOAT_EQ(urok.clock().ribbons().PointElapsedTop, 5500 - 2000);
     seconds(urok, 1);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons.PointRemainingHeight, 2500);
+    EXPECT_FLOAT_EQ(urok.clock().ribbons().PointRemainingHeight, 2500);
 }
 
 // Timer1 sleeps while a tick could only count and wakes in step with the lesson's clock,
@@ -169,13 +175,13 @@ TEST(LessonClock, SleepsUntilAPointIsChosenAndWakesInStep)
     now += 1234;  // 12 ticks and 34 ms of the next one have passed since start-up
     controlsOf(urok).List_Ur0->choose(0);
     ASSERT_TRUE(controlsOf(urok).Timer1->isActive());
-    EXPECT_EQ(urok.clock().TickCount, 12);
+    EXPECT_EQ(urok.clock().tickCount(), 12);
     EXPECT_EQ(controlsOf(urok).Timer1->interval(), 66);
     for (int i = 0; i < 7; ++i)
         urok.Timer1_Timer();
-    EXPECT_EQ(urok.clock().PointSeconds[1], 10);
+    EXPECT_EQ(urok.clock().pointSeconds(1), 10);
     urok.Timer1_Timer();  // tick 20: the first second of the point
-    EXPECT_EQ(urok.clock().PointSeconds[1], 9);
+    EXPECT_EQ(urok.clock().pointSeconds(1), 9);
 }
 
 TEST(LessonClock, TimeInTheTasksWindowIsNotCounted)
@@ -188,7 +194,7 @@ TEST(LessonClock, TimeInTheTasksWindowIsNotCounted)
         if (counting)
             controlsOf(urok).List_Ur0->choose(0);
         seconds(urok, 3);
-        const long ticks = urok.clock().TickCount;
+        const long ticks = urok.clock().tickCount();
         urok.mnu_Wyprosi_Click();
         EXPECT_FALSE(urok.lessonClockRunning());
         EXPECT_FALSE(controlsOf(urok).Timer1->isActive());
@@ -196,11 +202,11 @@ TEST(LessonClock, TimeInTheTasksWindowIsNotCounted)
         urok.tasksWindow()->mnu_IzhodN_Click();
         EXPECT_TRUE(urok.lessonClockRunning());
         EXPECT_EQ(controlsOf(urok).Timer1->isActive(), counting) << "counting " << counting;
-        EXPECT_EQ(urok.clock().TickCount, ticks);
+        EXPECT_EQ(urok.clock().tickCount(), ticks);
         if (counting) {
             EXPECT_EQ(controlsOf(urok).Timer1->interval(), 100);
         }
         controlsOf(urok).List_Ur0->choose(0);  // a wake after the return counts from the return
-        EXPECT_EQ(urok.clock().TickCount, ticks);
+        EXPECT_EQ(urok.clock().tickCount(), ticks);
     }
 }

@@ -99,7 +99,7 @@ TEST_P(TaskFiles, HoldExactlyWhatTheEntrySaves)
         f.choose(c.task);
     f.answerBox()->setPlainText(QString::fromUtf8(c.answer));
     f.saveEntry(c.mode)->trigger();
-    EXPECT_EQ(f.session.TaskFileName, QString::fromUtf8(c.file));
+    EXPECT_EQ(f.session.taskFileName(), QString::fromUtf8(c.file));
     const QString answer = QString::fromUtf8(c.answer).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     QString expected;
     if (c.mode == 1) {
@@ -148,7 +148,7 @@ TEST_P(FailedTaskSave, SaysWhyAndChangesNothing)
     f.window->openFromLesson();
     f.choose(7);
     f.answerBox()->setPlainText(QStringLiteral("моят отговор"));
-    const double remaining = f.session.RemainingTime;
+    const double remaining = f.session.remainingTime();
     BlockedFile blocked(GetParam().how, QStringLiteral("QUARN_07.TXT"));
     f.control<QTimer>("Timer_n")->start();
     f.saveEntry(2)->trigger();
@@ -162,7 +162,7 @@ TEST_P(FailedTaskSave, SaysWhyAndChangesNothing)
     }
     EXPECT_TRUE(blocked.leftAsItWas());
     EXPECT_EQ(f.answerBox()->toPlainText(), QStringLiteral("моят отговор"));
-    EXPECT_EQ(f.session.RemainingTime, remaining);
+    EXPECT_EQ(f.session.remainingTime(), remaining);
     EXPECT_TRUE(f.control<QTimer>("Timer_n")->isActive());
     EXPECT_FALSE(f.control<QListWidget>("List_Un(1)")->isEnabled()) << "only a written file frees the task list";
 
@@ -231,7 +231,7 @@ TEST(Chooser, ListsEveryOfferedTaskByLevelAndKindAndPicksByTheLastTwoCharacters)
     chooser.typeList()->choose(11);  // task 12; the level list lets go of its line
     EXPECT_EQ(chooser.levelList()->currentRow(), -1);
     EXPECT_FALSE(chooser.isVisible());
-    EXPECT_EQ(f.session.CurrentTask, 12);
+    EXPECT_EQ(f.session.currentTask(), 12);
     EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QStringLiteral("12"));
     // The first pick (task 5) was asked about and then refused by the scripted "No".
     ASSERT_GE(f.boxes->shown().size(), 2u);
@@ -249,14 +249,14 @@ TEST(MoreTasks, ListsEveryTaskKeepingTheChosenOneOnShow)
     f.choose(7);
     f.answerBox()->setPlainText(QStringLiteral("седма"));
     f.window->Timer_n_Timer();
-    const double remaining = f.session.RemainingTime;
+    const double remaining = f.session.remainingTime();
     f.control<QAction>("mnu_All_zadachi")->trigger();
     EXPECT_EQ(f.control<QListWidget>("List_Un(1)")->count(), 33);
     EXPECT_EQ(f.control<QListWidget>("List_Un(1)")->item(32)->text(), f.lesson.Uslowie_L[0].at(33));
     EXPECT_EQ(f.control<QListWidget>("List_Un(1)")->currentRow(), 6);
-    EXPECT_EQ(f.session.CurrentTask, 7);
+    EXPECT_EQ(f.session.currentTask(), 7);
     EXPECT_EQ(f.answerBox()->toPlainText(), QStringLiteral("седма"));
-    EXPECT_DOUBLE_EQ(f.session.RemainingTime, remaining);
+    EXPECT_DOUBLE_EQ(f.session.remainingTime(), remaining);
     EXPECT_EQ(toolkit::caption(f.control<QAction>("mnu_All_zadachi")), QStringLiteral("+0 задачи"));
     EXPECT_FALSE(f.control<QAction>("mnu_All_zadachi")->isEnabled());
 }

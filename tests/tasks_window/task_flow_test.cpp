@@ -85,7 +85,7 @@ void check(TaskFixture &f, const Expect &e)
 {
     const TaskSession &s = f.session;
     if (e.task > 0) {
-        EXPECT_EQ(s.CurrentTask, e.task);
+        EXPECT_EQ(s.currentTask(), e.task);
         EXPECT_EQ(s.chosenRow(), e.task - 1);
         EXPECT_TRUE(asShown(s.statement()).contains(asShown(f.question(e.task)))) << "statement of task " << e.task;
     }
@@ -100,7 +100,7 @@ void check(TaskFixture &f, const Expect &e)
         EXPECT_EQ(label(s), QString::fromUtf8(e.label));
     }
     if (e.remaining) {
-        EXPECT_NEAR(s.RemainingTime, *e.remaining, 1e-6);
+        EXPECT_NEAR(s.remainingTime(), *e.remaining, 1e-6);
     }
     if (e.answer) {
         EXPECT_EQ(s.answer(), QString::fromUtf8(e.answer));
@@ -310,7 +310,11 @@ TEST(TaskChoice, ConfirmTaskChangeAnswersOneForYesAndTheCurrentRowForNo)
                          Row{1, QMessageBox::Yes, 1}, Row{3, QMessageBox::Yes, 1}}) {
         TaskFixture f;
         f.window->openFromLesson();
-        f.session.CurrentTask = r.current;
+        if (r.current != 1) {  // leaving the first task, on show, is confirmed
+            f.boxes->queueAnswer(QMessageBox::Yes);
+            f.session.chooseTaskRow(r.current - 1);
+        }
+        ASSERT_EQ(f.session.currentTask(), r.current);
         f.boxes->queueAnswer(r.answer);
         EXPECT_EQ(f.session.ConfirmTaskChange(), r.expected) << "task " << r.current;
         EXPECT_TRUE(findControl<QTimer>(*f.window, QStringLiteral("Timer_n"))->isActive())
@@ -392,16 +396,16 @@ TEST(TaskChoice, ATermIsFoundByItsExactTextAndTheLastMatchWins)
     };
     const int small = chooseTerm(QStringLiteral("база"));
     EXPECT_EQ(s.definition(), QStringLiteral("малка 2"));
-    EXPECT_EQ(s.CurrentTerm, 3);
+    EXPECT_EQ(s.currentTerm(), 3);
     EXPECT_EQ(lesson.StateList.at(content::state::ChosenTerm), QString::number(small));
     chooseTerm(QStringLiteral("База"));
     EXPECT_EQ(s.definition(), QStringLiteral("главна"));
-    EXPECT_EQ(s.CurrentTerm, 1);
+    EXPECT_EQ(s.currentTerm(), 1);
     const int missing = chooseTerm(QStringLiteral("липсва"));  // not in the dictionary: the definition stays
     EXPECT_EQ(s.definition(), QStringLiteral("главна"));
-    EXPECT_EQ(s.CurrentTerm, 1);
+    EXPECT_EQ(s.currentTerm(), 1);
     EXPECT_EQ(lesson.StateList.at(content::state::ChosenTerm), QString::number(missing));
-    EXPECT_EQ(s.PictureKind, 0);
+    EXPECT_EQ(s.pictureKind(), 0);
 }
 
 TEST(TaskText, StatementHintAndSolutionAreAssembledFromTheTaskRows)
@@ -421,7 +425,7 @@ TEST(TaskText, StatementHintAndSolutionAreAssembledFromTheTaskRows)
     EXPECT_EQ(asShown(f.session.hint()), TaskSession::kHintHeading + QStringLiteral("\n\nупътване"));
     f.ticks(11);
     EXPECT_EQ(asShown(f.session.solution()), QStringLiteral("\nВерният отговор е:= 1;\nзащото"));
-    EXPECT_EQ(f.session.PictureKind, 2);
+    EXPECT_EQ(f.session.pictureKind(), 2);
 }
 
 // Twenty seconds are 200 ticks of 0.1; the tick after them closes the task, writes its
@@ -446,7 +450,7 @@ TEST(TaskClock, ATwentySecondTaskClosesOnTheTwoHundredAndFirstTick)
     EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(1), QStringLiteral("0"));
     EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(1), QStringLiteral("0"));
     EXPECT_FALSE(s.solution().isEmpty());
-    EXPECT_EQ(s.PictureKind, 2);
+    EXPECT_EQ(s.pictureKind(), 2);
     EXPECT_NE(s.shownPicture(), taskPicture);
     EXPECT_EQ(s.shownPicture(), 5);
 }
@@ -461,7 +465,7 @@ TEST(TaskClock, ALockedTickZeroesTheTimeLeftThatTheReturnWritesDown)
     f.ticks(30);
     s.setAnswerLocked(true);
     f.ticks(1);
-    EXPECT_EQ(s.RemainingTime, 0);
+    EXPECT_EQ(s.remainingTime(), 0);
     EXPECT_EQ(s.shownSeconds(), std::nullopt);
     EXPECT_TRUE(s.hint().startsWith(TaskSession::kHintHeading));
     EXPECT_FALSE(s.solution().isEmpty());

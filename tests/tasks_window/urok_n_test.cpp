@@ -58,8 +58,8 @@ TEST_F(TasksWindow, StartsWithItsDesignStateAndMenus)
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(clock()->isActive());
     EXPECT_EQ(clock()->interval(), 100);
-    EXPECT_EQ(session.CurrentTask, 1);
-    EXPECT_EQ(session.RemainingTime, 10);
+    EXPECT_EQ(session.currentTask(), 1);
+    EXPECT_EQ(session.remainingTime(), 10);
     EXPECT_FALSE(textBox(0)->isReadOnly());
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(textBox(i)->isReadOnly()) << i;
@@ -97,7 +97,7 @@ TEST_F(TasksWindow, ReturningToTheLessonKeepsTheAnswerAndTheTime)
 {
     clock()->start();
     textBox(0)->setPlainText(QStringLiteral("моят отговор"));
-    session.RemainingTime = 42.5;
+    session.setUpRemainingTime(42.5);
     window.mnu_IzhodN_Click();
     EXPECT_EQ(lesson.AnswerList.at(0), QStringLiteral("моят отговор"));  // nothing selected: entry 0
     EXPECT_EQ(lesson.StateList.at(content::state::TaskMarker), QStringLiteral("-1"));
@@ -139,9 +139,10 @@ TEST_F(TasksWindow, GreskaOtgowor2UsesTheTasksCatalogue)
 
 struct PictureCase {
     const char *name;
-    int kind;  // PictureKind
-    int indexList;
+    int indexList;  // the index list the preview shows from
     int item;
+    // Brings the picture of item to the preview by the session's handlers.
+    void (*show)(TaskSession &session, content::Lesson &lesson);
 };
 
 class TasksWindowPicture : public TasksWindow, public ::testing::WithParamInterface<PictureCase> {};
@@ -149,12 +150,10 @@ class TasksWindowPicture : public TasksWindow, public ::testing::WithParamInterf
 TEST_P(TasksWindowPicture, AClickAsksForThePictureOfWhatIsShown)
 {
     const PictureCase &c = GetParam();
+    lesson.Spi_GR[c.indexList].set(c.item, QStringLiteral("12"));
     session.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 "), QStringLiteral("03 ")});
     session.chooseTaskRow(2);  // task 3
-    session.CurrentTerm = 4;
-    lesson.Spi_GR[c.indexList].set(c.item, QStringLiteral("12"));
-    session.PictureKind = c.kind;
-    session.ShowIllustration(c.item);
+    c.show(session, lesson);
     QTest::mouseClick(control<toolkit::PictureBox>(QStringLiteral("Picture_Un(0)")), Qt::LeftButton);
     ASSERT_EQ(host.pictures.size(), 1u);
     EXPECT_EQ(host.pictures[0].source, content::PictureSource::Illustrations);
@@ -162,11 +161,21 @@ TEST_P(TasksWindowPicture, AClickAsksForThePictureOfWhatIsShown)
     EXPECT_EQ(host.pictures[0].previewTwips, QSizeF(3300, 2580));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TasksWindowPicture,
-                         ::testing::Values(PictureCase{"TheTermLastShown", 0, 0, 4},
-                                           PictureCase{"TheTaskOnShow", 1, 1, 3},
-                                           PictureCase{"TheSolutionOfTheTaskOnShow", 2, 2, 3}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TasksWindowPicture,
+    ::testing::Values(PictureCase{"TheTermLastShown", 0, 4,
+                                  [](TaskSession &s, content::Lesson &l) {
+                                      s.fillTermList({l.glos_All.at(4)});
+                                      s.chooseTerm(0);
+                                  }},
+                      PictureCase{"TheTaskOnShow", 1, 3, [](TaskSession &, content::Lesson &) {}},
+                      PictureCase{"TheSolutionOfTheTaskOnShow", 2, 3,
+                                  [](TaskSession &s, content::Lesson &l) {
+                                      l.SwitchList.set(static_cast<int>(content::Switch::LaterSolutions),
+                                                       QStringLiteral("1"));
+                                      s.CloseTask();  // shows the solution
+                                  }}),
+    CaseName());
 
 // When nothing opens it is said, so a pupil's key or click is not met with silence: the
 // blank preview has nothing to enlarge, and a preview larger than its picture's own box
@@ -184,7 +193,6 @@ TEST_F(TasksWindow, WhenNoPictureOpensItIsSaid)
     session.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 ")});
     session.chooseTaskRow(1);
     lesson.Spi_GR[1].set(2, QStringLiteral("12"));
-    session.PictureKind = 1;
     session.ShowIllustration(2);
     host.pictureOpens = false;
     QTest::keyClick(picture, Qt::Key_Return);
@@ -206,7 +214,6 @@ TEST_F(TasksWindow, APreviewIsAnImageWithItsDescriptionAndTheKeyThatOpensIt)
     session.fillTaskList({QStringLiteral("01 "), QStringLiteral("02 ")});
     session.chooseTaskRow(1);
     lesson.Spi_GR[1].set(2, QStringLiteral("12"));
-    session.PictureKind = 1;
     session.ShowIllustration(2);
     ASSERT_FALSE(picture->isBlank());
     const QString shows = picture->accessibleDescription();
@@ -356,7 +363,7 @@ TEST(TaskListByKeys, ArrowsMoveAndEnterChoosesAskingOnce)
         tasks->choose(-1);
         tasks->choose(0);  // task 1 on show: leaving it is asked
         tasks->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(f.session.CurrentTask, 1);
+        ASSERT_EQ(f.session.currentTask(), 1);
         const QString statement = f.session.statement();
         const std::size_t asked = f.boxes->shown().size();
 
@@ -364,14 +371,14 @@ TEST(TaskListByKeys, ArrowsMoveAndEnterChoosesAskingOnce)
             QTest::keyClick(tasks, Qt::Key_Down);
         EXPECT_EQ(tasks->currentRow(), 4);
         EXPECT_EQ(f.boxes->shown().size(), asked) << "moving asks nothing";
-        EXPECT_EQ(f.session.CurrentTask, 1) << "moving starts nothing";
+        EXPECT_EQ(f.session.currentTask(), 1) << "moving starts nothing";
         EXPECT_EQ(f.session.statement(), statement);
 
         f.boxes->queueAnswer(QMessageBox::Yes);
         QTest::keyClick(tasks, choose);
         ASSERT_EQ(f.boxes->shown().size(), asked + 1);
         EXPECT_EQ(f.boxes->shown().back().text, QStringLiteral("Да премина ли към друга задача?"));
-        EXPECT_EQ(f.session.CurrentTask, 5);
+        EXPECT_EQ(f.session.currentTask(), 5);
         EXPECT_NE(f.session.statement(), statement);
     }
 }
