@@ -311,20 +311,15 @@ void AnswersWindow::openFolder(const QString &folder)
         rememberFolder(kClassFolderKey, read.folder);
 }
 
-void AnswersWindow::showAllTasks(bool all)
-{
-    allTasks_ = all;
-    if (allTasksAction_->isChecked() != all)
-        allTasksAction_->setChecked(all);
-    if (!read_.folder.isEmpty())
-        showTasks();
-}
+void AnswersWindow::showAllTasks(bool all) { switchView(allTasks_, allTasksAction_, all); }
 
-void AnswersWindow::sortTasksByShare(bool byShare)
+void AnswersWindow::sortTasksByShare(bool byShare) { switchView(byShare_, byShareAction_, byShare); }
+
+void AnswersWindow::switchView(bool &setting, QAction *action, bool on)
 {
-    byShare_ = byShare;
-    if (byShareAction_->isChecked() != byShare)
-        byShareAction_->setChecked(byShare);
+    setting = on;
+    if (action->isChecked() != on)
+        action->setChecked(on);
     if (!read_.folder.isEmpty())
         showTasks();
 }

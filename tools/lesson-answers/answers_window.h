@@ -123,6 +123,8 @@ private:
     void clearDetail(const QString &title);
     void exportAs(const QString &kind, const QString &suffix);
     void showTasks();
+    // A view switch of „Изглед“: keeps the setting and its menu entry together, then redraws.
+    void switchView(bool &setting, QAction *action, bool on);
     void showSummary();
     QString rememberedFolder(const QString &key) const;
     void rememberFolder(const QString &key, const QString &folder);
