@@ -2,7 +2,7 @@
 # Installs the Debian packages the lesson needs to build, run and test, when missing.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
+packages=(cmake make g++ qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
           fonts-liberation xvfb xauth dpkg-dev desktop-file-utils python3 poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

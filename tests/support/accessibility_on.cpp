@@ -1,24 +1,21 @@
 #include "support/accessibility_on.h"
 
 #include <QAccessible>
-
-// Qt 6.4 exports these (its private API, whose headers Debian ships in a separate
-// package); declaring the two members used is enough to call them. The base
-// integration's accessibility() is the object the offscreen platform uses.
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-public:
-    QPlatformAccessibility *accessibility() const;
-};
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 void turnAccessibilityOn()
 {
     if (QAccessible::isActive())
         return;
-    // The base implementation never reads its object: it hands out one shared instance.
-    static const char anyIntegration = 0;
-    reinterpret_cast<const QPlatformIntegration *>(&anyIntegration)->accessibility()->setActive(true);
+    // The platform's accessibility object holds the "active" state QAccessible reports; a screen
+    // reader's bridge sets it, and the offscreen platform has none, so the tests set it here.
+    QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
+    QPlatformAccessibility *accessibility = integration != nullptr ? integration->accessibility() : nullptr;
+    if (accessibility == nullptr)
+        qFatal("turnAccessibilityOn: this Qt platform has no accessibility object to turn on");
+    accessibility->setActive(true);
+    if (!QAccessible::isActive())
+        qFatal("turnAccessibilityOn: Qt's accessibility stayed off");
 }
