@@ -148,6 +148,15 @@ int firstTextLine(const QPlainTextEdit *box)
 
 class Keyboard : public AllSwitchesOn {
 protected:
+    // Opens the tasks window as its menu entry does, on the test's ticks alone: on a busy
+    // machine the real clock could close task 1 while the window is still becoming active.
+    bool openTasksOnTheTestsTicks()
+    {
+        urok().mnu_Wyprosi_Click();
+        findControl<QTimer>(tasks(), QStringLiteral("Timer_n"))->stop();
+        return waitActive(&tasks());
+    }
+
     AccessibleEvents events;
 };
 
@@ -390,11 +399,7 @@ TEST_F(Keyboard, PicturesOpenByKeyAndCloseWithEsc)
 // Tab leaves every multi-line box, and no tab character reaches the answer or a file.
 TEST_F(Keyboard, TabLeavesTheAnswerBoxWithoutTypingATab)
 {
-    urok().mnu_Wyprosi_Click();
-    // Only the test's ticks count: on a busy machine the real clock could close task 1
-    // while the window is still becoming active.
-    findControl<QTimer>(tasks(), QStringLiteral("Timer_n"))->stop();
-    ASSERT_TRUE(waitActive(&tasks()));
+    ASSERT_TRUE(openTasksOnTheTestsTicks());
     QPlainTextEdit *answer = taskBox(tasks(), 0);
     answer->setFocus();
     QTest::keyClicks(answer, QStringLiteral("x"));
@@ -552,11 +557,7 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
     // The real clock, moved on by the test where a text waits for another to be said.
     qint64 later = 0;
     platform::ScopedSteadyClock steadyClock([&later] { return QDeadlineTimer::current().deadline() + later; });
-    urok().mnu_Wyprosi_Click();
-    // Only the test's ticks count: on a busy machine the real clock could close task 1
-    // while the window is still becoming active.
-    findControl<QTimer>(tasks(), QStringLiteral("Timer_n"))->stop();
-    ASSERT_TRUE(waitActive(&tasks()));
+    ASSERT_TRUE(openTasksOnTheTestsTicks());
     tasks().session().setUpRemainingTime(61);
     for (int i = 0; i < 6; ++i)
         tasks().Timer_n_Timer();
@@ -592,9 +593,7 @@ TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
 {
     qint64 later = 0;
     platform::ScopedSteadyClock steadyClock([&later] { return QDeadlineTimer::current().deadline() + later; });
-    urok().mnu_Wyprosi_Click();
-    findControl<QTimer>(tasks(), QStringLiteral("Timer_n"))->stop();
-    ASSERT_TRUE(waitActive(&tasks()));
+    ASSERT_TRUE(openTasksOnTheTestsTicks());
     QPlainTextEdit *answer = taskBox(tasks(), 0);
     answer->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), answer);
