@@ -160,6 +160,7 @@ void Urok::createControls()
     // The window opens on the topic, so the lesson's title is the first thing heard; the plan
     // is one Tab further.
     Text_U[0]->setFocus(Qt::OtherFocusReason);
+    toolkit::repeatFocusOnActivation(this);
 }
 
 void Urok::createMenus()

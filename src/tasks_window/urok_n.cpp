@@ -68,6 +68,7 @@ Urok_n::Urok_n(TaskSession &session, LessonHost *host, QWidget *parent)
     createControls();
     toolkit::orderTabsByPosition(centralWidget());
     createMenus();
+    toolkit::repeatFocusOnActivation(this);
     // Form_Load: the statement is the box in focus, and the window shows what the session holds.
     Text_Un_GotFocus(2);
     renderAll();

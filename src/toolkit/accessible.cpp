@@ -1,5 +1,9 @@
 #include "toolkit/accessible.h"
 
+#include "toolkit/choice_list.h"
+
+#include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -44,5 +48,36 @@ private:
 }  // namespace
 
 void closeOnEscape(QWidget *window) { new EscapeCloses(window); }
+
+FocusRepeat::FocusRepeat(QWidget *window) : QObject(window), window_(window)
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(kDelayMs);
+    connect(&timer_, &QTimer::timeout, this, &FocusRepeat::sayFocusAgain);
+    window->installEventFilter(this);
+}
+
+bool FocusRepeat::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::WindowActivate && QAccessible::isActive())
+        timer_.start();
+    return false;
+}
+
+void FocusRepeat::sayFocusAgain()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!QAccessible::isActive() || !window_->isActiveWindow() || focus == nullptr || focus->window() != window_)
+        return;
+    // A list is heard by its current row, as when the pupil enters it.
+    if (auto *list = qobject_cast<ChoiceList *>(focus); list != nullptr && list->currentRow() >= 0) {
+        list->reportCurrentRow();
+        return;
+    }
+    QAccessibleEvent said(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&said);
+}
+
+FocusRepeat *repeatFocusOnActivation(QWidget *window) { return new FocusRepeat(window); }
 
 }  // namespace toolkit

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QWidget;
 
@@ -14,5 +16,28 @@ void nameControl(QWidget *widget, const QString &objectName, const QString &acce
 
 // Esc closes the window, as its close box does, when the control in focus has no use for it.
 void closeOnEscape(QWidget *window);
+
+// Says the control in focus again a moment after its window becomes active. A screen reader
+// that takes the window's activation after the control's focus event (a slow machine, or one
+// just starting) otherwise names the window alone, and the pupil does not hear where they are.
+// Saying the same control twice costs nothing: a screen reader ignores focus it already has.
+class FocusRepeat final : public QObject {
+public:
+    static constexpr int kDelayMs = 400;
+
+    explicit FocusRepeat(QWidget *window);
+    // The delay's tick handler: the focus event again, if the window is still active.
+    void sayFocusAgain();
+    const QTimer &timer() const { return timer_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *window_;
+    QTimer timer_;
+};
+
+FocusRepeat *repeatFocusOnActivation(QWidget *window);
 
 }  // namespace toolkit

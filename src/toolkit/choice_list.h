@@ -25,6 +25,8 @@ public:
     // Space or Enter chooses.
     void setKeyMovesChoose(bool on) { keyMovesChoose_ = on; }
     bool keyMovesChoose() const { return keyMovesChoose_; }
+    // Tells assistive technology which row the focus is on, as Qt does only when the row changes.
+    void reportCurrentRow();
 
 signals:
     // The row just chosen; the list's current row is already that row.
@@ -41,8 +43,6 @@ protected:
                                                          const QEvent *event = nullptr) const override;
 
 private:
-    // Tells assistive technology which row the focus is on, as Qt does only when the row changes.
-    void reportCurrentRow();
     // Moves the choice to row and tells the listeners, whether or not it moved.
     void chooseByUser(int row);
     int rowAt(const QPoint &position) const;
