@@ -4,7 +4,7 @@
 #include "content/task_cipher.h"
 #include "lesson_invariants.h"
 #include "lesson_profile/task_scrambler.h"
-#include "tasks_window/task_session.h"
+#include "rules/task_session.h"
 #include "platform/cp1251.h"
 
 #include <cstddef>

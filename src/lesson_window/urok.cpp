@@ -5,7 +5,7 @@
 #include "content/picture_view.h"
 #include "platform/program.h"
 #include "platform/steady_clock.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 #include "toolkit/accessible.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/focus_frame.h"

@@ -5,7 +5,7 @@
 #include "config/config_reader.h"
 #include "lesson_profile/profile.h"
 #include "support/temp_folder.h"
-#include "tasks_window/task_session.h"
+#include "rules/task_session.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "content/lesson.h"
 #include "content/numbers.h"
 #include "lesson_window/urok.h"
-#include "tasks_window/task_session.h"
+#include "rules/task_session.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/layout_table.h"
 #include "toolkit/twips.h"

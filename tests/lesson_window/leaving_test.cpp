@@ -7,7 +7,7 @@
 #include "platform/program.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The lesson's reading-time rules without a window: points, seconds, ribbons'
 // figures, the locks and when the lesson timer has work.
 
-#include "lesson_window/plan_clock.h"
+#include "rules/plan_clock.h"
 #include "platform/steady_clock.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "support/file_size_limit.h"
 #include "support/find_control.h"
 #include "support/temp_folder.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 #include "task_fixture.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/announce.h"

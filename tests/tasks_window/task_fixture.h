@@ -4,7 +4,7 @@
 #include "messages/messages.h"
 #include "support/switches.h"
 #include "support/temp_folder.h"
-#include "tasks_window/task_session.h"
+#include "rules/task_session.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/message_box.h"
 

@@ -9,7 +9,7 @@
 #include "support/case_name.h"
 #include "support/shown_text.h"
 #include "support/temp_folder.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "platform/lesson_lock.h"
 #include "pupil_entries.h"
 #include "shown_names.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 
 #include <QCollator>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "content/lesson.h"
 #include "messages/messages.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 
 #include <QString>
 #include <QStringList>

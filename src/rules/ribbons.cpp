@@ -1,4 +1,4 @@
-#include "lesson_window/ribbons.h"
+#include "rules/ribbons.h"
 
 #include "content/numbers.h"
 

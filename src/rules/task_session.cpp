@@ -2,7 +2,7 @@
 // author's solution and closing a task. The handlers keep the lesson's names
 // and their steps' order; every change is told to the view as it happens.
 
-#include "tasks_window/task_session.h"
+#include "rules/task_session.h"
 
 #include "config/task_times.h"
 #include "content/numbers.h"

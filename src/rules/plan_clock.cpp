@@ -1,4 +1,4 @@
-#include "lesson_window/plan_clock.h"
+#include "rules/plan_clock.h"
 
 #include "content/numbers.h"
 #include "platform/steady_clock.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/lesson.h"
-#include "lesson_window/ribbons.h"
+#include "rules/ribbons.h"
 
 #include <QSizeF>
 #include <QtGlobal>
