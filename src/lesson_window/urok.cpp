@@ -66,7 +66,7 @@ const QString Urok::kPointRibbonDescription = QStringLiteral("Оставащот
 const QString Urok::kDesignCaption = QStringLiteral("Програмиран урок - урочно съдържание.");
 
 Urok::Urok(content::Lesson &lesson, QWidget *parent)
-    : QMainWindow(parent), lesson_(lesson), clock_(lesson, layout_, *this)
+    : QMainWindow(parent), lesson_(lesson), clock_(lesson, ribbonBars_, *this)
 {
     setObjectName(QStringLiteral("Urok"));
     setWindowTitle(kDesignCaption);
@@ -222,11 +222,12 @@ void Urok::Form_Load()
 
 void Urok::CaptureLayout()
 {
-    taskSession_ = std::make_unique<tasks_window::TaskSession>(lesson_);
+    taskSession_ = std::make_unique<rules::TaskSession>(lesson_);
     const QSizeF design{kDesignClientWidth, kDesignClientHeight};
     for (const QWidget *control : managedControls())
         layout_.capture(control, design);
     tasks_window::Urok_n::captureLayout(layout_, design);
+    ribbonBars_ = ribbonBars(layout_);
 }
 
 tasks_window::Urok_n *Urok::tasksWindow()

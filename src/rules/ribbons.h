@@ -1,30 +1,24 @@
 #pragma once
 
-#include "toolkit/layout_table.h"
+namespace rules {
 
-#include <QRectF>
-#include <QSizeF>
-#include <QString>
-#include <array>
+// One ribbon bar's place as fractions of the client area: the client size divided
+// by the bar's design left, top, width and height, in single precision.
+struct BarQuotients {
+    float LeftQuotient = 0;
+    float TopQuotient = 0;
+    float WidthQuotient = 0;
+    float HeightQuotient = 0;
+};
 
-namespace lesson_window {
-
-using toolkit::LayoutTable;
-
-// The ribbon bars in the layout table, from which the ribbons take their geometry.
-inline const QString kPointRemaining = QStringLiteral("Shape_Lenta(0)");
-inline const QString kPointElapsed = QStringLiteral("Shape_Lenta(1)");
-inline const QString kPlanRemaining = QStringLiteral("Shape_Lenta(2)");
-inline const QString kPlanDone = QStringLiteral("Shape_Lenta(3)");
-
-// The design rectangles of Shape_Lenta(0..3), in twips: the point ribbon's remaining
-// and elapsed parts, the plan ribbon's remaining and done parts.
-inline constexpr std::array<QRectF, 4> kShapeLentaDesign{{
-    {11500, 495, 195, 5000},
-    {11500, 5500, 195, 15},
-    {360, 7200, 11000, 195},
-    {360, 7200, 15, 195},
-}};
+// The bars the ribbons take their figures from, Shape_Lenta(0..3): the point ribbon's
+// remaining and elapsed parts, the plan ribbon's remaining and done parts.
+struct RibbonBars {
+    BarQuotients pointRemaining;
+    BarQuotients pointElapsed;
+    BarQuotients planRemaining;
+    BarQuotients planDone;
+};
 
 // Working geometry of the two progress ribbons, in twips.
 struct RibbonGeometry {
@@ -40,14 +34,14 @@ struct RibbonGeometry {
 };
 
 // The point ribbon at full length for a point of budget seconds.
-void ResetPointRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientHeight, int budget);
+void ResetPointRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double clientHeight, int budget);
 
 // The plan ribbon at its start, one step per plan point.
-void PreparePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientWidth, int pointCount);
+void PreparePlanRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double clientWidth, int pointCount);
 
-}  // namespace lesson_window
+}  // namespace rules
 
-namespace lesson_window {
+namespace rules {
 
 // One second of the point ribbon: the remaining part shrinks, the elapsed part grows under it.
 void stepPointRibbon(RibbonGeometry &ribbons);
@@ -58,8 +52,8 @@ bool stepPlanRibbon(RibbonGeometry &ribbons, int pointCount);
 
 // The ribbons computed afresh for a new client size, with the steps already
 // taken: the plan's done steps, the point's seconds used of its budget.
-void rescalePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientWidth, int pointCount);
-void rescalePointRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientHeight, int budget,
+void rescalePlanRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double clientWidth, int pointCount);
+void rescalePointRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double clientHeight, int budget,
                         int secondsLeft);
 
-}  // namespace lesson_window
+}  // namespace rules
