@@ -4,8 +4,8 @@
 #include "content/task_cipher.h"
 #include "lesson_invariants.h"
 #include "lesson_profile/task_scrambler.h"
-#include "rules/task_session.h"
 #include "platform/cp1251.h"
+#include "rules/task_session.h"
 
 #include <cstddef>
 #include <cstdint>

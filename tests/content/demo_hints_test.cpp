@@ -4,8 +4,8 @@
 
 #include "config/config_reader.h"
 #include "lesson_profile/profile.h"
-#include "support/temp_folder.h"
 #include "rules/task_session.h"
+#include "support/temp_folder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

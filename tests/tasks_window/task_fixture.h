@@ -2,9 +2,9 @@
 
 #include "host_spy.h"
 #include "messages/messages.h"
+#include "rules/task_session.h"
 #include "support/switches.h"
 #include "support/temp_folder.h"
-#include "rules/task_session.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/message_box.h"
 
