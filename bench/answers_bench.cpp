@@ -12,7 +12,7 @@
 #include "class_folder.h"
 #include "lesson_material.h"
 #include "platform/files.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 
 #include <QApplication>
 #include <QDateTime>

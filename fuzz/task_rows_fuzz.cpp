@@ -4,8 +4,8 @@
 #include "content/task_cipher.h"
 #include "lesson_invariants.h"
 #include "lesson_profile/task_scrambler.h"
-#include "tasks_window/task_session.h"
 #include "platform/cp1251.h"
+#include "rules/task_session.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 namespace {
 
 // One stored row and what the session shows of it.
-void checkRow(const tasks_window::TaskSession &session, bool scrambled, const QString &stored)
+void checkRow(const rules::TaskSession &session, bool scrambled, const QString &stored)
 {
     const QString shown = session.Fn_Decrypt(stored);
     if (!scrambled) {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     static content::Lesson lesson = fuzz::packagedLesson();
-    static const tasks_window::TaskSession session(lesson);
+    static const rules::TaskSession session(lesson);
     const bool scrambled = (data[0] & 1) != 0;
     lesson.SwitchList.set(31, scrambled ? QStringLiteral("1") : QStringLiteral("0"));
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));

@@ -5,7 +5,7 @@
 #include "content/picture_view.h"
 #include "platform/program.h"
 #include "platform/steady_clock.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 #include "toolkit/accessible.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/focus_frame.h"
@@ -66,7 +66,7 @@ const QString Urok::kPointRibbonDescription = QStringLiteral("Оставащот
 const QString Urok::kDesignCaption = QStringLiteral("Програмиран урок - урочно съдържание.");
 
 Urok::Urok(content::Lesson &lesson, QWidget *parent)
-    : QMainWindow(parent), lesson_(lesson), clock_(lesson, layout_, *this)
+    : QMainWindow(parent), lesson_(lesson), clock_(lesson, ribbonBars_, *this)
 {
     setObjectName(QStringLiteral("Urok"));
     setWindowTitle(kDesignCaption);
@@ -223,11 +223,12 @@ void Urok::Form_Load()
 
 void Urok::CaptureLayout()
 {
-    taskSession_ = std::make_unique<tasks_window::TaskSession>(lesson_);
+    taskSession_ = std::make_unique<rules::TaskSession>(lesson_);
     const QSizeF design{kDesignClientWidth, kDesignClientHeight};
     for (const QWidget *control : managedControls())
         layout_.capture(control, design);
     tasks_window::Urok_n::captureLayout(layout_, design);
+    ribbonBars_ = ribbonBars(layout_);
 }
 
 tasks_window::Urok_n *Urok::tasksWindow()

@@ -3,11 +3,11 @@
 #include "appearance/cwiat.h"
 #include "config/config_reader.h"
 #include "content/lesson.h"
-#include "lesson_window/plan_clock.h"
-#include "lesson_window/ribbons.h"
+#include "lesson_window/ribbon_bars.h"
 #include "lesson_window/urok_gra.h"
 #include "lesson_window/urok_zad.h"
 #include "messages/messages.h"
+#include "rules/plan_clock.h"
 #include "tasks_window/lesson_host.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/choice_list.h"
@@ -27,6 +27,11 @@ class QPlainTextEdit;
 class QTimer;
 
 namespace lesson_window {
+
+using rules::PlanClock;
+using rules::PlanClockListener;
+using rules::RibbonGeometry;
+using toolkit::LayoutTable;
 
 // The lesson window: topic, plan, point texts, the reading-time ribbons and the
 // menus. Its start-up sets up the whole lesson. The plan's reading time is the
@@ -103,7 +108,7 @@ public:
     // Whether the tasks window has been built: once the first frame is shown and the
     // event loop is idle, or sooner when something needs it.
     bool tasksWindowBuilt() const { return tasks_ != nullptr; }
-    const tasks_window::TaskSession &taskSession() const { return *taskSession_; }
+    const rules::TaskSession &taskSession() const { return *taskSession_; }
     const config::ConfigOutcome &configOutcome() const { return configOutcome_; }
     const LayoutTable &layoutTable() const { return layout_; }
     // This window's controls that keep their proportions in the layout table.
@@ -161,12 +166,13 @@ private:
 
     content::Lesson &lesson_;
     QWidget *client_ = nullptr;
-    std::unique_ptr<tasks_window::TaskSession> taskSession_;
+    std::unique_ptr<rules::TaskSession> taskSession_;
     std::unique_ptr<tasks_window::Urok_n> tasks_;
     bool firstFrameShown_ = false;
     std::optional<QSizeF> laidOutFor_;  // the client size of the last layout pass, for a window built later
     bool appearanceApplied_ = false;  // the pupil saved an appearance, which a window built later takes too
     LayoutTable layout_;
+    rules::RibbonBars ribbonBars_;  // from layout_ once it is captured; the clock reads them
     config::ConfigOutcome configOutcome_;
     QPointer<Urok_Gra> fullSize_;
     QPointer<Urok_Zad> focusView_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/questions.h"
 #include "toolkit/message_box.h"
 
 #include <QDateTime>
@@ -12,11 +13,12 @@ class QWidget;
 // lesson window and in the tasks window.
 namespace messages {
 
-using MessageCode = std::uint8_t;
+// The codes and the answers are the rules' own, so a session asks without a window.
+using rules::MessageCode;
 
 inline const QString kTitle = QStringLiteral("Електронен урок");
-inline const QString kYes = QStringLiteral("Yes");
-inline const QString kNo = QStringLiteral("No");
+using rules::kNo;
+using rules::kYes;
 
 // The box a code of the lesson window's catalogue shows; an unknown code gives
 // an empty box with only OK.

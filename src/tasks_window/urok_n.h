@@ -2,9 +2,9 @@
 
 #include "content/lesson.h"
 #include "messages/messages.h"
+#include "pupil_files/pupil_files.h"
+#include "rules/task_session.h"
 #include "tasks_window/lesson_host.h"
-#include "tasks_window/pupil_files.h"
-#include "tasks_window/task_session.h"
 #include "tasks_window/urok_glos.h"
 #include "toolkit/choice_list.h"
 #include "toolkit/layout_table.h"
@@ -22,6 +22,12 @@ class QPlainTextEdit;
 class QTimer;
 
 namespace tasks_window {
+
+using rules::TaskChange;
+using rules::TaskGates;
+using rules::TaskQuestions;
+using rules::TaskSession;
+using rules::TaskView;
 
 // The tasks and dictionary window: shows a TaskSession and forwards the
 // pupil's actions to it. Created hidden during the lesson's start-up and kept,

@@ -2,7 +2,7 @@
 // pupil's work in task files.
 
 #include "content/lesson.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/announce.h"
 

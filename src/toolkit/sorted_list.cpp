@@ -1,21 +1,9 @@
 #include "toolkit/sorted_list.h"
 
-#include <QCollator>
 #include <QListWidget>
 
 namespace toolkit {
 namespace {
-
-const QCollator &collator()
-{
-    static const QCollator bulgarian = [] {
-        QCollator c{QLocale(QLocale::Bulgarian, QLocale::Bulgaria)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(true);
-        return c;
-    }();
-    return bulgarian;
-}
 
 class CollatedItem final : public QListWidgetItem {
 public:
@@ -24,8 +12,6 @@ public:
 };
 
 }  // namespace
-
-bool bulgarianLess(const QString &a, const QString &b) { return collator().compare(a, b) < 0; }
 
 void addSortedItem(QListWidget *list, const QString &text)
 {

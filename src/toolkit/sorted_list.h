@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/collation.h"
+
 #include <QString>
 
 class QListWidget;
@@ -10,7 +12,7 @@ namespace toolkit {
 // (the locale's collation, so capitals and small letters sort together).
 void addSortedItem(QListWidget *list, const QString &text);
 
-// Whether a comes before b in Bulgarian alphabetical order.
-bool bulgarianLess(const QString &a, const QString &b);
+// Whether a comes before b in Bulgarian alphabetical order; the lists sort by it.
+using platform::bulgarianLess;
 
 }  // namespace toolkit

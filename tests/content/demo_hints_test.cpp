@@ -4,8 +4,8 @@
 
 #include "config/config_reader.h"
 #include "lesson_profile/profile.h"
+#include "rules/task_session.h"
 #include "support/temp_folder.h"
-#include "tasks_window/task_session.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 namespace {
 
 // Says yes to the warning before a harder task, where switch 25 gives it.
-struct AlwaysYes final : tasks_window::TaskQuestions {
-    QString ask(messages::MessageCode) override { return messages::kYes; }
+struct AlwaysYes final : rules::TaskQuestions {
+    QString ask(rules::MessageCode) override { return rules::kYes; }
 };
 
 QByteArray demoFile()
@@ -44,7 +44,7 @@ TEST(DemoProfile, EveryTaskOffersItsHintBeforeItsTimeIsUp)
         content::Lesson lesson = content::loadLesson();
         ASSERT_EQ(config::ReadLessonConfig(lesson).status, config::ConfigStatus::Applied);
         AlwaysYes yes;
-        tasks_window::TaskSession session(lesson);
+        rules::TaskSession session(lesson);
         session.setQuestions(&yes);
         session.fillTaskList(labels);
         session.chooseTaskRow(t - 1);
@@ -58,7 +58,7 @@ TEST(DemoProfile, EveryTaskOffersItsHintBeforeItsTimeIsUp)
             session.Timer_n_Timer();
             ++ticks;
         }
-        EXPECT_TRUE(session.hint().startsWith(tasks_window::TaskSession::kHintHeading))
+        EXPECT_TRUE(session.hint().startsWith(rules::TaskSession::kHintHeading))
             << "no hint in " << allowed / 10 << " seconds";
         EXPECT_FALSE(session.answerLocked()) << "the task closed before its hint came";
         EXPECT_LT(ticks, allowed) << "the hint came as the time ran out";

@@ -4,7 +4,7 @@
 #include "content/lesson.h"
 #include "content/numbers.h"
 #include "lesson_window/urok.h"
-#include "tasks_window/task_session.h"
+#include "rules/task_session.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/layout_table.h"
 #include "toolkit/twips.h"
@@ -33,7 +33,7 @@ protected:
     static void SetUpTestSuite()
     {
         lesson_ = std::make_unique<content::Lesson>(content::loadLesson());
-        session_ = std::make_unique<tasks_window::TaskSession>(*lesson_);
+        session_ = std::make_unique<rules::TaskSession>(*lesson_);
         window_ = std::make_unique<tasks_window::Urok_n>(*session_, nullptr);
         toolkit::LayoutTable table;
         tasks_window::Urok_n::captureLayout(
@@ -72,12 +72,12 @@ protected:
     static QString solutionOf(int task) { return shown(task, row(2, task), lesson_->Uslowie_L[task].count()); }
 
     static std::unique_ptr<content::Lesson> lesson_;
-    static std::unique_ptr<tasks_window::TaskSession> session_;
+    static std::unique_ptr<rules::TaskSession> session_;
     static std::unique_ptr<tasks_window::Urok_n> window_;
 };
 
 std::unique_ptr<content::Lesson> TaskBoxes::lesson_;
-std::unique_ptr<tasks_window::TaskSession> TaskBoxes::session_;
+std::unique_ptr<rules::TaskSession> TaskBoxes::session_;
 std::unique_ptr<tasks_window::Urok_n> TaskBoxes::window_;
 
 // The block of the shown text whose text starts with `start`; an invalid block if none does.

@@ -5,9 +5,9 @@
 #include "lesson_fixture.h"
 #include "platform/cp1251.h"
 #include "platform/program.h"
+#include "pupil_files/pupil_files.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
-#include "tasks_window/pupil_files.h"
 
 #include <QAction>
 #include <QApplication>

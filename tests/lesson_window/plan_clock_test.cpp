@@ -1,8 +1,9 @@
 // The lesson's reading-time rules without a window: points, seconds, ribbons'
 // figures, the locks and when the lesson timer has work.
 
-#include "lesson_window/plan_clock.h"
+#include "lesson_window/ribbon_bars.h"
 #include "platform/steady_clock.h"
+#include "rules/plan_clock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using lesson_window::PlanClock;
+using rules::PlanClock;
 
 namespace {
 
@@ -25,7 +26,7 @@ struct Switches {
 };
 
 // What the clock told its window, in order.
-struct Heard final : lesson_window::PlanClockListener {
+struct Heard final : rules::PlanClockListener {
     void pointRibbonStepped() override { said.push_back("point ribbon"); }
     void planRibbonStepped() override { said.push_back("plan ribbon"); }
     void tasksUnlocked() override { said.push_back("tasks unlocked"); }
@@ -36,15 +37,15 @@ struct Heard final : lesson_window::PlanClockListener {
 constexpr double kClientWidth = 11880;  // the lesson window's design client area
 constexpr double kClientHeight = 8190;
 
-// The layout table as the lesson window records it; only the ribbons' entries matter here.
-lesson_window::LayoutTable designLayout()
+// The ribbon bars as the lesson window records them in its layout table.
+rules::RibbonBars designBars()
 {
     const QString names[4] = {lesson_window::kPointRemaining, lesson_window::kPointElapsed,
                               lesson_window::kPlanRemaining, lesson_window::kPlanDone};
-    lesson_window::LayoutTable layout;
+    toolkit::LayoutTable layout;
     for (int k = 0; k < 4; ++k)
         layout.capture(names[k], lesson_window::kShapeLentaDesign[k], {kClientWidth, kClientHeight});
-    return layout;
+    return lesson_window::ribbonBars(layout);
 }
 
 class PlanClockTest : public ::testing::Test {
@@ -67,7 +68,7 @@ protected:
         lesson.SwitchList = content::RegisterList(values);
         for (int p = 0; p < seconds.size(); ++p)
             lesson.Wremena[content::wremena::ReadingTimes].set(p + 1, seconds[p]);
-        clock.emplace(lesson, layout, heard);
+        clock.emplace(lesson, bars, heard);
         clock->loadPoints(kClientWidth);
         clock->startLessonClock();
         return *clock;
@@ -82,7 +83,7 @@ protected:
     }
 
     content::Lesson lesson = content::loadLesson();
-    lesson_window::LayoutTable layout = designLayout();
+    rules::RibbonBars bars = designBars();
     Heard heard;
     std::optional<PlanClock> clock;
 };

@@ -2,9 +2,9 @@
 
 #include "host_spy.h"
 #include "messages/messages.h"
+#include "rules/task_session.h"
 #include "support/switches.h"
 #include "support/temp_folder.h"
-#include "tasks_window/task_session.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/message_box.h"
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 // Answers the session's questions from a script and records each question asked.
-class ScriptedQuestions final : public tasks_window::TaskQuestions {
+class ScriptedQuestions final : public rules::TaskQuestions {
 public:
     void queue(const QString &answer) { answers_.push_back(answer); }
     QString ask(messages::MessageCode code) override
@@ -84,7 +84,7 @@ public:
     TempFolder folder;  // the files the session and the window write land here
     toolkit::ScopedScriptedMessageBoxes boxes;
     content::Lesson lesson;
-    tasks_window::TaskSession session;
+    rules::TaskSession session;
     ScriptedQuestions questions;
     HostSpy host;
     std::unique_ptr<tasks_window::Urok_n> window;

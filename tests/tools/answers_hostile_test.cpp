@@ -7,10 +7,10 @@
 #include "answers_window.h"
 #include "class_fixture.h"
 #include "pupil_entries.h"
+#include "pupil_files/pupil_files.h"
 #include "shown_names.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
-#include "tasks_window/pupil_files.h"
 #include "toolkit/message_box.h"
 
 #include <QDir>

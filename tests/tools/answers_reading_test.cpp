@@ -6,10 +6,10 @@
 #include "class_fixture.h"
 #include "platform/cp1251.h"
 #include "platform/files.h"
+#include "pupil_files/pupil_files.h"
 #include "support/case_name.h"
 #include "support/shown_text.h"
 #include "support/temp_folder.h"
-#include "tasks_window/pupil_files.h"
 
 #include <QDir>
 #include <QFile>

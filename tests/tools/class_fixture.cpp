@@ -1,7 +1,7 @@
 #include "class_fixture.h"
 
 #include "platform/files.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "answers_text.h"
 
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 
 #include <QStringList>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <QString>
 #include <map>
 
-// Reading back the texts of the lesson's files (tasks_window/pupil_files.h), once
+// Reading back the texts of the lesson's files (pupil_files/pupil_files.h), once
 // decoded and with their line breaks made "\n".
 namespace lesson_answers {
 

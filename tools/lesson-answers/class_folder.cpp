@@ -6,8 +6,8 @@
 #include "platform/cp1251.h"
 #include "platform/lesson_lock.h"
 #include "pupil_entries.h"
+#include "pupil_files/pupil_files.h"
 #include "shown_names.h"
-#include "tasks_window/pupil_files.h"
 
 #include <QCollator>
 #include <QFileInfo>

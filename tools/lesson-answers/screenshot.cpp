@@ -9,7 +9,7 @@
 #include "lesson_material.h"
 #include "lesson_profile/profile.h"
 #include "platform/files.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 #include "toolkit/contrast.h"
 
 #include <QAction>

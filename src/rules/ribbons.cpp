@@ -1,34 +1,34 @@
-#include "lesson_window/ribbons.h"
+#include "rules/ribbons.h"
 
 #include "content/numbers.h"
 
 #include <algorithm>
 
-namespace lesson_window {
+namespace rules {
 
-void ResetPointRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientHeight, int budget)
+void ResetPointRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double clientHeight, int budget)
 {
-    ribbons.PointElapsedTop = static_cast<float>(clientHeight / layout.entry(kPointElapsed).TopQuotient);
-    ribbons.PointRemainingHeight = static_cast<float>(clientHeight / layout.entry(kPointRemaining).HeightQuotient);
-    ribbons.PointElapsedHeight = static_cast<float>(clientHeight / layout.entry(kPointElapsed).HeightQuotient);
+    ribbons.PointElapsedTop = static_cast<float>(clientHeight / bars.pointElapsed.TopQuotient);
+    ribbons.PointRemainingHeight = static_cast<float>(clientHeight / bars.pointRemaining.HeightQuotient);
+    ribbons.PointElapsedHeight = static_cast<float>(clientHeight / bars.pointElapsed.HeightQuotient);
     // A point without time has no steps to take; its ribbon simply stays full.
     ribbons.PointRibbonStep =
         budget > 0 ? static_cast<float>(content::ToWhole(ribbons.PointRemainingHeight) / budget) : 0.0f;
 }
 
-void PreparePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientWidth, int pointCount)
+void PreparePlanRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double clientWidth, int pointCount)
 {
-    ribbons.PlanRemainingLeft = static_cast<float>(clientWidth / layout.entry(kPlanRemaining).LeftQuotient);
-    ribbons.PlanRemainingWidth = static_cast<float>(clientWidth / layout.entry(kPlanRemaining).WidthQuotient);
-    ribbons.PlanDoneWidth = static_cast<float>(clientWidth / layout.entry(kPlanDone).WidthQuotient);
+    ribbons.PlanRemainingLeft = static_cast<float>(clientWidth / bars.planRemaining.LeftQuotient);
+    ribbons.PlanRemainingWidth = static_cast<float>(clientWidth / bars.planRemaining.WidthQuotient);
+    ribbons.PlanDoneWidth = static_cast<float>(clientWidth / bars.planDone.WidthQuotient);
     ribbons.PlanStepsDone = 0;
     ribbons.PlanRibbonStep =
         pointCount > 0 ? static_cast<float>(content::ToWhole(ribbons.PlanRemainingWidth) / pointCount) : 0.0f;
 }
 
-}  // namespace lesson_window
+}  // namespace rules
 
-namespace lesson_window {
+namespace rules {
 
 void stepPointRibbon(RibbonGeometry &ribbons)
 {
@@ -52,21 +52,21 @@ bool stepPlanRibbon(RibbonGeometry &ribbons, int pointCount)
     return true;
 }
 
-void rescalePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientWidth, int pointCount)
+void rescalePlanRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double clientWidth, int pointCount)
 {
     const int steps = static_cast<int>(ribbons.PlanStepsDone);
-    PreparePlanRibbon(ribbons, layout, clientWidth, pointCount);
+    PreparePlanRibbon(ribbons, bars, clientWidth, pointCount);
     for (int i = 0; i < steps; ++i)
         stepPlanRibbon(ribbons, pointCount);
 }
 
-void rescalePointRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientHeight, int budget,
+void rescalePointRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double clientHeight, int budget,
                         int secondsLeft)
 {
-    ResetPointRibbon(ribbons, layout, clientHeight, budget);
+    ResetPointRibbon(ribbons, bars, clientHeight, budget);
     const int used = budget - std::max(secondsLeft, 0);
     for (int i = 0; i < used; ++i)
         stepPointRibbon(ribbons);
 }
 
-}  // namespace lesson_window
+}  // namespace rules

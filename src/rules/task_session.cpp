@@ -2,18 +2,18 @@
 // author's solution and closing a task. The handlers keep the lesson's names
 // and their steps' order; every change is told to the view as it happens.
 
-#include "tasks_window/task_session.h"
+#include "rules/task_session.h"
 
 #include "config/task_times.h"
 #include "content/numbers.h"
 #include "content/picture_view.h"
 #include "content/task_cipher.h"
-#include "toolkit/sorted_list.h"
+#include "platform/collation.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tasks_window {
+namespace rules {
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -40,7 +40,7 @@ void TaskSession::tell(TaskChange what)
         view_->taskChanged(what);
 }
 
-QString TaskSession::ask(messages::MessageCode code)
+QString TaskSession::ask(MessageCode code)
 {
     // Nobody to ask answers nothing, which is neither "Yes" nor "No".
     return questions_ != nullptr ? questions_->ask(code) : QString();
@@ -97,7 +97,7 @@ void TaskSession::fillTermList(const QStringList &terms)
     terms_.clear();
     // Each term goes before the terms it sorts with, as a sorting list box puts it.
     for (const QString &term : terms) {
-        const auto at = std::lower_bound(terms_.begin(), terms_.end(), term, toolkit::bulgarianLess);
+        const auto at = std::lower_bound(terms_.begin(), terms_.end(), term, platform::bulgarianLess);
         terms_.insert(at, term);
     }
     termRow_ = -1;
@@ -182,7 +182,7 @@ void TaskSession::List_Un1_Click(int row)
 int TaskSession::ConfirmTaskChange()
 {
     int d = 1;
-    if (ask(2) == messages::kNo) {
+    if (ask(2) == kNo) {
         d = currentTask_ < 1 ? 0 : currentTask_ - 1;
         chooseTaskRow(d);
     }
@@ -193,7 +193,7 @@ void TaskSession::ShowTask()
 {
     const int n = chosenTask();
     if (numberAt(lesson_.Wremena[content::wremena::Levels], n) > 1 &&
-        lesson_.ReadSwitch(content::Switch::DifficultyWarning) == 1 && ask(3) != messages::kYes) {
+        lesson_.ReadSwitch(content::Switch::DifficultyWarning) == 1 && ask(3) != kYes) {
         if (taskOnShow_)
             chooseTaskRow(currentTask_ - 1);
         else
@@ -448,4 +448,4 @@ QString TaskSession::joinRows(const content::RegisterList &rows, int first, int 
     return text;
 }
 
-}  // namespace tasks_window
+}  // namespace rules

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "content/lesson.h"
-#include "messages/messages.h"
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
+#include "rules/questions.h"
 
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <optional>
 
-namespace tasks_window {
+namespace rules {
 
 // The questions of the tasks window's catalogue; the window shows them as
 // message boxes, a test answers them. The answer is "Yes" or "No".
 class TaskQuestions {
 public:
     virtual ~TaskQuestions() = default;
-    virtual QString ask(messages::MessageCode code) = 0;
+    virtual QString ask(MessageCode code) = 0;
 };
 
 // What changed in the session, for whoever shows it.
@@ -186,7 +186,7 @@ public:
 
 private:
     void tell(TaskChange what);
-    QString ask(messages::MessageCode code);
+    QString ask(MessageCode code);
     void showDefinition(const QString &text);
     void showRemainingTime(int seconds);
     void clearRemainingTime();
@@ -203,7 +203,7 @@ private:
     content::Lesson &lesson_;
     TaskQuestions *questions_ = nullptr;
     TaskView *view_ = nullptr;
-    AnswersFile answersFile_;
+    tasks_window::AnswersFile answersFile_;
     QString answersFileProblem_;
     bool readOnly_ = false;
 
@@ -237,4 +237,4 @@ private:
     std::map<int, double> keptTimes_;
 };
 
-}  // namespace tasks_window
+}  // namespace rules

@@ -1,14 +1,14 @@
-#include "lesson_window/plan_clock.h"
+#include "rules/plan_clock.h"
 
 #include "content/numbers.h"
 #include "platform/steady_clock.h"
 
 #include <algorithm>
 
-namespace lesson_window {
+namespace rules {
 
-PlanClock::PlanClock(const content::Lesson &lesson, const LayoutTable &layout, PlanClockListener &listener)
-    : lesson_(lesson), layout_(layout), listener_(listener),
+PlanClock::PlanClock(const content::Lesson &lesson, const RibbonBars &bars, PlanClockListener &listener)
+    : lesson_(lesson), bars_(bars), listener_(listener),
       pointCount_(std::min(lesson.Plan_Urok.count() - 1, kMaxPoints))
 {
 }
@@ -27,7 +27,7 @@ void PlanClock::loadPoints(double clientWidth)
     planListLocked_ = switchOff(content::Switch::Material);
     pointBarsShown_ = !switchOff(content::Switch::PointRibbon);
     // The point ribbon is set up when a point is first chosen.
-    PreparePlanRibbon(ribbons_, layout_, clientWidth, pointCount_);
+    PreparePlanRibbon(ribbons_, bars_, clientWidth, pointCount_);
 }
 
 bool PlanClock::ShowPlanPoint(int row, double clientHeight)
@@ -41,7 +41,7 @@ bool PlanClock::ShowPlanPoint(int row, double clientHeight)
         const int budget = switchOff(content::Switch::ResumeUnfinishedPoint) ? readingTime(k) : pointSeconds_[k];
         pointSeconds_[k] = budget;
         pointBudget_ = budget;
-        ResetPointRibbon(ribbons_, layout_, clientHeight, pointBudget_);
+        ResetPointRibbon(ribbons_, bars_, clientHeight, pointBudget_);
     }
     if (switchOff(content::Switch::PlanOpenWhileReading))
         planListLocked_ = true;
@@ -174,9 +174,9 @@ void PlanClock::AdvancePlanRibbon()
 
 void PlanClock::rescaleRibbons(QSizeF client)
 {
-    rescalePlanRibbon(ribbons_, layout_, client.width(), pointCount_);
+    rescalePlanRibbon(ribbons_, bars_, client.width(), pointCount_);
     if (hasPointRibbon())
-        rescalePointRibbon(ribbons_, layout_, client.height(), pointBudget_, pointSeconds_[pointSeconds_[0]]);
+        rescalePointRibbon(ribbons_, bars_, client.height(), pointBudget_, pointSeconds_[pointSeconds_[0]]);
 }
 
 int PlanClock::readingTime(int p) const
@@ -185,4 +185,4 @@ int PlanClock::readingTime(int p) const
         content::ToWhole(content::ReadNumber(lesson_.Wremena[content::wremena::ReadingTimes].at(p))));
 }
 
-}  // namespace lesson_window
+}  // namespace rules

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "content/lesson.h"
-#include "lesson_window/ribbons.h"
+#include "rules/ribbons.h"
 
 #include <QSizeF>
 #include <QtGlobal>
 #include <array>
 
-namespace lesson_window {
+namespace rules {
 
 // What the clock tells the window that shows it, at the moment it happens in a
 // handler. Everything else (bars shown, locks, the figures) the window reads
@@ -34,8 +34,9 @@ public:
     static constexpr int kMaxPoints = 50;
     static constexpr int kTickMs = 100;
 
-    // The plan points of the lesson; the ribbons take their figures from layout.
-    PlanClock(const content::Lesson &lesson, const LayoutTable &layout, PlanClockListener &listener);
+    // The plan points of the lesson; the ribbons take their figures from bars, which
+    // the window may fill once it has laid itself out, before loadPoints.
+    PlanClock(const content::Lesson &lesson, const RibbonBars &bars, PlanClockListener &listener);
 
     // Start-up, once the teacher's configuration is in the registers: the reading
     // times, the locks as the switches set them, and the plan ribbon at its start.
@@ -107,7 +108,7 @@ private:
     void wakeLessonClock();
 
     const content::Lesson &lesson_;
-    const LayoutTable &layout_;
+    const RibbonBars &bars_;
     PlanClockListener &listener_;
     int pointCount_ = 0;
     std::array<int, kMaxPoints + 1> pointSeconds_{};
@@ -128,4 +129,4 @@ private:
     qint64 clockOrigin_ = 0;  // steady-clock time at which tickCount_ was 0
 };
 
-}  // namespace lesson_window
+}  // namespace rules

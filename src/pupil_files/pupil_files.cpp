@@ -1,4 +1,4 @@
-#include "tasks_window/pupil_files.h"
+#include "pupil_files/pupil_files.h"
 
 #include "platform/cp1251.h"
 
