@@ -302,20 +302,19 @@ void Urok::ApplyLessonSwitches()
         taskSession_->ApplySwitches(lesson_);
     if (off(Switch::AppearanceCommand))
         mnu_Cwqt->setEnabled(false);
-    if (off(Switch::FirstInformationEntry))
-        Sydyrv_pla[1]->setEnabled(false);
     // The plan list's lock and the point bars follow the clock, which reads these switches too.
     if (off(Switch::Material))
         Text_U[1]->setPlainText(kMaterialClosed);
-    // Each of these switches closes two information entries, s - 16 and s - 14.
-    for (int s = static_cast<int>(content::kFirstInformationPairSwitch);
-         s <= static_cast<int>(content::kLastInformationPairSwitch); ++s) {
-        if (off(static_cast<Switch>(s))) {
-            Sydyrv_pla[s - 16]->setEnabled(false);
-            Sydyrv_pla[s - 14]->setEnabled(false);
+    // A switch that is off closes the information entries it opens.
+    for (int s = 1; s <= content::kSwitchCount; ++s) {
+        if (!off(static_cast<Switch>(s)))
+            continue;
+        for (const int k : content::informationEntriesOf(static_cast<Switch>(s))) {
+            if (k != 0)
+                Sydyrv_pla[k]->setEnabled(false);
         }
     }
-    for (int k = 1; k <= 9; ++k) {
+    for (int k = 1; k <= content::kInformationEntryCount; ++k) {
         if (lesson_.Dopyln_M.at(k).isEmpty())
             Sydyrv_pla[k]->setEnabled(false);
     }
