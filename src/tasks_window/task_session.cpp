@@ -374,6 +374,17 @@ void TaskSession::keepRemainingTime()
     lesson_.StateList.set(content::state::TaskTime, content::formatNumber(remainingTime_));
 }
 
+TaskSession::ChooserLines TaskSession::chooserLines() const
+{
+    ChooserLines lines;
+    for (int i = 1; i <= taskLabels_.size(); ++i) {
+        const QString task = QStringLiteral(" за задача ") + QString::number(i);
+        lines.levels << QStringLiteral("Сложност ") + lesson_.Wremena[content::wremena::Levels].at(i) + task;
+        lines.kinds << lesson_.Wremena[content::wremena::Kinds].at(i) + task;
+    }
+    return lines;
+}
+
 int TaskSession::markChooserLine(const QString &text)
 {
     const int c = static_cast<int>(content::ReadNumber(text.right(2))) - 1;

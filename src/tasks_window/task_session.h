@@ -113,6 +113,13 @@ public:
     void leaveTasks();
     // The time left is kept for the lesson window, after it has taken the screen again.
     void keepRemainingTime();
+    // The level and type chooser's lines, one per offered task: "Сложност 2 за задача 7"
+    // and "<kind> за задача 7". markChooserLine reads the task back from the line's end.
+    struct ChooserLines {
+        QStringList levels;
+        QStringList kinds;
+    };
+    ChooserLines chooserLines() const;
     // A line of the level and type chooser: marks its task and returns its row.
     int markChooserLine(const QString &text);
     // "Допълнително": lists every task of the lesson, keeping the chosen one.
@@ -135,6 +142,8 @@ public:
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool readOnly() const { return readOnly_; }
     void MakeTaskFileName();
+    // What "Запис" entry mode (1..3) writes into the task file, from the statement, answer and solution on show.
+    QString taskFileText(int mode) const { return tasks_window::taskFileText(mode, statement_, answer_, solution_); }
     // The picture a click on the preview asks for, full size.
     int pictureToEnlarge() const;
 

@@ -494,3 +494,19 @@ TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
     f.ticks(11);
     EXPECT_EQ(asShown(f.session.solution()), QStringLiteral("\nВерният отговор е:= 1;"));
 }
+
+// The chooser's lines are made and read back by the session: whichever list a line
+// comes from, it marks its own task, one-digit and two-digit numbers alike.
+TEST(TaskChooser, EveryLineMarksTheTaskItWasMadeFor)
+{
+    TaskFixture f({.offered = 33, .window = false});
+    const TaskSession::ChooserLines lines = f.session.chooserLines();
+    ASSERT_EQ(lines.levels.size(), 33);
+    ASSERT_EQ(lines.kinds.size(), 33);
+    for (int row = 0; row < 33; ++row) {
+        for (const QString &line : {lines.levels[row], lines.kinds[row]}) {
+            EXPECT_EQ(f.session.markChooserLine(line), row) << line.toStdString();
+            EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QString::number(row));
+        }
+    }
+}
