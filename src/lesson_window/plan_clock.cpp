@@ -30,6 +30,31 @@ void PlanClock::loadPoints(double clientWidth)
     PreparePlanRibbon(ribbons_, layout_, clientWidth, pointCount_);
 }
 
+QStringList PlanClock::planEntries() const
+{
+    QStringList entries;
+    for (int i = 1; i <= pointCount_; ++i) {
+        const QString entry = lesson_.Plan_Urok.at(i);
+        if (entry.size() >= 7)
+            entries << entry;
+    }
+    return entries;
+}
+
+int PlanClock::planEntryOfRow(int row) const
+{
+    const QStringList entries = planEntries();
+    if (row < 0 || row >= entries.size())
+        return -1;
+    const QString shown = planRowText(entries[row]);
+    int matched = -1;
+    for (int j = 0; j < lesson_.Plan_Urok.count(); ++j) {
+        if (lesson_.Plan_Urok.at(j).right(shown.size()) == shown)
+            matched = j;
+    }
+    return matched;
+}
+
 bool PlanClock::ShowPlanPoint(int row, double clientHeight)
 {
     if (switchOff(content::Switch::Material) || row < 0)

@@ -324,16 +324,10 @@ void Urok::ApplyLessonSwitches()
 
 void Urok::FillPlanList()
 {
-    int appended = 0;
-    for (int i = 1; i <= clock_.pointCount(); ++i) {
-        const QString entry = lesson_.Plan_Urok.at(i);
-        if (entry.size() >= 7) {
-            lesson_.PlanOrderList.append(entry);
-            ++appended;
-        }
+    for (const QString &entry : clock_.planEntries()) {
+        lesson_.PlanOrderList.append(entry);
+        List_Ur0->addItem(PlanClock::planRowText(entry));
     }
-    for (int i = 1; i <= appended; ++i)
-        List_Ur0->addItem(lesson_.PlanOrderList.at(i).mid(4));
     Text_U[0]->setPlainText(lesson_.Plan_Urok.at(0));
     showListPicture(3, 0);
 }

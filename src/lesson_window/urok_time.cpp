@@ -50,17 +50,11 @@ void Urok::ShowPlanPoint()
 
 void Urok::showPlanEntry(int row)
 {
-    const QString chosen = List_Ur0->item(row)->text();
-    const int n = lesson_.Plan_Urok.count() - 1;
-    int matched = 0;
-    for (int j = 0; j <= n; ++j) {
-        if (lesson_.Plan_Urok.at(j).right(chosen.size()) == chosen) {
-            matched = j;
-            Text_U[1]->setPlainText(lesson_.Podtochki.at(j));
-        }
-    }
+    const int entry = clock_.planEntryOfRow(row);
+    if (entry >= 0)
+        Text_U[1]->setPlainText(lesson_.Podtochki.at(entry));
     announceContent();
-    showListPicture(3, matched);
+    showListPicture(3, std::max(entry, 0));
 }
 
 void Urok::Timer1_Timer()
