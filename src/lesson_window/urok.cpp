@@ -77,7 +77,12 @@ Urok::Urok(content::Lesson &lesson, QWidget *parent)
     Form_Load();
 }
 
-Urok::~Urok() = default;
+Urok::~Urok()
+{
+    // The focus view, a child, outlives the task session it may be editing the answer of.
+    if (focusView_)
+        focusView_->endLink();
+}
 
 void Urok::createControls()
 {

@@ -55,7 +55,7 @@ public:
     // tasks_window::LessonHost
     void resumeLesson() override;
     bool showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override;
-    void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) override;
+    void showInFocusView(const QString &text, bool readOnly) override;
 
     // "Фокус": the content box's text in the focus view, read-only.
     void mnu_Fokus_Click();

@@ -34,10 +34,27 @@ TaskSession::TaskSession(content::Lesson &lesson) : lesson_(lesson)
         gates_.saveStatementAndAnswer = false;
 }
 
+void TaskSession::addView(TaskView *view)
+{
+    if (std::find(views_.begin(), views_.end(), view) == views_.end())
+        views_.push_back(view);
+}
+
+void TaskSession::removeView(TaskView *view) { std::erase(views_, view); }
+
 void TaskSession::tell(TaskChange what)
 {
-    if (view_ != nullptr)
-        view_->taskChanged(what);
+    // A view may come or go while it is told.
+    for (std::size_t i = 0; i < views_.size(); ++i)
+        views_[i]->taskChanged(what);
+}
+
+void TaskSession::setAnswer(const QString &text)
+{
+    if (text == answer_)
+        return;
+    answer_ = text;
+    tell(TaskChange::AnswerTyped);
 }
 
 QString TaskSession::ask(messages::MessageCode code)

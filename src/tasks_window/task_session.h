@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace tasks_window {
 
@@ -22,6 +23,7 @@ public:
 // What changed in the session, for whoever shows it.
 enum class TaskChange {
     Answer,         // the answer text was replaced (not typed)
+    AnswerTyped,    // the pupil changed the answer in one of the boxes that show it
     Definition,
     Statement,
     Solution,
@@ -65,9 +67,11 @@ class TaskSession final {
 public:
     explicit TaskSession(content::Lesson &lesson);
 
-    // Who is asked the questions and who is told of changes; either may be null.
+    // Who is asked the questions (may be null), and who is told of changes: the tasks
+    // window, and the focus view while it edits the answer.
     void setQuestions(TaskQuestions *questions) { questions_ = questions; }
-    void setView(TaskView *view) { view_ = view; }
+    void addView(TaskView *view);
+    void removeView(TaskView *view);
     content::Lesson &lesson() { return lesson_; }
     const content::Lesson &lesson() const { return lesson_; }
 
@@ -129,8 +133,9 @@ public:
 
     // Opens or closes the answer box: a closed task's box stays closed when chosen again.
     void setAnswerLocked(bool locked);
-    // The pupil's typing; the answer box tells the session of every change.
-    void setAnswer(const QString &text) { answer_ = text; }
+    // The pupil's typing; the answer box and the focus view tell the session of every change,
+    // and each is told of the other's.
+    void setAnswer(const QString &text);
     // Stores the answer under the chosen task, as leaving the task does.
     void storeTypedAnswer();
     // The write on leaving; writes nothing in a read-only run.
@@ -211,7 +216,7 @@ private:
 
     content::Lesson &lesson_;
     TaskQuestions *questions_ = nullptr;
-    TaskView *view_ = nullptr;
+    std::vector<TaskView *> views_;
     AnswersFile answersFile_;
     QString answersFileProblem_;
     bool readOnly_ = false;

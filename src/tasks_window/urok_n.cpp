@@ -71,13 +71,13 @@ Urok_n::Urok_n(TaskSession &session, LessonHost *host, QWidget *parent)
     // Form_Load: the statement is the box in focus, and the window shows what the session holds.
     Text_Un_GotFocus(2);
     renderAll();
-    session_.setView(this);
+    session_.addView(this);
     session_.setQuestions(this);
 }
 
 Urok_n::~Urok_n()
 {
-    session_.setView(nullptr);
+    session_.removeView(this);
     session_.setQuestions(nullptr);
 }
 
@@ -107,8 +107,10 @@ void Urok_n::createControls()
     // The answer box is visited often; its long tooltip would be read out each time.
     Text_Un[0]->setAccessibleDescription(QStringLiteral("F2 казва оставащото време"));
     // The pupil's typing (and the focus view's, through its link) is the session's answer.
-    connect(Text_Un[0], &QPlainTextEdit::textChanged, this,
-            [this] { session_.setAnswer(Text_Un[0]->toPlainText()); });
+    connect(Text_Un[0], &QPlainTextEdit::textChanged, this, [this] {
+        if (!showingTypedAnswer_)
+            session_.setAnswer(Text_Un[0]->toPlainText());
+    });
 
     List_Un[0] = new toolkit::ChoiceList(client);
     toolkit::placeControl(List_Un[0], kTerms);

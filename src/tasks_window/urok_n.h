@@ -161,6 +161,7 @@ private:
     QPointer<Urok_Glos> chooser_;
     bool openedBefore_ = false;
     bool definitionToStart_ = false;
+    bool showingTypedAnswer_ = false;  // the answer typed elsewhere is being copied in, not typed here
     bool answersFileToldOnce_ = false;  // a failure was shown, so its end is shown too  // a definition came while hidden: read it from its start on showing
 };
 

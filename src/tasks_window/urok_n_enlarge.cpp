@@ -30,10 +30,10 @@ void Urok_n::mnu_Pylen_Ekran_Click()
 {
     if (host_ == nullptr)
         return;
-    // Only the answer box opens editable, and then the view shows the box itself, so nothing typed is lost.
+    // Only the answer box opens editable, and then the view edits the session's answer, so nothing typed is lost.
     const bool answer = FocusedBox == 0;
     Text_Un[5]->setPlainText(Text_Un[FocusedBox]->toPlainText());
-    host_->showInFocusView(Text_Un[5]->toPlainText(), !answer, answer ? Text_Un[0] : nullptr);
+    host_->showInFocusView(Text_Un[5]->toPlainText(), !answer);
 }
 
 }  // namespace tasks_window

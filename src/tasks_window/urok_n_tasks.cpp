@@ -6,6 +6,7 @@
 #include "toolkit/announce.h"
 #include "toolkit/menus.h"
 #include "toolkit/readable_text.h"
+#include "toolkit/text_link.h"
 
 #include <QAction>
 #include <QLabel>
@@ -44,6 +45,12 @@ void Urok_n::taskChanged(TaskChange what)
 {
     switch (what) {
     case TaskChange::Answer: Text_Un[0]->setPlainText(session_.answer()); break;
+    case TaskChange::AnswerTyped:
+        // Typed in the focus view: the box follows, keeping its own cursor.
+        showingTypedAnswer_ = true;
+        toolkit::showChangedText(Text_Un[0], session_.answer());
+        showingTypedAnswer_ = false;
+        break;
     case TaskChange::Definition: renderDefinition(); break;
     case TaskChange::Statement: renderText(2, session_.statement()); break;
     case TaskChange::Solution: renderText(3, session_.solution()); break;

@@ -333,7 +333,6 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
     EXPECT_FALSE(textBox(2)->toPlainText().isEmpty());
     EXPECT_EQ(host.focusViews[0].text, textBox(2)->toPlainText());
     EXPECT_TRUE(host.focusViews[0].readOnly);
-    EXPECT_EQ(host.focusViews[0].answerBox, nullptr);
 
     for (const int box : {4, 0}) {
         textBox(box)->setFocus(Qt::TabFocusReason);
@@ -346,7 +345,6 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
     action(QStringLiteral("mnu_Pylen_Ekran"))->trigger();
     ASSERT_EQ(host.focusViews.size(), 2u);
     EXPECT_FALSE(host.focusViews[1].readOnly);
-    EXPECT_EQ(host.focusViews[1].answerBox, textBox(0));
     EXPECT_EQ(host.focusViews[1].text, QStringLiteral("отговор"));
 }
 
