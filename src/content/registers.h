@@ -54,6 +54,33 @@ constexpr std::array<int, 2> informationEntriesOf(Switch s)
     return {0, 0};
 }
 
+// Entries of ServiceList.
+namespace service {
+enum Entry : int {
+    Identifier = 1,    // the lesson identifier the configuration must name
+    Version = 3,       // the lesson's version x 100
+    VersionDate = 10,  // the date of that version
+};
+}  // namespace service
+
+// The Redowe_L lists: entry t of each is a row number within task t's rows.
+namespace row_numbers {
+enum List : int {
+    FirstStatementRow = 1,  // the statement's first row
+    FirstSolutionRow = 2,   // the solution's first row; the statement ends before it
+};
+}  // namespace row_numbers
+
+// The Spi_GR index lists: entry k of each is the picture number of item k.
+namespace picture_index {
+enum List : int {
+    Terms = 0,      // the dictionary's terms
+    Tasks = 1,      // the tasks' statements
+    Solutions = 2,  // the tasks' solutions
+    Plan = 3,       // the plan entries (0 the topic)
+};
+}  // namespace picture_index
+
 // Entries of StateList, the register the two windows pass between them.
 namespace state {
 enum Slot : int {

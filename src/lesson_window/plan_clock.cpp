@@ -77,7 +77,7 @@ bool PlanClock::ShowPlanPoint(int row, double clientHeight)
 bool PlanClock::Timer1_Timer()
 {
     ++tickCount_;
-    const bool second = tickCount_ % 10 == 0;
+    const bool second = tickCount_ % content::kTicksPerSecond == 0;
     if (second)
         TimeStep();
     // Nothing left to count: the timer sleeps, anchored at this tick.

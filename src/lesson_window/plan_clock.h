@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/lesson.h"
+#include "content/ticks.h"
 #include "lesson_window/ribbons.h"
 
 #include <QSizeF>
@@ -33,7 +34,7 @@ protected:
 class PlanClock final {
 public:
     static constexpr int kMaxPoints = 50;
-    static constexpr int kTickMs = 100;
+    static constexpr int kTickMs = content::kTickMs;
 
     // The plan points of the lesson; the ribbons take their figures from layout.
     PlanClock(const content::Lesson &lesson, const LayoutTable &layout, PlanClockListener &listener);

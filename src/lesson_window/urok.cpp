@@ -218,7 +218,7 @@ void Urok::Form_Load()
     // Caption: topic, version and date.
     buildCaption();
     // Opening picture and the plan.
-    ShownPictureSource = 0;
+    ShownPictureSource.reset();
     FillPlanList();
     // No task has been opened yet.
     lesson_.StateList.set(content::state::TaskMarker, QStringLiteral("0"));
@@ -334,14 +334,14 @@ void Urok::FillPlanList()
         List_Ur0->addItem(PlanClock::planRowText(entry));
     }
     Text_U[0]->setPlainText(lesson_.Plan_Urok.at(0));
-    showListPicture(3, 0);
+    showListPicture(content::picture_index::Plan, 0);
 }
 
 void Urok::buildCaption()
 {
-    const double version = content::ReadNumber(lesson_.ServiceList.at(3)) / 100.0;
+    const double version = content::ReadNumber(lesson_.ServiceList.at(content::service::Version)) / 100.0;
     setWindowTitle(kDesignCaption + QLatin1Char(' ') + lesson_.Plan_Urok.at(0) + QStringLiteral("  Версия ") +
-                   content::formatSignedNumber(version) + QStringLiteral(" от ") + lesson_.ServiceList.at(10) +
+                   content::formatSignedNumber(version) + QStringLiteral(" от ") + lesson_.ServiceList.at(content::service::VersionDate) +
                    (readOnly() ? kReadOnlyTitle : QString()));
     setAccessibleName(windowTitle());
 }
@@ -365,10 +365,10 @@ void Urok::showListPicture(int k, int n)
     content::showPicture(*Picture_Ur0, lesson_.pictures, content::PictureSource::Illustrations, p);
     ShownPictureNumber = p;
     if (p >= 1)
-        ShownPictureSource = 1;
+        ShownPictureSource = content::PictureSource::Illustrations;
 }
 
-QString Urok::Greska_Otgowor1(messages::MessageCode Ot_kyde)
+messages::Answer Urok::Greska_Otgowor1(messages::MessageCode Ot_kyde)
 {
     return messages::ask(this, messages::lessonMessage(Ot_kyde));
 }
@@ -386,7 +386,7 @@ void Urok::resumeLesson()
 
 void Urok::Izhod_Click()
 {
-    if (Greska_Otgowor1(2) != messages::kYes)
+    if (Greska_Otgowor1(messages::lesson_code::LeaveLesson) != messages::Answer::Yes)
         return;
     // An answer still in the answer box is kept before anything is written.
     if (taskSession_->chosenRow() >= 0)
@@ -405,7 +405,7 @@ bool Urok::SaveTypedAnswers()
         return true;
     // The answers stay in the program: the pupil may try again, or leave without them on purpose.
     const QString file = tasks_window::answersFileName(lesson_);
-    return messages::ask(this, messages::answersFileNotWritten(file, result.error)) == messages::kYes;
+    return messages::ask(this, messages::answersFileNotWritten(file, result.error)) == messages::Answer::Yes;
 }
 
 void Urok::closeEvent(QCloseEvent *event)

@@ -54,7 +54,7 @@ void Urok::showPlanEntry(int row)
     if (entry >= 0)
         Text_U[1]->setPlainText(lesson_.Podtochki.at(entry));
     announceContent();
-    showListPicture(3, std::max(entry, 0));
+    showListPicture(content::picture_index::Plan, std::max(entry, 0));
 }
 
 void Urok::Timer1_Timer()
@@ -177,12 +177,11 @@ void Urok::rescaleRibbons(QSizeF client)
 
 void Urok::Picture_Ur_Click()
 {
-    if (ShownPictureNumber < 1 || ShownPictureSource == 0) {
+    if (ShownPictureNumber < 1 || !ShownPictureSource) {
         toolkit::announce(this, toolkit::PictureBox::kNothingToOpen);
         return;
     }
-    const bool opened = openFullSize({.source = ShownPictureSource == 1 ? content::PictureSource::Illustrations
-                                                                         : content::PictureSource::Extras,
+    const bool opened = openFullSize({.source = *ShownPictureSource,
                                       .number = static_cast<int>(ShownPictureNumber),
                                       .previewTwips = toolkit::geometryTwips(Picture_Ur0).size(),
                                       .heightMargin = 100,

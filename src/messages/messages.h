@@ -15,8 +15,22 @@ namespace messages {
 using MessageCode = std::uint8_t;
 
 inline const QString kTitle = QStringLiteral("Електронен урок");
-inline const QString kYes = QStringLiteral("Yes");
-inline const QString kNo = QStringLiteral("No");
+
+// A question's answer: Yes for the Yes button, No for every other way of closing the box.
+enum class Answer { Yes, No };
+
+// The codes of the lesson window's catalogue (lessonMessage).
+namespace lesson_code {
+inline constexpr MessageCode NoConfigFile = 1;   // the configuration file is missing
+inline constexpr MessageCode LeaveLesson = 2;    // "Желаете ли изход от урока?"
+inline constexpr MessageCode BadConfigFile = 3;  // the configuration file is not valid
+}  // namespace lesson_code
+
+// The codes of the tasks window's catalogue (tasksMessage).
+namespace tasks_code {
+inline constexpr MessageCode LeaveTask = 2;    // "Да премина ли към друга задача?"
+inline constexpr MessageCode HarderTask = 3;   // the task is above level 1: go on?
+}  // namespace tasks_code
 
 // The box a code of the lesson window's catalogue shows; an unknown code gives
 // an empty box with only OK.
@@ -36,8 +50,8 @@ toolkit::MessageBoxRequest lessonAlreadyOpen(const QString &host, const QDateTim
 // The lesson could not lock its folder (reason): Yes goes on read-only, No (the default) leaves.
 toolkit::MessageBoxRequest lessonNotLocked(const QString &reason);
 
-// Shows the box modally over parent and answers "Yes" for the Yes button and
-// "No" for every other way of closing it.
-QString ask(QWidget *parent, const toolkit::MessageBoxRequest &request);
+// Shows the box modally over parent and answers Yes for the Yes button and
+// No for every other way of closing it.
+Answer ask(QWidget *parent, const toolkit::MessageBoxRequest &request);
 
 }  // namespace messages

@@ -12,12 +12,12 @@
 
 namespace tasks_window {
 
-// The questions of the tasks window's catalogue; the window shows them as
-// message boxes, a test answers them. The answer is "Yes" or "No".
+// The questions of the tasks window's catalogue (messages::tasks_code); the window
+// shows them as message boxes, a test answers them.
 class TaskQuestions {
 public:
     virtual ~TaskQuestions() = default;
-    virtual QString ask(messages::MessageCode code) = 0;
+    virtual messages::Answer ask(messages::MessageCode code) = 0;
 };
 
 // What changed in the session, for whoever shows it.
@@ -200,7 +200,8 @@ public:
 
 private:
     void tell(TaskChange what);
-    QString ask(messages::MessageCode code);
+    // Nobody to ask gives no answer at all.
+    std::optional<messages::Answer> ask(messages::MessageCode code);
     void showDefinition(const QString &text);
     void showRemainingTime(int seconds);
     void clearRemainingTime();

@@ -3,6 +3,7 @@
 #include "appearance/appearance_list.h"
 #include "content/numbers.h"
 #include "content/picture_view.h"
+#include "content/ticks.h"
 #include "toolkit/accessible.h"
 #include "toolkit/announce.h"
 #include "toolkit/colour_value.h"
@@ -134,7 +135,7 @@ void Urok_n::createControls()
 
     Timer_n = new QTimer(this);
     Timer_n->setObjectName(QStringLiteral("Timer_n"));
-    Timer_n->setInterval(100);
+    Timer_n->setInterval(content::kTickMs);
     connect(Timer_n, &QTimer::timeout, this, &Urok_n::Timer_n_Timer);
     connect(Picture_Un0, &toolkit::PictureBox::clicked, this, &Urok_n::Picture_Un_Click);
 
@@ -273,7 +274,7 @@ void Urok_n::openFromLesson()
     activateWindow();
 }
 
-QString Urok_n::Greska_Otgowor2(messages::MessageCode Ot_kyde)
+messages::Answer Urok_n::Greska_Otgowor2(messages::MessageCode Ot_kyde)
 {
     return messages::ask(this, messages::tasksMessage(Ot_kyde));
 }

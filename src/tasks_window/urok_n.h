@@ -35,8 +35,8 @@ public:
     TaskSession &session() { return session_; }
     const TaskSession &session() const { return session_; }
 
-    // Message boxes of this window's catalogue; "Yes" or "No".
-    QString Greska_Otgowor2(messages::MessageCode Ot_kyde);
+    // Message boxes of this window's catalogue (messages::tasks_code).
+    messages::Answer Greska_Otgowor2(messages::MessageCode Ot_kyde);
 
     // Paints the focused text box and gives the others the text-box background.
     void Text_Un_GotFocus(int index);
@@ -114,7 +114,7 @@ private:
     // TaskView: shows what changed in the session.
     void taskChanged(TaskChange what) override;
     // TaskQuestions: asks with the task clock paused.
-    QString ask(messages::MessageCode code) override;
+    messages::Answer ask(messages::MessageCode code) override;
 
     std::vector<QWidget *> managedControls() const;
     void createControls();
@@ -137,7 +137,7 @@ private:
     void announceText(const QPlainTextEdit *box);
     void applyChooserGates();
     // Asks a question with the task clock paused.
-    QString askWithClockPaused(const toolkit::MessageBoxRequest &request);
+    messages::Answer askWithClockPaused(const toolkit::MessageBoxRequest &request);
 
     TaskSession &session_;
     LessonHost *host_;

@@ -28,14 +28,14 @@ void Urok_n::List_Un1_Click() { session_.List_Un1_Click(List_Un[1]->currentRow()
 
 void Urok_n::Timer_n_Timer() { session_.Timer_n_Timer(); }
 
-QString Urok_n::ask(messages::MessageCode code) { return askWithClockPaused(messages::tasksMessage(code)); }
+messages::Answer Urok_n::ask(messages::MessageCode code) { return askWithClockPaused(messages::tasksMessage(code)); }
 
-QString Urok_n::askWithClockPaused(const toolkit::MessageBoxRequest &request)
+messages::Answer Urok_n::askWithClockPaused(const toolkit::MessageBoxRequest &request)
 {
     // No tick may count down or close a task while the pupil is deciding.
     const bool running = Timer_n->isActive();
     Timer_n->stop();
-    const QString answer = messages::ask(this, request);
+    const messages::Answer answer = messages::ask(this, request);
     if (running)
         Timer_n->start();
     return answer;

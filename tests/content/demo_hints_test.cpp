@@ -14,7 +14,7 @@ namespace {
 
 // Says yes to the warning before a harder task, where switch 25 gives it.
 struct AlwaysYes final : tasks_window::TaskQuestions {
-    QString ask(messages::MessageCode) override { return messages::kYes; }
+    messages::Answer ask(messages::MessageCode) override { return messages::Answer::Yes; }
 };
 
 QByteArray demoFile()

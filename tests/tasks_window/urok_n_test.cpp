@@ -132,7 +132,7 @@ TEST_F(TasksWindow, GreskaOtgowor2UsesTheTasksCatalogue)
 {
     toolkit::ScopedScriptedMessageBoxes boxes;
     boxes->queueAnswer(QMessageBox::Yes);
-    EXPECT_EQ(window.Greska_Otgowor2(2), QStringLiteral("Yes"));
+    EXPECT_EQ(window.Greska_Otgowor2(messages::tasks_code::LeaveTask), messages::Answer::Yes);
     ASSERT_EQ(boxes->shown().size(), 1u);
     EXPECT_EQ(boxes->shown()[0].text, QStringLiteral("Да премина ли към друга задача?"));
 }
