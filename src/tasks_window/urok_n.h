@@ -32,8 +32,11 @@ public:
     Urok_n(TaskSession &session, LessonHost *host, QWidget *parent = nullptr);
     ~Urok_n() override;
 
-    TaskSession &session() { return session_; }
+    // The session this window shows; the pupil's actions reach it through the handlers.
     const TaskSession &session() const { return session_; }
+    // Set-up for tests and benchmarks only, as TaskSession::setUpRemainingTime: the chosen
+    // task's countdown at a second the ticks would take minutes to reach.
+    void setUpRemainingTime(double seconds) { session_.setUpRemainingTime(seconds); }
 
     // Message boxes of this window's catalogue (messages::tasks_code).
     messages::Answer Greska_Otgowor2(messages::MessageCode Ot_kyde);

@@ -177,7 +177,7 @@ TEST_F(FocusView, TheLinkedViewLocksWithTheTaskAndARefillEndsTheLink)
     QTest::keyClicks(focusField(view()), QStringLiteral("abc"));
 
     // Time is up: the answer box locks, and so does the view.
-    tasks().session().setUpRemainingTime(0);
+    tasks().setUpRemainingTime(0);
     tasks().Timer_n_Timer();
     ASSERT_TRUE(taskBox(tasks(), 0)->isReadOnly());
     EXPECT_TRUE(focusField(view())->isReadOnly());
