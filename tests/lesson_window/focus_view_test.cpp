@@ -192,6 +192,29 @@ TEST_F(FocusView, TheLinkedViewLocksWithTheTaskAndARefillEndsTheLink)
     EXPECT_EQ(focusField(view())->toPlainText(), taskBox(tasks(), 3)->toPlainText());
 }
 
+// The view edits the session's answer: another task's stored answer replaces it there
+// too, and what is typed in the view then belongs to that task.
+TEST_F(FocusView, ALinkedViewFollowsTheAnswerOfTheTaskChosen)
+{
+    f.lesson.AnswerList.set(2, QStringLiteral("втора"));
+    urok().mnu_Wyprosi_Click();
+    tasks().Text_Un_GotFocus(0);
+    tasks().mnu_Pylen_Ekran_Click();
+    QTest::keyClicks(focusField(view()), QStringLiteral("x=1"));
+    EXPECT_EQ(tasks().session().answer(), QStringLiteral("x=1"));
+
+    f.boxes->queueAnswer(QMessageBox::Yes);
+    taskList(tasks(), 1)->choose(1);
+    ASSERT_EQ(tasks().session().currentTask(), 2);
+    EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("втора"));
+    focusField(view())->moveCursor(QTextCursor::End);
+    QTest::keyClicks(focusField(view()), QStringLiteral("!"));
+    EXPECT_EQ(taskBox(tasks(), 0)->toPlainText(), QStringLiteral("втора!"));
+    tasks().mnu_IzhodN_Click();
+    EXPECT_EQ(f.lesson.AnswerList.at(1), QStringLiteral("x=1"));
+    EXPECT_EQ(f.lesson.AnswerList.at(2), QStringLiteral("втора!"));
+}
+
 TEST_F(FocusView, TheLessonsFocusCommandEndsALinkWithTheAnswerBox)
 {
     urok().mnu_Wyprosi_Click();
