@@ -56,7 +56,7 @@ tasks_window::Urok_n &tasksWindowCounting()
     if (urok.isVisible())
         urok.mnu_Wyprosi_Click();
     tasks_window::Urok_n &tasks = *urok.tasksWindow();
-    tasks.session().setUpRemainingTime(1e9);  // the task never runs out
+    tasks.setUpRemainingTime(1e9);  // the task never runs out
     return tasks;
 }
 

@@ -103,7 +103,7 @@ ConfigOutcome applyLessonConfig(content::Lesson &lesson, QByteArrayView bytes)
 
     const ConfigRecord &identity = records[kIdentifierRecord];
     lesson.ServiceList.set(1, DescrambleConfigText(identity.TextLength, identity.TextBytes));
-    if (lesson.ServiceList.at(1) != lesson.identifier())
+    if (lesson.ServiceList.at(content::service::Identifier) != lesson.identifier())
         return failure(ConfigStatus::Foreign, 1);
 
     // Record 1 first cuts the task index to its highest kept task; the heading always stays.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The registers' entries by name. The numbers are the ones teachers and stored
 // configuration files know, so they never change; code says which entry it means.
 namespace content {
@@ -36,10 +38,48 @@ enum class Switch : int {
 
 inline constexpr int kSwitchCount = 40;
 
-// Switches 19 to 23 open two information entries each: switch s opens entries
-// s - 16 and s - 14, so neighbouring switches share one.
-inline constexpr Switch kFirstInformationPairSwitch = Switch::PlanRibbon;
-inline constexpr Switch kLastInformationPairSwitch = Switch::InformationEntries7And9;
+// "Информация за урока" has nine entries, numbered 1..9 as their menu captions.
+inline constexpr int kInformationEntryCount = 9;
+
+// The information entries switch s opens (0 marks an unused place): switch 9 opens entry 1,
+// and switches 19 to 23 two each, s - 16 and s - 14, so neighbouring switches share one.
+// The lesson window, the switches' meanings and the setup window all read it from here.
+constexpr std::array<int, 2> informationEntriesOf(Switch s)
+{
+    const int n = static_cast<int>(s);
+    if (s == Switch::FirstInformationEntry)
+        return {1, 0};
+    if (n >= static_cast<int>(Switch::PlanRibbon) && n <= static_cast<int>(Switch::InformationEntries7And9))
+        return {n - 16, n - 14};
+    return {0, 0};
+}
+
+// Entries of ServiceList.
+namespace service {
+enum Entry : int {
+    Identifier = 1,    // the lesson identifier the configuration must name
+    Version = 3,       // the lesson's version x 100
+    VersionDate = 10,  // the date of that version
+};
+}  // namespace service
+
+// The Redowe_L lists: entry t of each is a row number within task t's rows.
+namespace row_numbers {
+enum List : int {
+    FirstStatementRow = 1,  // the statement's first row
+    FirstSolutionRow = 2,   // the solution's first row; the statement ends before it
+};
+}  // namespace row_numbers
+
+// The Spi_GR index lists: entry k of each is the picture number of item k.
+namespace picture_index {
+enum List : int {
+    Terms = 0,      // the dictionary's terms
+    Tasks = 1,      // the tasks' statements
+    Solutions = 2,  // the tasks' solutions
+    Plan = 3,       // the plan entries (0 the topic)
+};
+}  // namespace picture_index
 
 // Entries of StateList, the register the two windows pass between them.
 namespace state {

@@ -11,9 +11,6 @@ namespace {
 
 constexpr int number(Switch s) { return static_cast<int>(s); }
 
-constexpr int kFirstInformationSwitch = number(kFirstInformationPairSwitch);
-constexpr int kLastInformationSwitch = number(kLastInformationPairSwitch);
-
 struct SwitchText {
     const char *meaning;  // empty: worked out from the information entries
     const char *on;       // what the pupil sees with the switch on
@@ -110,20 +107,22 @@ const std::array<SwitchText, kSwitchCount + 1> kSwitchTexts{{
 QString quoted(const QString &text) { return QStringLiteral("„%1“").arg(text); }
 
 // The information entries switch n opens, by their menu captions.
-std::vector<int> informationEntriesOf(int n)
+std::vector<int> entriesOpenedBy(int n)
 {
-    if (n == number(Switch::FirstInformationEntry))
-        return {1};
-    if (n >= kFirstInformationSwitch && n <= kLastInformationSwitch)
-        return {n - 16, n - 14};
-    return {};
+    std::vector<int> entries;
+    for (const int k : informationEntriesOf(static_cast<Switch>(n))) {
+        if (k != 0)
+            entries.push_back(k);
+    }
+    return entries;
 }
 
 // The other switch that also closes entry k, or 0.
 int otherSwitchOf(int k, int n)
 {
-    for (int s = kFirstInformationSwitch; s <= kLastInformationSwitch; ++s) {
-        if (s != n && (s - 16 == k || s - 14 == k))
+    for (int s = 1; s <= kSwitchCount; ++s) {
+        const std::array<int, 2> entries = informationEntriesOf(static_cast<Switch>(s));
+        if (s != n && (entries[0] == k || entries[1] == k))
             return s;
     }
     return 0;
@@ -144,12 +143,12 @@ QString switchMeaning(int n)
     if (n < 1 || n > kSwitchCount)
         return QString();
     const QString own = QString::fromUtf8(kSwitchTexts[n].meaning);
-    const std::vector<int> entries = informationEntriesOf(n);
+    const std::vector<int> entries = entriesOpenedBy(n);
     if (entries.empty())
         return own;
     const QString open = entryNames(entries) + (entries.size() == 1 ? QStringLiteral(" е достъпен")
                                                                      : QStringLiteral(" са достъпни"));
-    return n == kFirstInformationSwitch ? QStringLiteral("лентата на плана се показва; ") + open : open;
+    return n == number(Switch::PlanRibbon) ? QStringLiteral("лентата на плана се показва; ") + open : open;
 }
 
 QString switchToolTip(int n)
@@ -160,7 +159,7 @@ QString switchToolTip(int n)
         return QStringLiteral("Урокът не чете този превключвател; стойността му се пази такава, каквато е.");
     QString on = QString::fromUtf8(kSwitchTexts[n].on);
     QString off = QString::fromUtf8(kSwitchTexts[n].off);
-    const std::vector<int> entries = informationEntriesOf(n);
+    const std::vector<int> entries = entriesOpenedBy(n);
     if (!entries.empty()) {
         const bool one = entries.size() == 1;
         on += QStringLiteral(" В менюто „Информация за урока“ %1 %2.")

@@ -39,10 +39,10 @@ bool LessonProgram::lockFolder(bool &readOnly)
         return true;
     case platform::LessonLock::Outcome::HeldByAnother:
         readOnly = messages::ask(nullptr, messages::lessonAlreadyOpen(lock_->holder().host, lock_->holder().since)) ==
-                   messages::kYes;
+                   messages::Answer::Yes;
         return readOnly;
     case platform::LessonLock::Outcome::NotTaken:
-        readOnly = messages::ask(nullptr, messages::lessonNotLocked(lock_->error())) == messages::kYes;
+        readOnly = messages::ask(nullptr, messages::lessonNotLocked(lock_->error())) == messages::Answer::Yes;
         return readOnly;
     }
     return false;

@@ -77,7 +77,12 @@ Urok::Urok(content::Lesson &lesson, QWidget *parent)
     Form_Load();
 }
 
-Urok::~Urok() = default;
+Urok::~Urok()
+{
+    // The focus view, a child, outlives the task session it may be editing the answer of.
+    if (focusView_)
+        focusView_->endLink();
+}
 
 void Urok::createControls()
 {
@@ -214,7 +219,7 @@ void Urok::Form_Load()
     // Caption: topic, version and date.
     buildCaption();
     // Opening picture and the plan.
-    ShownPictureSource = 0;
+    ShownPictureSource.reset();
     FillPlanList();
     // No task has been opened yet.
     lesson_.StateList.set(content::state::TaskMarker, QStringLiteral("0"));
@@ -304,20 +309,19 @@ void Urok::ApplyLessonSwitches()
         taskSession_->ApplySwitches(lesson_);
     if (off(Switch::AppearanceCommand))
         mnu_Cwqt->setEnabled(false);
-    if (off(Switch::FirstInformationEntry))
-        Sydyrv_pla[1]->setEnabled(false);
     // The plan list's lock and the point bars follow the clock, which reads these switches too.
     if (off(Switch::Material))
         Text_U[1]->setPlainText(kMaterialClosed);
-    // Each of these switches closes two information entries, s - 16 and s - 14.
-    for (int s = static_cast<int>(content::kFirstInformationPairSwitch);
-         s <= static_cast<int>(content::kLastInformationPairSwitch); ++s) {
-        if (off(static_cast<Switch>(s))) {
-            Sydyrv_pla[s - 16]->setEnabled(false);
-            Sydyrv_pla[s - 14]->setEnabled(false);
+    // A switch that is off closes the information entries it opens.
+    for (int s = 1; s <= content::kSwitchCount; ++s) {
+        if (!off(static_cast<Switch>(s)))
+            continue;
+        for (const int k : content::informationEntriesOf(static_cast<Switch>(s))) {
+            if (k != 0)
+                Sydyrv_pla[k]->setEnabled(false);
         }
     }
-    for (int k = 1; k <= 9; ++k) {
+    for (int k = 1; k <= content::kInformationEntryCount; ++k) {
         if (lesson_.Dopyln_M.at(k).isEmpty())
             Sydyrv_pla[k]->setEnabled(false);
     }
@@ -327,25 +331,19 @@ void Urok::ApplyLessonSwitches()
 
 void Urok::FillPlanList()
 {
-    int appended = 0;
-    for (int i = 1; i <= clock_.pointCount(); ++i) {
-        const QString entry = lesson_.Plan_Urok.at(i);
-        if (entry.size() >= 7) {
-            lesson_.PlanOrderList.append(entry);
-            ++appended;
-        }
+    for (const QString &entry : clock_.planEntries()) {
+        lesson_.PlanOrderList.append(entry);
+        List_Ur0->addItem(PlanClock::planRowText(entry));
     }
-    for (int i = 1; i <= appended; ++i)
-        List_Ur0->addItem(lesson_.PlanOrderList.at(i).mid(4));
     Text_U[0]->setPlainText(lesson_.Plan_Urok.at(0));
-    showListPicture(3, 0);
+    showListPicture(content::picture_index::Plan, 0);
 }
 
 void Urok::buildCaption()
 {
-    const double version = content::ReadNumber(lesson_.ServiceList.at(3)) / 100.0;
+    const double version = content::ReadNumber(lesson_.ServiceList.at(content::service::Version)) / 100.0;
     setWindowTitle(kDesignCaption + QLatin1Char(' ') + lesson_.Plan_Urok.at(0) + QStringLiteral("  Версия ") +
-                   content::formatSignedNumber(version) + QStringLiteral(" от ") + lesson_.ServiceList.at(10) +
+                   content::formatSignedNumber(version) + QStringLiteral(" от ") + lesson_.ServiceList.at(content::service::VersionDate) +
                    (readOnly() ? kReadOnlyTitle : QString()));
     setAccessibleName(windowTitle());
 }
@@ -369,10 +367,10 @@ void Urok::showListPicture(int k, int n)
     content::showPicture(*Picture_Ur0, lesson_.pictures, content::PictureSource::Illustrations, p);
     ShownPictureNumber = p;
     if (p >= 1)
-        ShownPictureSource = 1;
+        ShownPictureSource = content::PictureSource::Illustrations;
 }
 
-QString Urok::Greska_Otgowor1(messages::MessageCode Ot_kyde)
+messages::Answer Urok::Greska_Otgowor1(messages::MessageCode Ot_kyde)
 {
     return messages::ask(this, messages::lessonMessage(Ot_kyde));
 }
@@ -390,7 +388,7 @@ void Urok::resumeLesson()
 
 void Urok::Izhod_Click()
 {
-    if (Greska_Otgowor1(2) != messages::kYes)
+    if (Greska_Otgowor1(messages::lesson_code::LeaveLesson) != messages::Answer::Yes)
         return;
     // An answer still in the answer box is kept before anything is written.
     if (taskSession_->chosenRow() >= 0)
@@ -409,7 +407,7 @@ bool Urok::SaveTypedAnswers()
         return true;
     // The answers stay in the program: the pupil may try again, or leave without them on purpose.
     const QString file = tasks_window::answersFileName(lesson_);
-    return messages::ask(this, messages::answersFileNotWritten(file, result.error)) == messages::kYes;
+    return messages::ask(this, messages::answersFileNotWritten(file, result.error)) == messages::Answer::Yes;
 }
 
 void Urok::closeEvent(QCloseEvent *event)

@@ -49,8 +49,8 @@ public:
     static constexpr double kDesignClientHeight = 8190;
     static constexpr int kMaxPoints = PlanClock::kMaxPoints;
 
-    // Message boxes of this window's catalogue; "Yes" or "No".
-    QString Greska_Otgowor1(messages::MessageCode Ot_kyde);
+    // Message boxes of this window's catalogue (messages::lesson_code).
+    messages::Answer Greska_Otgowor1(messages::MessageCode Ot_kyde);
     // 1 when a file of that name exists, else 0.
     static int ReportFileStatus(const QString &name);
 
@@ -60,7 +60,7 @@ public:
     // tasks_window::LessonHost
     void resumeLesson() override;
     bool showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips) override;
-    void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) override;
+    void showInFocusView(const QString &text, bool readOnly) override;
 
     // "Фокус": the content box's text in the focus view, read-only.
     void mnu_Fokus_Click();
@@ -119,9 +119,9 @@ public:
     // each window places its own.
     void layoutFor(QSizeF client);
 
-    // The picture in the preview: its number, and 1 from the illustrations, 2 from the extras, 0 none yet.
+    // The picture in the preview: its number, and where it comes from (none yet: no source).
     double shownPictureNumber() const { return ShownPictureNumber; }
-    int shownPictureSource() const { return ShownPictureSource; }
+    std::optional<content::PictureSource> shownPictureSource() const { return ShownPictureSource; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -135,7 +135,7 @@ private:
     void CaptureLayout();
     void Form_Resize();
     void buildCaption();
-    // Shows the picture of item n of index list k in the preview, recording it.
+    // Shows the picture of item n of index list k (content::picture_index) in the preview, recording it.
     void showListPicture(int k, int n);
     // The full-size view, created on first use.
     // False when the preview already shows the picture whole (or there is none): nothing opens.
@@ -198,7 +198,7 @@ private:
 
     // The picture in the preview.
     double ShownPictureNumber = 0;
-    int ShownPictureSource = 0;
+    std::optional<content::PictureSource> ShownPictureSource;
 };
 
 }  // namespace lesson_window

@@ -24,9 +24,10 @@ Urok_Zad &Urok::ensureFocusView()
 
 void Urok::mnu_Fokus_Click() { ensureFocusView().open(Text_U[1]->toPlainText(), true); }
 
-void Urok::showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox)
+void Urok::showInFocusView(const QString &text, bool readOnly)
 {
-    ensureFocusView().open(text, readOnly, answerBox);
+    // An editable opening is the answer's: the view edits it through the task session.
+    ensureFocusView().open(text, readOnly, readOnly ? nullptr : taskSession_.get());
 }
 
 void Urok::mnu_Cwqt_Click() { CaptureAppearance(); }

@@ -17,7 +17,7 @@ void Urok::Sydyrv_pla_Click(int k)
     if (!lesson_.pictures.entry(extras, content::PictureStore::kInfo)->resource.isEmpty()) {
         content::showPicture(*Picture_Ur0, lesson_.pictures, extras, content::PictureStore::kInfo);
         ShownPictureNumber = content::PictureStore::kInfo;
-        ShownPictureSource = 2;
+        ShownPictureSource = extras;
     }
 }
 
@@ -29,7 +29,7 @@ void Urok::awtori_Click(int k)
         content::showPicture(*Picture_Ur0, lesson_.pictures, content::PictureSource::Extras,
                              content::PictureStore::kSponsor);
         ShownPictureNumber = content::PictureStore::kSponsor;
-        ShownPictureSource = 2;
+        ShownPictureSource = content::PictureSource::Extras;
     }
 }
 

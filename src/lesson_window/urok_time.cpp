@@ -50,17 +50,11 @@ void Urok::ShowPlanPoint()
 
 void Urok::showPlanEntry(int row)
 {
-    const QString chosen = List_Ur0->item(row)->text();
-    const int n = lesson_.Plan_Urok.count() - 1;
-    int matched = 0;
-    for (int j = 0; j <= n; ++j) {
-        if (lesson_.Plan_Urok.at(j).right(chosen.size()) == chosen) {
-            matched = j;
-            Text_U[1]->setPlainText(lesson_.Podtochki.at(j));
-        }
-    }
+    const int entry = clock_.planEntryOfRow(row);
+    if (entry >= 0)
+        Text_U[1]->setPlainText(lesson_.Podtochki.at(entry));
     announceContent();
-    showListPicture(3, matched);
+    showListPicture(content::picture_index::Plan, std::max(entry, 0));
 }
 
 void Urok::Timer1_Timer()
@@ -183,12 +177,11 @@ void Urok::rescaleRibbons(QSizeF client)
 
 void Urok::Picture_Ur_Click()
 {
-    if (ShownPictureNumber < 1 || ShownPictureSource == 0) {
+    if (ShownPictureNumber < 1 || !ShownPictureSource) {
         toolkit::announce(this, toolkit::PictureBox::kNothingToOpen);
         return;
     }
-    const bool opened = openFullSize({.source = ShownPictureSource == 1 ? content::PictureSource::Illustrations
-                                                                         : content::PictureSource::Extras,
+    const bool opened = openFullSize({.source = *ShownPictureSource,
                                       .number = static_cast<int>(ShownPictureNumber),
                                       .previewTwips = toolkit::geometryTwips(Picture_Ur0).size(),
                                       .heightMargin = 100,

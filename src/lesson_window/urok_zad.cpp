@@ -7,6 +7,7 @@
 #include "toolkit/contrast.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/readable_text.h"
+#include "toolkit/text_link.h"
 #include "toolkit/twips.h"
 #include "toolkit/widget_colours.h"
 
@@ -55,6 +56,10 @@ Urok_Zad::Urok_Zad(content::Lesson &lesson, QWidget *parent) : QWidget(parent, Q
     toolkit::showFocusFrames(this);
     toolkit::setGeometryTwips(Obsho_Pole, {120, 600, 11500, 6315});
     connect(List_Font, &toolkit::ChoiceList::chosen, this, &Urok_Zad::List_Font_Click);
+    connect(Obsho_Pole, &QPlainTextEdit::textChanged, this, [this] {
+        if (answerOf_ != nullptr && !showingAnswer_)
+            answerOf_->setAnswer(Obsho_Pole->toPlainText());
+    });
     // Creation: the first size, the appearance's colours, and the field sized to the window.
     Obsho_Pole->setFont(QFont(QStringLiteral("Times New Roman"), content::ReadNumber(lesson_.List_Font.at(0))));
     applyAppearance(lesson_.AppearanceList);
@@ -66,6 +71,8 @@ Urok_Zad::Urok_Zad(content::Lesson &lesson, QWidget *parent) : QWidget(parent, Q
          available.top() + (available.height() - first.height()) / 2);
     Form_Resize();
 }
+
+Urok_Zad::~Urok_Zad() { unlinkAnswer(); }
 
 QSize Urok_Zad::firstSize(const QRect &available) const
 {
@@ -180,14 +187,18 @@ void Urok_Zad::applyAppearance(const content::RegisterList &colours)
     toolkit::setBackgroundColour(this, appearance::readColour(colours, appearance::ColourRole::FormBackground));
 }
 
-void Urok_Zad::open(const QString &text, bool readOnly, QPlainTextEdit *linkedBox)
+void Urok_Zad::open(const QString &text, bool readOnly, rules::TaskSession *answerOf)
 {
-    // A refill ends the link with the box the view showed before.
-    delete link_;
+    // A refill ends the link with the answer the view showed before.
+    unlinkAnswer();
     Obsho_Pole->setReadOnly(readOnly);
     Obsho_Pole->setPlainText(text);
-    if (linkedBox != nullptr)
-        link_ = new toolkit::TextLink(linkedBox, Obsho_Pole);
+    if (answerOf != nullptr) {
+        answerOf_ = answerOf;
+        answerOf_->addView(this);
+        taskChanged(rules::TaskChange::AnswerTyped);
+        taskChanged(rules::TaskChange::AnswerLock);
+    }
     List_Font->choose(static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(content::state::FocusFontIndex)))));
     show();
     if (!placed_) {
@@ -206,10 +217,30 @@ void Urok_Zad::open(const QString &text, bool readOnly, QPlainTextEdit *linkedBo
 
 void Urok_Zad::endLink()
 {
-    if (!link_)
+    if (answerOf_ == nullptr)
         return;
-    delete link_;
+    unlinkAnswer();
     Obsho_Pole->setReadOnly(true);
+}
+
+void Urok_Zad::unlinkAnswer()
+{
+    if (answerOf_ != nullptr)
+        answerOf_->removeView(this);
+    answerOf_ = nullptr;
+}
+
+void Urok_Zad::taskChanged(rules::TaskChange what)
+{
+    using rules::TaskChange;
+    if (what == TaskChange::Answer || what == TaskChange::AnswerTyped) {
+        // The field keeps its own cursor and scroll position.
+        showingAnswer_ = true;
+        toolkit::showChangedText(Obsho_Pole, answerOf_->answer());
+        showingAnswer_ = false;
+    } else if (what == TaskChange::AnswerLock) {
+        Obsho_Pole->setReadOnly(answerOf_->answerLocked());
+    }
 }
 
 void Urok_Zad::List_Font_Click()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/lesson.h"
+#include "rules/task_session.h"
 #include "toolkit/choice_list.h"
-#include "toolkit/text_link.h"
 
 #include <QPointer>
 #include <QRect>
@@ -15,23 +15,24 @@ namespace lesson_window {
 // The focus view: one text in a large field with sixteen font sizes, for
 // reading on a projector. Closing it removes it; the size last chosen is
 // remembered in the state register.
-class Urok_Zad final : public QWidget {
+class Urok_Zad final : public QWidget, private rules::TaskView {
     Q_OBJECT
 public:
     explicit Urok_Zad(content::Lesson &lesson, QWidget *parent = nullptr);
+    ~Urok_Zad() override;
 
-    // Fills the field and shows the view with the remembered size. An editable
-    // opening from the answer box passes that box: the view then shows its text
-    // as long as the view stays open with it.
-    void open(const QString &text, bool readOnly, QPlainTextEdit *linkedBox = nullptr);
-    // Ends the link with the answer box: the field keeps its text, read-only.
+    // Fills the field and shows the view with the remembered size. An editable opening
+    // of the answer passes the task session: the field then shows and edits the
+    // session's answer, locked with it, as long as the view stays open with it.
+    void open(const QString &text, bool readOnly, rules::TaskSession *answerOf = nullptr);
+    // Ends the link with the answer: the field keeps its text, read-only.
     void endLink();
     // The size choice of List_Font.
     void List_Font_Click();
     // Sizes the field to the window the window system gave.
     void Form_Resize();
-    // The answer box the field shows, while it is linked.
-    QPlainTextEdit *linkedBox() const { return link_ ? link_->source() : nullptr; }
+    // Whether the field shows and edits the task session's answer.
+    bool answerLinked() const { return answerOf_ != nullptr; }
 
     // The appearance register's colours onto the view; the field keeps its own
     // font, as it has its own size list.
@@ -65,10 +66,14 @@ private:
     toolkit::ChoiceList *List_Font = nullptr;
     QPlainTextEdit *Obsho_Pole = nullptr;
     content::Lesson &lesson_;
-    QPointer<toolkit::TextLink> link_;
+    rules::TaskSession *answerOf_ = nullptr;  // the session whose answer the field edits
+    bool showingAnswer_ = false;  // the session's answer is being copied in, not typed
     KeyMode keyMode_ = KeyMode::None;
     bool placed_ = false;  // the first showing has fitted the view to the screen
 
+    // rules::TaskView: the answer typed elsewhere, replaced, or locked.
+    void taskChanged(rules::TaskChange what) override;
+    void unlinkAnswer();
     void stepByKey(int key);
     void endKeyMode();
 };

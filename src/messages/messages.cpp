@@ -22,13 +22,13 @@ toolkit::MessageBoxRequest empty() { return {kTitle, QString(), QMessageBox::NoI
 toolkit::MessageBoxRequest lessonMessage(MessageCode code)
 {
     switch (code) {
-    case 1:
+    case lesson_code::NoConfigFile:
         return critical(QStringLiteral("1") + kBreak + QStringLiteral("Липсва съответстващ конфигурационен файл  ") +
                         kBreak + QStringLiteral("Моля, копирайте изпълнимия и коректния конфигурационен файл") +
                         kBreak + QStringLiteral("в основната директория на урока "));
-    case 2:
+    case lesson_code::LeaveLesson:
         return question(QStringLiteral("Желаете ли изход от урока?"));
-    case 3:
+    case lesson_code::BadConfigFile:
         return critical(QStringLiteral("3") + kBreak + QStringLiteral("Използваният конфигурационния файл е некоректен!") +
                         kBreak + QStringLiteral("Кодът на несъответствие е: ") + kBreak +
                         QStringLiteral("Моля, минете през режим Настройка."));
@@ -40,9 +40,9 @@ toolkit::MessageBoxRequest lessonMessage(MessageCode code)
 toolkit::MessageBoxRequest tasksMessage(MessageCode code)
 {
     switch (code) {
-    case 2:
+    case tasks_code::LeaveTask:
         return question(QStringLiteral("Да премина ли към друга задача?"));
-    case 3:
+    case tasks_code::HarderTask:
         return question(QStringLiteral("Задачата е с повишена трудност! ") + kBreak +
                         QStringLiteral("Смятате ли, че ще се справите?"));
     default:
@@ -109,9 +109,9 @@ toolkit::MessageBoxRequest lessonNotLocked(const QString &reason)
                            QStringLiteral("Причина: ") + reason);
 }
 
-QString ask(QWidget *parent, const toolkit::MessageBoxRequest &request)
+Answer ask(QWidget *parent, const toolkit::MessageBoxRequest &request)
 {
-    return toolkit::messageBoxes().show(parent, request) == QMessageBox::Yes ? kYes : kNo;
+    return toolkit::messageBoxes().show(parent, request) == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 }  // namespace messages

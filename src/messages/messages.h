@@ -17,8 +17,15 @@ namespace messages {
 using rules::MessageCode;
 
 inline const QString kTitle = QStringLiteral("Електронен урок");
-using rules::kNo;
-using rules::kYes;
+using rules::Answer;
+namespace tasks_code = rules::tasks_code;
+
+// The codes of the lesson window's catalogue (lessonMessage).
+namespace lesson_code {
+inline constexpr MessageCode NoConfigFile = 1;   // the configuration file is missing
+inline constexpr MessageCode LeaveLesson = 2;    // "Желаете ли изход от урока?"
+inline constexpr MessageCode BadConfigFile = 3;  // the configuration file is not valid
+}  // namespace lesson_code
 
 // The box a code of the lesson window's catalogue shows; an unknown code gives
 // an empty box with only OK.
@@ -38,8 +45,8 @@ toolkit::MessageBoxRequest lessonAlreadyOpen(const QString &host, const QDateTim
 // The lesson could not lock its folder (reason): Yes goes on read-only, No (the default) leaves.
 toolkit::MessageBoxRequest lessonNotLocked(const QString &reason);
 
-// Shows the box modally over parent and answers "Yes" for the Yes button and
-// "No" for every other way of closing it.
-QString ask(QWidget *parent, const toolkit::MessageBoxRequest &request);
+// Shows the box modally over parent and answers Yes for the Yes button and
+// No for every other way of closing it.
+Answer ask(QWidget *parent, const toolkit::MessageBoxRequest &request);
 
 }  // namespace messages

@@ -30,6 +30,31 @@ void PlanClock::loadPoints(double clientWidth)
     PreparePlanRibbon(ribbons_, bars_, clientWidth, pointCount_);
 }
 
+QStringList PlanClock::planEntries() const
+{
+    QStringList entries;
+    for (int i = 1; i <= pointCount_; ++i) {
+        const QString entry = lesson_.Plan_Urok.at(i);
+        if (entry.size() >= 7)
+            entries << entry;
+    }
+    return entries;
+}
+
+int PlanClock::planEntryOfRow(int row) const
+{
+    const QStringList entries = planEntries();
+    if (row < 0 || row >= entries.size())
+        return -1;
+    const QString shown = planRowText(entries[row]);
+    int matched = -1;
+    for (int j = 0; j < lesson_.Plan_Urok.count(); ++j) {
+        if (lesson_.Plan_Urok.at(j).right(shown.size()) == shown)
+            matched = j;
+    }
+    return matched;
+}
+
 bool PlanClock::ShowPlanPoint(int row, double clientHeight)
 {
     if (switchOff(content::Switch::Material) || row < 0)
@@ -52,7 +77,7 @@ bool PlanClock::ShowPlanPoint(int row, double clientHeight)
 bool PlanClock::Timer1_Timer()
 {
     ++tickCount_;
-    const bool second = tickCount_ % 10 == 0;
+    const bool second = tickCount_ % content::kTicksPerSecond == 0;
     if (second)
         TimeStep();
     // Nothing left to count: the timer sleeps, anchored at this tick.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "content/lesson.h"
+#include "content/ticks.h"
 #include "rules/ribbons.h"
 
 #include <QSizeF>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 
@@ -32,7 +34,7 @@ protected:
 class PlanClock final {
 public:
     static constexpr int kMaxPoints = 50;
-    static constexpr int kTickMs = 100;
+    static constexpr int kTickMs = content::kTickMs;
 
     // The plan points of the lesson; the ribbons take their figures from bars, which
     // the window may fill once it has laid itself out, before loadPoints.
@@ -41,6 +43,16 @@ public:
     // Start-up, once the teacher's configuration is in the registers: the reading
     // times, the locks as the switches set them, and the plan ribbon at its start.
     void loadPoints(double clientWidth);
+
+    // The plan entries the plan list shows, one per row: points long enough to show (seven
+    // characters or more), in plan order.
+    QStringList planEntries() const;
+    // Row's text in the plan list: its entry without the numbering's first four characters.
+    static QString planRowText(const QString &entry) { return entry.mid(4); }
+    // The plan entry (0 the topic, 1.. the points) whose text a row shows: the last entry ending
+    // in the row's text; -1 for no row. The row's reading time is point row + 1's, the same
+    // entry unless a short entry was left out of the list.
+    int planEntryOfRow(int row) const;
 
     // The plan list's choice of row: the point starts or continues its reading time.
     // False when the choice is not taken (the material is closed, or no row).

@@ -8,6 +8,7 @@
 #include "content/numbers.h"
 #include "content/picture_view.h"
 #include "content/task_cipher.h"
+#include "content/ticks.h"
 #include "platform/collation.h"
 
 #include <algorithm>
@@ -34,16 +35,35 @@ TaskSession::TaskSession(content::Lesson &lesson) : lesson_(lesson)
         gates_.saveStatementAndAnswer = false;
 }
 
-void TaskSession::tell(TaskChange what)
+void TaskSession::addView(TaskView *view)
 {
-    if (view_ != nullptr)
-        view_->taskChanged(what);
+    if (std::find(views_.begin(), views_.end(), view) == views_.end())
+        views_.push_back(view);
 }
 
-QString TaskSession::ask(MessageCode code)
+void TaskSession::removeView(TaskView *view) { std::erase(views_, view); }
+
+void TaskSession::tell(TaskChange what)
 {
-    // Nobody to ask answers nothing, which is neither "Yes" nor "No".
-    return questions_ != nullptr ? questions_->ask(code) : QString();
+    // A view may come or go while it is told.
+    for (std::size_t i = 0; i < views_.size(); ++i)
+        views_[i]->taskChanged(what);
+}
+
+void TaskSession::setAnswer(const QString &text)
+{
+    if (text == answer_)
+        return;
+    answer_ = text;
+    tell(TaskChange::AnswerTyped);
+}
+
+std::optional<Answer> TaskSession::ask(MessageCode code)
+{
+    // Nobody to ask answers nothing, which is neither Yes nor No.
+    if (questions_ == nullptr)
+        return std::nullopt;
+    return questions_->ask(code);
 }
 
 void TaskSession::ApplySwitches(const content::Lesson &lesson)
@@ -151,7 +171,7 @@ void TaskSession::List_Un0_Click(int row)
             currentTerm_ = k;
         }
     }
-    pictureKind_ = 0;
+    pictureKind_ = content::picture_index::Terms;
     ShowIllustration(currentTerm_);
 }
 
@@ -182,7 +202,7 @@ void TaskSession::List_Un1_Click(int row)
 int TaskSession::ConfirmTaskChange()
 {
     int d = 1;
-    if (ask(2) == kNo) {
+    if (ask(tasks_code::LeaveTask) == Answer::No) {
         d = currentTask_ < 1 ? 0 : currentTask_ - 1;
         chooseTaskRow(d);
     }
@@ -193,7 +213,7 @@ void TaskSession::ShowTask()
 {
     const int n = chosenTask();
     if (numberAt(lesson_.Wremena[content::wremena::Levels], n) > 1 &&
-        lesson_.ReadSwitch(content::Switch::DifficultyWarning) == 1 && ask(3) != kYes) {
+        lesson_.ReadSwitch(content::Switch::DifficultyWarning) == 1 && ask(tasks_code::HarderTask) != Answer::Yes) {
         if (taskOnShow_)
             chooseTaskRow(currentTask_ - 1);
         else
@@ -220,10 +240,10 @@ void TaskSession::ShowTask()
     hint_.clear();
     hintShown_ = false;
     tell(TaskChange::Hint);
-    pictureKind_ = 1;
+    pictureKind_ = content::picture_index::Tasks;
     ShowIllustration(n);
-    const int first = static_cast<int>(numberAt(lesson_.Redowe_L[1], n));
-    const int solution = static_cast<int>(numberAt(lesson_.Redowe_L[2], n));
+    const int first = static_cast<int>(numberAt(lesson_.Redowe_L[content::row_numbers::FirstStatementRow], n));
+    const int solution = static_cast<int>(numberAt(lesson_.Redowe_L[content::row_numbers::FirstSolutionRow], n));
     statement_ = joinRows(taskRows(n), first, solution);
     tell(TaskChange::Statement);
     answer_ = lesson_.AnswerList.at(n);
@@ -270,7 +290,7 @@ void TaskSession::Timer_n_Timer()
         ShowHint();
         ShowSolution();
     } else if (remainingTime_ > 0) {
-        remainingTime_ -= 0.1;
+        remainingTime_ -= content::kTickSeconds;
         showRemainingTime(static_cast<int>(std::floor(remainingTime_)));
         SetTaskTimes(2);
         if (lesson_.ReadSwitch(content::Switch::HintsDuringWork) == 1 &&
@@ -316,11 +336,12 @@ void TaskSession::ShowSolution()
         return;
     }
     const content::RegisterList &rows = taskRows(n);
-    solution_ = joinRows(rows, static_cast<int>(numberAt(lesson_.Redowe_L[2], n)), rows.count());
+    solution_ = joinRows(rows, static_cast<int>(numberAt(lesson_.Redowe_L[content::row_numbers::FirstSolutionRow], n)),
+                         rows.count());
     // A task without solution rows shows nothing, and the next tick tries again.
     solutionShown_ = !solution_.isEmpty();
     tell(TaskChange::Solution);
-    pictureKind_ = 2;
+    pictureKind_ = content::picture_index::Solutions;
     ShowIllustration(n);
 }
 
@@ -372,6 +393,17 @@ void TaskSession::leaveTasks()
 void TaskSession::keepRemainingTime()
 {
     lesson_.StateList.set(content::state::TaskTime, content::formatNumber(remainingTime_));
+}
+
+TaskSession::ChooserLines TaskSession::chooserLines() const
+{
+    ChooserLines lines;
+    for (int i = 1; i <= taskLabels_.size(); ++i) {
+        const QString task = QStringLiteral(" за задача ") + QString::number(i);
+        lines.levels << QStringLiteral("Сложност ") + lesson_.Wremena[content::wremena::Levels].at(i) + task;
+        lines.kinds << lesson_.Wremena[content::wremena::Kinds].at(i) + task;
+    }
+    return lines;
 }
 
 int TaskSession::markChooserLine(const QString &text)
@@ -430,7 +462,7 @@ void TaskSession::MakeTaskFileName() { taskFileName_ = tasks_window::taskFileNam
 int TaskSession::pictureToEnlarge() const
 {
     // A term's picture by the term last shown; a task's or its solution's by the task on show.
-    const int item = pictureKind_ == 0 ? currentTerm_ : chosenTask();
+    const int item = pictureKind_ == content::picture_index::Terms ? currentTerm_ : chosenTask();
     return content::LookUpPicture(lesson_.Spi_GR[pictureKind_], item);
 }
 

@@ -8,20 +8,22 @@
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace rules {
 
-// The questions of the tasks window's catalogue; the window shows them as
-// message boxes, a test answers them. The answer is "Yes" or "No".
+// The questions of the tasks window's catalogue (tasks_code); the window
+// shows them as message boxes, a test answers them.
 class TaskQuestions {
 public:
     virtual ~TaskQuestions() = default;
-    virtual QString ask(MessageCode code) = 0;
+    virtual Answer ask(MessageCode code) = 0;
 };
 
 // What changed in the session, for whoever shows it.
 enum class TaskChange {
     Answer,         // the answer text was replaced (not typed)
+    AnswerTyped,    // the pupil changed the answer in one of the boxes that show it
     Definition,
     Statement,
     Solution,
@@ -65,9 +67,11 @@ class TaskSession final {
 public:
     explicit TaskSession(content::Lesson &lesson);
 
-    // Who is asked the questions and who is told of changes; either may be null.
+    // Who is asked the questions (may be null), and who is told of changes: the tasks
+    // window, and the focus view while it edits the answer.
     void setQuestions(TaskQuestions *questions) { questions_ = questions; }
-    void setView(TaskView *view) { view_ = view; }
+    void addView(TaskView *view);
+    void removeView(TaskView *view);
     content::Lesson &lesson() { return lesson_; }
     const content::Lesson &lesson() const { return lesson_; }
 
@@ -113,6 +117,13 @@ public:
     void leaveTasks();
     // The time left is kept for the lesson window, after it has taken the screen again.
     void keepRemainingTime();
+    // The level and type chooser's lines, one per offered task: "Сложност 2 за задача 7"
+    // and "<kind> за задача 7". markChooserLine reads the task back from the line's end.
+    struct ChooserLines {
+        QStringList levels;
+        QStringList kinds;
+    };
+    ChooserLines chooserLines() const;
     // A line of the level and type chooser: marks its task and returns its row.
     int markChooserLine(const QString &text);
     // "Допълнително": lists every task of the lesson, keeping the chosen one.
@@ -122,8 +133,9 @@ public:
 
     // Opens or closes the answer box: a closed task's box stays closed when chosen again.
     void setAnswerLocked(bool locked);
-    // The pupil's typing; the answer box tells the session of every change.
-    void setAnswer(const QString &text) { answer_ = text; }
+    // The pupil's typing; the answer box and the focus view tell the session of every change,
+    // and each is told of the other's.
+    void setAnswer(const QString &text);
     // Stores the answer under the chosen task, as leaving the task does.
     void storeTypedAnswer();
     // The write on leaving; writes nothing in a read-only run.
@@ -135,6 +147,8 @@ public:
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool readOnly() const { return readOnly_; }
     void MakeTaskFileName();
+    // What "Запис" entry mode (1..3) writes into the task file, from the statement, answer and solution on show.
+    QString taskFileText(int mode) const { return tasks_window::taskFileText(mode, statement_, answer_, solution_); }
     // The picture a click on the preview asks for, full size.
     int pictureToEnlarge() const;
 
@@ -186,7 +200,8 @@ public:
 
 private:
     void tell(TaskChange what);
-    QString ask(MessageCode code);
+    // Nobody to ask gives no answer at all.
+    std::optional<Answer> ask(MessageCode code);
     void showDefinition(const QString &text);
     void showRemainingTime(int seconds);
     void clearRemainingTime();
@@ -202,7 +217,7 @@ private:
 
     content::Lesson &lesson_;
     TaskQuestions *questions_ = nullptr;
-    TaskView *view_ = nullptr;
+    std::vector<TaskView *> views_;
     tasks_window::AnswersFile answersFile_;
     QString answersFileProblem_;
     bool readOnly_ = false;

@@ -3,6 +3,7 @@
 #include "appearance/appearance_list.h"
 #include "content/numbers.h"
 #include "content/picture_view.h"
+#include "content/ticks.h"
 #include "toolkit/accessible.h"
 #include "toolkit/announce.h"
 #include "toolkit/colour_value.h"
@@ -72,13 +73,13 @@ Urok_n::Urok_n(TaskSession &session, LessonHost *host, QWidget *parent)
     // Form_Load: the statement is the box in focus, and the window shows what the session holds.
     Text_Un_GotFocus(2);
     renderAll();
-    session_.setView(this);
+    session_.addView(this);
     session_.setQuestions(this);
 }
 
 Urok_n::~Urok_n()
 {
-    session_.setView(nullptr);
+    session_.removeView(this);
     session_.setQuestions(nullptr);
 }
 
@@ -108,8 +109,10 @@ void Urok_n::createControls()
     // The answer box is visited often; its long tooltip would be read out each time.
     Text_Un[0]->setAccessibleDescription(QStringLiteral("F2 казва оставащото време"));
     // The pupil's typing (and the focus view's, through its link) is the session's answer.
-    connect(Text_Un[0], &QPlainTextEdit::textChanged, this,
-            [this] { session_.setAnswer(Text_Un[0]->toPlainText()); });
+    connect(Text_Un[0], &QPlainTextEdit::textChanged, this, [this] {
+        if (!showingTypedAnswer_)
+            session_.setAnswer(Text_Un[0]->toPlainText());
+    });
 
     List_Un[0] = new toolkit::ChoiceList(client);
     toolkit::placeControl(List_Un[0], kTerms);
@@ -133,7 +136,7 @@ void Urok_n::createControls()
 
     Timer_n = new QTimer(this);
     Timer_n->setObjectName(QStringLiteral("Timer_n"));
-    Timer_n->setInterval(100);
+    Timer_n->setInterval(content::kTickMs);
     connect(Timer_n, &QTimer::timeout, this, &Urok_n::Timer_n_Timer);
     connect(Picture_Un0, &toolkit::PictureBox::clicked, this, &Urok_n::Picture_Un_Click);
 
@@ -272,7 +275,7 @@ void Urok_n::openFromLesson()
     activateWindow();
 }
 
-QString Urok_n::Greska_Otgowor2(messages::MessageCode Ot_kyde)
+messages::Answer Urok_n::Greska_Otgowor2(messages::MessageCode Ot_kyde)
 {
     return messages::ask(this, messages::tasksMessage(Ot_kyde));
 }

@@ -38,11 +38,14 @@ public:
     Urok_n(TaskSession &session, LessonHost *host, QWidget *parent = nullptr);
     ~Urok_n() override;
 
-    TaskSession &session() { return session_; }
+    // The session this window shows; the pupil's actions reach it through the handlers.
     const TaskSession &session() const { return session_; }
+    // Set-up for tests and benchmarks only, as TaskSession::setUpRemainingTime: the chosen
+    // task's countdown at a second the ticks would take minutes to reach.
+    void setUpRemainingTime(double seconds) { session_.setUpRemainingTime(seconds); }
 
-    // Message boxes of this window's catalogue; "Yes" or "No".
-    QString Greska_Otgowor2(messages::MessageCode Ot_kyde);
+    // Message boxes of this window's catalogue (messages::tasks_code).
+    messages::Answer Greska_Otgowor2(messages::MessageCode Ot_kyde);
 
     // Paints the focused text box and gives the others the text-box background.
     void Text_Un_GotFocus(int index);
@@ -120,7 +123,7 @@ private:
     // TaskView: shows what changed in the session.
     void taskChanged(TaskChange what) override;
     // TaskQuestions: asks with the task clock paused.
-    QString ask(messages::MessageCode code) override;
+    messages::Answer ask(messages::MessageCode code) override;
 
     std::vector<QWidget *> managedControls() const;
     void createControls();
@@ -143,7 +146,7 @@ private:
     void announceText(const QPlainTextEdit *box);
     void applyChooserGates();
     // Asks a question with the task clock paused.
-    QString askWithClockPaused(const toolkit::MessageBoxRequest &request);
+    messages::Answer askWithClockPaused(const toolkit::MessageBoxRequest &request);
 
     TaskSession &session_;
     LessonHost *host_;
@@ -167,6 +170,7 @@ private:
     QPointer<Urok_Glos> chooser_;
     bool openedBefore_ = false;
     bool definitionToStart_ = false;
+    bool showingTypedAnswer_ = false;  // the answer typed elsewhere is being copied in, not typed here
     bool answersFileToldOnce_ = false;  // a failure was shown, so its end is shown too  // a definition came while hidden: read it from its start on showing
 };
 

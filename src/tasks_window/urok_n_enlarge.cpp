@@ -7,6 +7,7 @@
 #include "toolkit/twips.h"
 
 #include <QPlainTextEdit>
+#include <array>
 
 namespace tasks_window {
 
@@ -30,10 +31,13 @@ void Urok_n::mnu_Pylen_Ekran_Click()
 {
     if (host_ == nullptr)
         return;
-    // Only the answer box opens editable, and then the view shows the box itself, so nothing typed is lost.
+    // Only the answer box opens editable, and then the view edits the session's answer, so nothing typed is lost.
     const bool answer = FocusedBox == 0;
-    Text_Un[5]->setPlainText(Text_Un[FocusedBox]->toPlainText());
-    host_->showInFocusView(Text_Un[5]->toPlainText(), !answer, answer ? Text_Un[0] : nullptr);
+    // The text comes from the session, passed through the transfer box as every box shows it.
+    const std::array<QString, 5> texts{session_.answer(), session_.definition(), session_.statement(),
+                                       session_.solution(), session_.hint()};
+    Text_Un[5]->setPlainText(texts[FocusedBox]);
+    host_->showInFocusView(Text_Un[5]->toPlainText(), !answer);
 }
 
 }  // namespace tasks_window

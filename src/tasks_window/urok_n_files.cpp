@@ -7,22 +7,14 @@
 #include "toolkit/announce.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
 
 namespace tasks_window {
 
 void Urok_n::mnu_Tip_Wid_Click()
 {
-    const content::Lesson &lesson = session_.lesson();
-    QStringList levels;
-    QStringList kinds;
-    for (int i = 1; i <= session_.taskLabels().size(); ++i) {
-        const QString task = QStringLiteral(" за задача ") + QString::number(i);
-        levels << QStringLiteral("Сложност ") + lesson.Wremena[content::wremena::Levels].at(i) + task;
-        kinds << lesson.Wremena[content::wremena::Kinds].at(i) + task;
-    }
+    const TaskSession::ChooserLines lines = session_.chooserLines();
     Urok_Glos *window = chooser();
-    window->fill(levels, kinds);
+    window->fill(lines.levels, lines.kinds);
     window->show();
     window->raise();
     window->activateWindow();
@@ -54,9 +46,7 @@ bool Urok_n::WriteTaskFile(int mode)
         return false;
     }
     // Written whole beside the old file and renamed over it, so a failure leaves the old one.
-    const QString text = taskFileText(mode, Text_Un[2]->toPlainText(), Text_Un[0]->toPlainText(),
-                                      Text_Un[3]->toPlainText());
-    const platform::WriteResult result = platform::writeText(name, text);
+    const platform::WriteResult result = platform::writeText(name, session_.taskFileText(mode));
     if (!result.ok)
         askWithClockPaused(messages::taskFileNotWritten(name, result.error));
     else

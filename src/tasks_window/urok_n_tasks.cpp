@@ -6,6 +6,7 @@
 #include "toolkit/announce.h"
 #include "toolkit/menus.h"
 #include "toolkit/readable_text.h"
+#include "toolkit/text_link.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,14 +28,14 @@ void Urok_n::List_Un1_Click() { session_.List_Un1_Click(List_Un[1]->currentRow()
 
 void Urok_n::Timer_n_Timer() { session_.Timer_n_Timer(); }
 
-QString Urok_n::ask(messages::MessageCode code) { return askWithClockPaused(messages::tasksMessage(code)); }
+messages::Answer Urok_n::ask(messages::MessageCode code) { return askWithClockPaused(messages::tasksMessage(code)); }
 
-QString Urok_n::askWithClockPaused(const toolkit::MessageBoxRequest &request)
+messages::Answer Urok_n::askWithClockPaused(const toolkit::MessageBoxRequest &request)
 {
     // No tick may count down or close a task while the pupil is deciding.
     const bool running = Timer_n->isActive();
     Timer_n->stop();
-    const QString answer = messages::ask(this, request);
+    const messages::Answer answer = messages::ask(this, request);
     if (running)
         Timer_n->start();
     return answer;
@@ -44,6 +45,12 @@ void Urok_n::taskChanged(TaskChange what)
 {
     switch (what) {
     case TaskChange::Answer: Text_Un[0]->setPlainText(session_.answer()); break;
+    case TaskChange::AnswerTyped:
+        // Typed in the focus view: the box follows, keeping its own cursor.
+        showingTypedAnswer_ = true;
+        toolkit::showChangedText(Text_Un[0], session_.answer());
+        showingTypedAnswer_ = false;
+        break;
     case TaskChange::Definition: renderDefinition(); break;
     case TaskChange::Statement: renderText(2, session_.statement()); break;
     case TaskChange::Solution: renderText(3, session_.solution()); break;

@@ -1,31 +1,14 @@
 #pragma once
 
-#include <QObject>
-#include <QPlainTextEdit>
-#include <QPointer>
+#include <QString>
+
+class QPlainTextEdit;
 
 namespace toolkit {
 
-// Keeps two text boxes showing one and the same text: what is typed in either
-// shows at once in the other, each box keeping its own font, cursor and scroll
-// position. The mirror follows the source's read-only state. The link lives
-// with the mirror and ends when either box goes.
-class TextLink final : public QObject {
-    Q_OBJECT
-public:
-    TextLink(QPlainTextEdit *source, QPlainTextEdit *mirror);
-
-    QPlainTextEdit *source() const { return source_; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void copy(const QPlainTextEdit *from, QPlainTextEdit *to);
-
-    QPointer<QPlainTextEdit> source_;
-    QPointer<QPlainTextEdit> mirror_;
-    bool copying_ = false;
-};
+// Shows a text in a box that may already hold most of it, as when two boxes show one
+// text: only the changed middle is replaced, so the box's cursor and scroll position stay
+// where they were. Nothing happens when the box already shows the text.
+void showChangedText(QPlainTextEdit *box, const QString &wanted);
 
 }  // namespace toolkit

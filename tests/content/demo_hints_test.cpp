@@ -14,7 +14,7 @@ namespace {
 
 // Says yes to the warning before a harder task, where switch 25 gives it.
 struct AlwaysYes final : rules::TaskQuestions {
-    QString ask(rules::MessageCode) override { return rules::kYes; }
+    rules::Answer ask(rules::MessageCode) override { return rules::Answer::Yes; }
 };
 
 QByteArray demoFile()

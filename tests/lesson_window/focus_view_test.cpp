@@ -145,14 +145,14 @@ TEST_F(FocusView, FromTheTasksWindowOnlyTheAnswerBoxOpensEditableAndLinked)
     EXPECT_TRUE(focusField(view())->isReadOnly());
     EXPECT_EQ(focusField(view())->toPlainText(), taskBox(tasks(), 2)->toPlainText());
     EXPECT_EQ(taskBox(tasks(), 5)->toPlainText(), taskBox(tasks(), 2)->toPlainText());
-    EXPECT_EQ(view().linkedBox(), nullptr);
+    EXPECT_FALSE(view().answerLinked());
 
     tasks().Text_Un_GotFocus(0);
     QTest::keyClicks(taskBox(tasks(), 0), QStringLiteral("x=1"));
     tasks().mnu_Pylen_Ekran_Click();
     EXPECT_FALSE(focusField(view())->isReadOnly());
     EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("x=1"));
-    EXPECT_EQ(view().linkedBox(), taskBox(tasks(), 0));
+    EXPECT_TRUE(view().answerLinked());
 
     // Typing in the view shows in the answer box, and the other way round, each in its own size.
     focusField(view())->moveCursor(QTextCursor::End);
@@ -177,7 +177,7 @@ TEST_F(FocusView, TheLinkedViewLocksWithTheTaskAndARefillEndsTheLink)
     QTest::keyClicks(focusField(view()), QStringLiteral("abc"));
 
     // Time is up: the answer box locks, and so does the view.
-    tasks().session().setUpRemainingTime(0);
+    tasks().setUpRemainingTime(0);
     tasks().Timer_n_Timer();
     ASSERT_TRUE(taskBox(tasks(), 0)->isReadOnly());
     EXPECT_TRUE(focusField(view())->isReadOnly());
@@ -186,10 +186,33 @@ TEST_F(FocusView, TheLinkedViewLocksWithTheTaskAndARefillEndsTheLink)
     // Refilled from the solution box: read-only, and the answer box goes its own way.
     tasks().Text_Un_GotFocus(3);
     tasks().mnu_Pylen_Ekran_Click();
-    EXPECT_EQ(view().linkedBox(), nullptr);
+    EXPECT_FALSE(view().answerLinked());
     EXPECT_EQ(focusField(view())->toPlainText(), taskBox(tasks(), 3)->toPlainText());
     taskBox(tasks(), 0)->setPlainText(QStringLiteral("друго"));
     EXPECT_EQ(focusField(view())->toPlainText(), taskBox(tasks(), 3)->toPlainText());
+}
+
+// The view edits the session's answer: another task's stored answer replaces it there
+// too, and what is typed in the view then belongs to that task.
+TEST_F(FocusView, ALinkedViewFollowsTheAnswerOfTheTaskChosen)
+{
+    f.lesson.AnswerList.set(2, QStringLiteral("втора"));
+    urok().mnu_Wyprosi_Click();
+    tasks().Text_Un_GotFocus(0);
+    tasks().mnu_Pylen_Ekran_Click();
+    QTest::keyClicks(focusField(view()), QStringLiteral("x=1"));
+    EXPECT_EQ(tasks().session().answer(), QStringLiteral("x=1"));
+
+    f.boxes->queueAnswer(QMessageBox::Yes);
+    taskList(tasks(), 1)->choose(1);
+    ASSERT_EQ(tasks().session().currentTask(), 2);
+    EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("втора"));
+    focusField(view())->moveCursor(QTextCursor::End);
+    QTest::keyClicks(focusField(view()), QStringLiteral("!"));
+    EXPECT_EQ(taskBox(tasks(), 0)->toPlainText(), QStringLiteral("втора!"));
+    tasks().mnu_IzhodN_Click();
+    EXPECT_EQ(f.lesson.AnswerList.at(1), QStringLiteral("x=1"));
+    EXPECT_EQ(f.lesson.AnswerList.at(2), QStringLiteral("втора!"));
 }
 
 TEST_F(FocusView, TheLessonsFocusCommandEndsALinkWithTheAnswerBox)
@@ -199,7 +222,7 @@ TEST_F(FocusView, TheLessonsFocusCommandEndsALinkWithTheAnswerBox)
     tasks().mnu_Pylen_Ekran_Click();
     tasks().mnu_IzhodN_Click();
     urok().mnu_Fokus_Click();
-    EXPECT_EQ(view().linkedBox(), nullptr);
+    EXPECT_FALSE(view().answerLinked());
     EXPECT_TRUE(focusField(view())->isReadOnly());
     EXPECT_EQ(focusField(view())->toPlainText(), controlsOf(urok()).Text_U[1]->toPlainText());
     EXPECT_EQ(taskBox(tasks(), 0)->toPlainText(), f.lesson.AnswerList.at(1));
@@ -213,11 +236,11 @@ TEST_F(FocusView, ReturningToTheLessonEndsTheLinkAndNothingTypedReachesTheAnswer
     tasks().Text_Un_GotFocus(0);
     QTest::keyClicks(taskBox(tasks(), 0), QStringLiteral("x=1"));
     tasks().mnu_Pylen_Ekran_Click();
-    ASSERT_EQ(view().linkedBox(), taskBox(tasks(), 0));
+    ASSERT_TRUE(view().answerLinked());
 
     tasks().mnu_IzhodN_Click();
     EXPECT_TRUE(view().isVisible());
-    EXPECT_EQ(view().linkedBox(), nullptr);
+    EXPECT_FALSE(view().answerLinked());
     EXPECT_TRUE(focusField(view())->isReadOnly());
     EXPECT_EQ(focusField(view())->toPlainText(), QStringLiteral("x=1"));
     ASSERT_EQ(f.lesson.AnswerList.at(1), QStringLiteral("x=1"));

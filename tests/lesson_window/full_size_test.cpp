@@ -74,7 +74,7 @@ TEST(FullSize, APictureNumberAboveFifteenShowsTheBlankPicture)
     Urok &urok = f.open();
     controlsOf(urok).List_Ur0->choose(1);
     EXPECT_EQ(urok.shownPictureNumber(), 9);
-    EXPECT_EQ(urok.shownPictureSource(), 1);
+    EXPECT_EQ(urok.shownPictureSource(), content::PictureSource::Illustrations);
     EXPECT_FALSE(controlsOf(urok).Picture_Ur0->isBlank());
     controlsOf(urok).List_Ur0->choose(0);
     EXPECT_LT(urok.shownPictureNumber(), 1);
@@ -104,7 +104,7 @@ TEST(FullSize, TheSponsorsPictureStaysUntilAPlanPointReplacesIt)
     Urok &urok = f.open();
     urok.awtori_Click(1);
     EXPECT_EQ(urok.shownPictureNumber(), 2);
-    EXPECT_EQ(urok.shownPictureSource(), 2);
+    EXPECT_EQ(urok.shownPictureSource(), content::PictureSource::Extras);
     EXPECT_TRUE(controlsOf(urok).Text_U[1]->toPlainText().startsWith(
         asShown(f.lesson.AuthorsTexts[1]).left(20)));
     urok.awtori_Click(2);

@@ -364,7 +364,8 @@ TEST_F(Keyboard, ReadOnlyTextHasACaretOnItsFirstLineOfText)
 
     QPlainTextEdit *answer = taskBox(tasks(), 0);
     answer->setPlainText(QStringLiteral("\r\nотговор"));
-    tasks().session().CloseTask();
+    tasks().setUpRemainingTime(0);
+    tasks().Timer_n_Timer();  // the time is up: the task closes
     EXPECT_TRUE(answer->isReadOnly());
     EXPECT_TRUE(answer->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     answer->setReadOnly(false);
@@ -545,7 +546,9 @@ TEST_F(Keyboard, NewTextsAreAnnounced)
     EXPECT_EQ(AccessibleEvents::announced().constLast(),
               QStringLiteral("Условие: ") + taskBox(tasks(), 2)->toPlainText().trimmed());
 
-    tasks().session().ShowHint();
+    // Half a second before the end the hint is long due: the next tick shows it.
+    tasks().setUpRemainingTime(0.5);
+    tasks().Timer_n_Timer();
     EXPECT_EQ(AccessibleEvents::announced().constLast(),
               QStringLiteral("Указание: ") + taskBox(tasks(), 4)->toPlainText().trimmed());
 }
@@ -558,19 +561,19 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
     qint64 later = 0;
     platform::ScopedSteadyClock steadyClock([&later] { return QDeadlineTimer::current().deadline() + later; });
     ASSERT_TRUE(openTasksOnTheTestsTicks());
-    tasks().session().setUpRemainingTime(61);
+    tasks().setUpRemainingTime(61);
     for (int i = 0; i < 6; ++i)
         tasks().Timer_n_Timer();
     EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->text(), QStringLiteral("60"));
     EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->accessibleName(), QStringLiteral("Оставащо време: 60 с"));
     EXPECT_EQ(AccessibleEvents::announced().count(QStringLiteral("Остават 60 секунди")), 1)
         << "said once";
-    tasks().session().setUpRemainingTime(10.5);
+    tasks().setUpRemainingTime(10.5);
     tasks().Timer_n_Timer();
     EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Остават 10 секунди"));
 
     const int stateChanges = AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)"));
-    tasks().session().setUpRemainingTime(0);
+    tasks().setUpRemainingTime(0);
     tasks().Timer_n_Timer();
     EXPECT_TRUE(taskBox(tasks(), 0)->isReadOnly());
     EXPECT_TRUE(AccessibleEvents::announced()
@@ -605,14 +608,14 @@ TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
         QString said;
     };
     for (const Case &c : {Case{42.35, QStringLiteral("Остават 42 секунди")}, Case{1.5, QStringLiteral("Остава 1 секунда")}}) {
-        tasks().session().setUpRemainingTime(c.remaining);
+        tasks().setUpRemainingTime(c.remaining);
         tasks().Timer_n_Timer();
         QTest::keyClick(answer, Qt::Key_F2);
         EXPECT_EQ(AccessibleEvents::announced().constLast(), c.said);
         EXPECT_EQ(QApplication::focusWidget(), answer);
     }
 
-    tasks().session().setUpRemainingTime(0.05);  // the last tick floors below zero
+    tasks().setUpRemainingTime(0.05);  // the last tick floors below zero
     tasks().Timer_n_Timer();
     EXPECT_EQ(clock->text(), QStringLiteral("0"));
     EXPECT_FALSE(clock->accessibleName().contains(QLatin1Char('-')));

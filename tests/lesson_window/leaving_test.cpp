@@ -223,10 +223,10 @@ TEST(Leaving, ThePreviewsEnlargeWithTheButtonsTheirHintsName)
     EXPECT_TRUE(w.fullSizeWindow()->isVisible());
     w.fullSizeWindow()->hide();
 
+    // The first task, shown when the tasks window opens, with a picture of its own.
+    f.lesson.Spi_GR[content::picture_index::Tasks].set(1, QStringLiteral("13"));
     w.mnu_Wyprosi_Click();
     tasks_window::Urok_n &t = f.tasks();
-    f.lesson.Spi_GR[1].set(1, QStringLiteral("13"));
-    t.session().ShowIllustration(1);
     toolkit::PictureBox *preview = findControl<toolkit::PictureBox>(t, QStringLiteral("Picture_Un(0)"));
     ASSERT_FALSE(preview->isBlank());
     preview->resize(10, 10);  // smaller than the picture, so a click would enlarge it

@@ -90,6 +90,27 @@ protected:
 
 }  // namespace
 
+// A short entry is left out of the list; a row still finds its text by the last entry
+// ending in it, while its reading time stays that of point row + 1.
+TEST_F(PlanClockTest, RowsShowTheLongEntriesAndFindTheirTextByItsEnd)
+{
+    lesson.Plan_Urok.set(2, QStringLiteral("002   "));
+    start({}, {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
+    const QStringList entries = clock->planEntries();
+    ASSERT_EQ(entries, (QStringList{lesson.Plan_Urok.at(1), lesson.Plan_Urok.at(3)}));
+    EXPECT_EQ(clock->planEntryOfRow(0), 1);
+    EXPECT_EQ(clock->planEntryOfRow(1), 3);
+    EXPECT_EQ(clock->planEntryOfRow(2), -1);
+    EXPECT_EQ(clock->planEntryOfRow(-1), -1);
+    ASSERT_TRUE(choose(1));
+    EXPECT_EQ(clock->chosenPoint(), 2);
+    EXPECT_EQ(clock->pointSeconds(2), 6);
+
+    // An entry that ends in an earlier row's text takes that row's text over.
+    lesson.Plan_Urok.set(3, QStringLiteral("xx") + lesson.Plan_Urok.at(1));
+    EXPECT_EQ(clock->planEntryOfRow(0), 3);
+}
+
 TEST_F(PlanClockTest, BeforeAnyChoiceTicksOnlyCount)
 {
     PlanClock &c = start({.tasksAfterEachPoint = 0, .planOpenWhileReading = 0}, {QStringLiteral("10")});

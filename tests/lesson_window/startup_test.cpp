@@ -93,7 +93,7 @@ TEST(LessonStartup, WithoutAConfigurationFileEveryGateIsClosed)
     EXPECT_EQ(controlsOf(urok).List_Ur0->count(), 3);
     EXPECT_EQ(controlsOf(urok).List_Ur0->item(0)->text(), QStringLiteral("  1. Булеви функции на 2 променливи"));
     EXPECT_LT(urok.shownPictureNumber(), 1);
-    EXPECT_EQ(urok.shownPictureSource(), 0);
+    EXPECT_FALSE(urok.shownPictureSource().has_value());
 }
 
 TEST(LessonStartup, WithEveryFeatureOnEveryGateIsOpen)

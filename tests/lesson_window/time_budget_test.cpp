@@ -58,22 +58,13 @@ TEST(TimeBudget, ATenSecondPointRunsToItsEnd)
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 0, 0), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")});
     controlsOf(urok).List_Ur0->choose(0);
-    EXPECT_EQ(urok.clock().pointSeconds(0), 1);
-    EXPECT_EQ(urok.clock().pointBudget(), 10);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons().PointRibbonStep, 500);
     EXPECT_FALSE(controlsOf(urok).List_Ur0->isEnabled());  // switch 17 off locks the plan
 
     seconds(urok, 9);
-    EXPECT_EQ(urok.clock().pointSeconds(1), 1);
     EXPECT_FALSE(controlsOf(urok).Shape_Lenta[0]->isHidden());
     EXPECT_FALSE(controlsOf(urok).mnu_Wyprosi->isEnabled());
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), 500, 0.01);
     seconds(urok, 1);
-    EXPECT_EQ(urok.clock().pointSeconds(1), 0);
-    EXPECT_EQ(urok.clock().pointDone(1), 1);
-    EXPECT_EQ(urok.clock().pointDone(0), 2);
-    EXPECT_EQ(urok.clock().ribbons().PlanStepsDone, 1);
-    EXPECT_EQ(urok.clock().ribbons().PointRemainingHeight, 0);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[1]).top(), 500, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[1]).height(), 5015, 0.01);
     EXPECT_EQ(controlsOf(urok).Label_U[1]->toolTip(), Urok::kPlanRibbonHint);
@@ -83,23 +74,19 @@ TEST(TimeBudget, ATenSecondPointRunsToItsEnd)
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[0]->isHidden());
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[1]->isHidden());
     EXPECT_TRUE(controlsOf(urok).List_Ur0->isEnabled());
-    EXPECT_EQ(urok.clock().ribbons().PlanStepsDone, 1);
 }
 
 TEST(TimeBudget, ThreePointsOverAnElevenThousandTwipRibbon)
 {
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
-    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRemainingWidth, 11000);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRibbonStep, 3666);
     readOneSecondPoint(urok, 0);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).left(), 360 + 3666, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).width(), 11000 - 3666, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[3]).width(), 15 + 3666, 0.01);
     readOneSecondPoint(urok, 1);
     EXPECT_FALSE(controlsOf(urok).Shape_Lenta[2]->isHidden());
-    readOneSecondPoint(urok, 2);
-    EXPECT_EQ(urok.clock().ribbons().PlanRemainingWidth, 0);  // 2 twips left, below 10
+    readOneSecondPoint(urok, 2);  // 2 twips left, below 10: the remaining part goes
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[2]->isHidden());
     readOneSecondPoint(urok, 0);
     EXPECT_EQ(urok.clock().ribbons().PlanStepsDone, 3);  // a point read again moves nothing
@@ -114,7 +101,6 @@ TEST(TimeBudget, SwitchNineteenOffHidesThePlanRibbonAtTheFirstRunOut)
     seconds(urok, 1);
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[2]->isHidden());
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[3]->isHidden());
-    EXPECT_EQ(urok.clock().ribbons().PlanStepsDone, 0);
 }
 
 TEST(TimeBudget, ChoosingAPointShowsTheTextOfItsPlanEntry)
@@ -133,7 +119,6 @@ TEST(TimeBudget, WithTheMaterialClosedAChoiceDoesNothing)
     LessonFixture f;
     Urok &urok = openWith(f, QStringLiteral("switch 10 = 0\n"), {});
     controlsOf(urok).List_Ur0->choose(0);
-    EXPECT_EQ(urok.clock().pointSeconds(0), 0);
     EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
 }
 
@@ -146,19 +131,18 @@ TEST(TimeBudget, RibbonsSpanTheirLabelsAfterAResize)
     seconds(urok, 4);
 
     urok.layoutFor({23760, 8190});  // twice as wide
-    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRibbonStep, 7333);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).left(), 720 + 7333, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).width(), 22000 - 7333, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[3]).width(), 30 + 7333, 0.01);
     EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), 3000, 0.01);  // 6 of 10 seconds left
 
-    urok.layoutFor({11880, 8190});  // back at the design size every figure is as before
-    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRemainingLeft, 360 + 3666);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons().PlanRemainingWidth, 11000 - 3666);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons().PointRemainingHeight, 3000);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons().PointElapsedTop, 5500 - 2000);
+    urok.layoutFor({11880, 8190});  // back at the design size every bar is drawn as before
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).left(), 360 + 3666, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[2]).width(), 11000 - 3666, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), 3000, 0.01);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[1]).top(), 5500 - 2000, 0.01);
     seconds(urok, 1);
-    EXPECT_FLOAT_EQ(urok.clock().ribbons().PointRemainingHeight, 2500);
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), 2500, 0.01);
 }
 
 // Timer1 sleeps while a tick could only count and wakes in step with the lesson's clock,
@@ -169,19 +153,18 @@ TEST(LessonClock, SleepsUntilAPointIsChosenAndWakesInStep)
     platform::ScopedSteadyClock clock([&now] { return now; });
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 0, 1, 0), {QStringLiteral("10")});
-    EXPECT_TRUE(urok.lessonClockRunning());
     EXPECT_FALSE(controlsOf(urok).Timer1->isActive());
 
     now += 1234;  // 12 ticks and 34 ms of the next one have passed since start-up
     controlsOf(urok).List_Ur0->choose(0);
     ASSERT_TRUE(controlsOf(urok).Timer1->isActive());
-    EXPECT_EQ(urok.clock().tickCount(), 12);
     EXPECT_EQ(controlsOf(urok).Timer1->interval(), 66);
+    const double full = rectOf(controlsOf(urok).Shape_Lenta[0]).height();
     for (int i = 0; i < 7; ++i)
         urok.Timer1_Timer();
-    EXPECT_EQ(urok.clock().pointSeconds(1), 10);
-    urok.Timer1_Timer();  // tick 20: the first second of the point
-    EXPECT_EQ(urok.clock().pointSeconds(1), 9);
+    EXPECT_EQ(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), full);
+    urok.Timer1_Timer();  // tick 20: the first second of the point, a tenth of the ribbon
+    EXPECT_NEAR(rectOf(controlsOf(urok).Shape_Lenta[0]).height(), 4500, 0.01);
 }
 
 TEST(LessonClock, TimeInTheTasksWindowIsNotCounted)

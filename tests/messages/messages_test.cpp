@@ -44,10 +44,10 @@ TEST(Ask, OnlyTheYesButtonAnswersYes)
     boxes->queueAnswer(QMessageBox::Yes);
     boxes->queueAnswer(QMessageBox::No);
     boxes->queueAnswer(QMessageBox::Ok);
-    EXPECT_EQ(ask(nullptr, lessonMessage(2)), QStringLiteral("Yes"));
-    EXPECT_EQ(ask(nullptr, lessonMessage(2)), QStringLiteral("No"));
-    EXPECT_EQ(ask(nullptr, lessonMessage(99)), QStringLiteral("No"));
-    EXPECT_EQ(ask(nullptr, lessonMessage(2)), QStringLiteral("No"));  // closed without an answer
+    EXPECT_EQ(ask(nullptr, lessonMessage(lesson_code::LeaveLesson)), Answer::Yes);
+    EXPECT_EQ(ask(nullptr, lessonMessage(lesson_code::LeaveLesson)), Answer::No);
+    EXPECT_EQ(ask(nullptr, lessonMessage(99)), Answer::No);
+    EXPECT_EQ(ask(nullptr, lessonMessage(lesson_code::LeaveLesson)), Answer::No);  // closed without an answer
     ASSERT_EQ(boxes->shown().size(), 4u);
     const auto &unknown = boxes->shown()[2];
     EXPECT_EQ(unknown.text, QString());

@@ -2,7 +2,6 @@
 
 #include "tasks_window/lesson_host.h"
 
-#include <QPlainTextEdit>
 #include <vector>
 
 // Stands in for the lesson window and records what the tasks window asks of it.
@@ -15,7 +14,6 @@ struct HostSpy final : tasks_window::LessonHost {
     struct FocusRequest {
         QString text;
         bool readOnly;
-        QPlainTextEdit *answerBox;
     };
 
     void resumeLesson() override { ++resumed; }
@@ -24,9 +22,9 @@ struct HostSpy final : tasks_window::LessonHost {
         pictures.push_back({source, number, previewTwips});
         return pictureOpens;
     }
-    void showInFocusView(const QString &text, bool readOnly, QPlainTextEdit *answerBox) override
+    void showInFocusView(const QString &text, bool readOnly) override
     {
-        focusViews.push_back({text, readOnly, answerBox});
+        focusViews.push_back({text, readOnly});
     }
 
     bool pictureOpens = true;  // what showTaskPicture answers

@@ -46,7 +46,7 @@ QByteArray fileBytes(const QString &name)
 // `offered` tasks, shown in the tasks window.
 class FilesFixture : public TaskFixture {
 public:
-    explicit FilesFixture(int offered = 33, const std::vector<std::pair<int, int>> &switches = {})
+    explicit FilesFixture(int offered = 33, const std::vector<SwitchValue> &switches = {})
         : TaskFixture({.switches = switches, .offered = offered, .shortTasks = false})
     {
     }
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TaskFilesMore, TheSolutionOrItsNoAccessTextIsSavedOnceTheTaskCloses)
 {
     for (const int solutions : {1, 0}) {
-        FilesFixture f(33, {{6, solutions}});
+        FilesFixture f(33, {{content::Switch::LaterSolutions, solutions}});
         f.choose(2);
         f.session.CloseTask();
         f.window->mnu_ZapReshen_Click(3);
@@ -143,7 +143,7 @@ TEST(TaskFilesMore, TheSolutionOrItsNoAccessTextIsSavedOnceTheTaskCloses)
 
 TEST_P(FailedTaskSave, SaysWhyAndChangesNothing)
 {
-    FilesFixture f(33, {{1, 0}});
+    FilesFixture f(33, {{content::Switch::TaskList, 0}});
     f.window->applySwitches(f.lesson);  // as the lesson's start-up does: switch 1 off locks the task list
     f.window->openFromLesson();
     f.choose(7);
@@ -210,7 +210,7 @@ TEST(TaskFilesMore, AReadOnlyRunSaysWhyAndWritesNothing)
 
 TEST(Chooser, ListsEveryOfferedTaskByLevelAndKindAndPicksByTheLastTwoCharacters)
 {
-    FilesFixture f(15, {{25, 1}});
+    FilesFixture f(15, {{content::Switch::DifficultyWarning, 1}});
     f.window->openFromLesson();
     f.window->mnu_Tip_Wid_Click();
     Urok_Glos &chooser = *f.window->chooser();

@@ -16,15 +16,15 @@
 // Answers the session's questions from a script and records each question asked.
 class ScriptedQuestions final : public rules::TaskQuestions {
 public:
-    void queue(const QString &answer) { answers_.push_back(answer); }
-    QString ask(messages::MessageCode code) override
+    void queue(messages::Answer answer) { answers_.push_back(answer); }
+    messages::Answer ask(messages::MessageCode code) override
     {
         asked_.push_back(code);
         if (answers_.empty()) {
             ADD_FAILURE() << "question " << int(code) << " asked with no answer scripted";
-            return {};
+            return messages::Answer::No;
         }
-        const QString answer = answers_.front();
+        const messages::Answer answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    std::deque<QString> answers_;
+    std::deque<messages::Answer> answers_;
     std::vector<messages::MessageCode> asked_;
 };
 
@@ -45,7 +45,7 @@ struct TaskOptions {
     // Every switch on but 25 (warn before harder tasks) and 31 (scrambled rows), then
     // these; an unconfigured lesson keeps the switches it loads with, all off.
     bool configured = true;
-    std::vector<std::pair<int, int>> switches;
+    std::vector<SwitchValue> switches;
     // The lesson's first tasks offered in the task list.
     int offered = 5;
     // Tasks 1..5 last 20 seconds with a hint after 5; task 3 is level 2, task 4 level 3.
@@ -95,10 +95,10 @@ private:
         content::Lesson lesson = content::loadLesson();
         if (!options.configured)
             return lesson;
-        for (const auto &[n, value] : everySwitchOnBut({25, 31}))
+        for (const auto &[n, value] : everySwitchOnBut({content::Switch::DifficultyWarning, content::Switch::ScrambledRows}))
             lesson.SwitchList.set(n, QString::number(value));
-        for (const auto &[n, value] : options.switches)
-            lesson.SwitchList.set(n, QString::number(value));
+        for (const auto &[s, value] : options.switches)
+            lesson.SwitchList.set(static_cast<int>(s), QString::number(value));
         if (options.shortTasks) {
             const int levels[] = {1, 1, 2, 3, 1};
             for (int t = 1; t <= 5; ++t) {

@@ -19,8 +19,8 @@ using namespace tasks_window;
 
 namespace {
 
-const QString Yes = messages::kYes;
-const QString No = messages::kNo;
+constexpr messages::Answer Yes = messages::Answer::Yes;
+constexpr messages::Answer No = messages::Answer::No;
 
 enum class Do { Open, Pick, Chooser, Type, Ticks, Return };
 enum class Solution { Empty, Shown, NoAccess };
@@ -44,13 +44,13 @@ struct Step {
     Do action;
     int arg = 0;  // row to pick, or ticks
     const char *text = "";
-    std::vector<QString> answers;
+    std::vector<messages::Answer> answers;
     Expect expect;
 };
 
 struct Scenario {
     const char *name;
-    std::vector<std::pair<int, int>> switches;
+    std::vector<SwitchValue> switches;
     std::vector<Step> steps;
     std::function<void(TaskFixture &)> setup = nullptr;
 };
@@ -61,7 +61,7 @@ class TaskFlow : public ::testing::TestWithParam<Scenario> {};
 
 void run(TaskFixture &f, const Step &step)
 {
-    for (const QString &answer : step.answers)
+    for (const messages::Answer answer : step.answers)
         f.questions.queue(answer);
     TaskSession &s = f.session;
     switch (step.action) {
@@ -177,12 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Pick, 4, "", {No},
                    {.task = 2, .marker = "2", .asked = {2}, .label = "19", .remaining = 19.1, .answer = "a2"}}}},
         Scenario{"NoOnTheThirdTaskKeepsIt",
-                 {{25, 0}},
+                 {{content::Switch::DifficultyWarning, 0}},
                  {{Do::Open},
                   {Do::Pick, 2, "", {Yes}, {.task = 3, .asked = {2}, .remaining = 200}},
                   {Do::Pick, 0, "", {No}, {.task = 3, .marker = "3", .asked = {2}, .remaining = 200}}}},
         Scenario{"SwitchTwentyFiveWarnsBeforeAHarderTask",
-                 {{25, 1}},
+                 {{content::Switch::DifficultyWarning, 1}},
                  {{Do::Open},
                   {Do::Pick, 0, "", {}, {.task = 1, .marker = "1", .asked = {}}},
                   {Do::Ticks, 9, "", {}, {.task = 1, .label = "19"}},
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A task without solution rows has nothing to show when it closes; the clock goes
         // on trying, so the hint still comes on the tick after.
         Scenario{"AClosedTaskWithoutASolutionStillGetsItsHint",
-                 {{5, 0}},
+                 {{content::Switch::HintsDuringWork, 0}},
                  {{Do::Open},
                   {Do::Ticks, 201, "", {}, {.task = 1, .locked = true, .hint = false, .solution = Solution::Empty}},
                   {Do::Ticks, 1, "", {}, {.task = 1, .locked = true, .hint = true, .solution = Solution::Empty}}},
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.lesson.Redowe_L[2].set(1, QString::number(f.lesson.Uslowie_L[1].count()));
                  }},
         Scenario{"WithoutSwitchFiveNoHintWhileCounting",
-                 {{5, 0}},
+                 {{content::Switch::HintsDuringWork, 0}},
                  {{Do::Open}, {Do::Ticks, 150, "", {}, {.task = 1, .locked = false, .hint = false}}}},
         Scenario{"AClosedTaskChosenAgainStaysLockedAndShowsAllOnTheNextTick",
                  {},
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Ticks, 1, "", {}, {.task = 1, .label = "", .locked = true, .hint = true,
                                           .solution = Solution::Shown}}}},
         Scenario{"SwitchSixClosesTheSolutionsOfTasksAfterTheFirst",
-                 {{6, 0}},
+                 {{content::Switch::LaterSolutions, 0}},
                  {{Do::Open},
                   {Do::Ticks, 201, "", {}, {.task = 1, .locked = true, .solution = Solution::Shown}},
                   {Do::Pick, 1, "", {Yes}, {.task = 2, .asked = {2}, .locked = false, .solution = Solution::Empty}},
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Refused at the first opening, a harder first task leaves nothing on show: nothing
         // counts, nothing closes, and the next choice is not asked about leaving.
         Scenario{"NoToAHarderFirstTaskLeavesNoTaskToCountOrClose",
-                 {{25, 1}},
+                 {{content::Switch::DifficultyWarning, 1}},
                  {{Do::Open, 0, "", {No}, {.row = -1, .asked = {3}, .label = "", .locked = true}},
                   {Do::Ticks, 300, "", {}, {.row = -1, .label = "", .locked = true, .hint = false,
                                             .solution = Solution::Empty}},
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Pick, 0, "", {Yes, Yes}, {.task = 1, .asked = {2, 3}, .remaining = 200, .locked = false}}},
                  [](TaskFixture &f) { f.lesson.Wremena[content::wremena::Levels].set(1, QStringLiteral("2")); }},
         Scenario{"NoToAHarderTaskWithNoTaskOnShowAsksAgainNextTime",
-                 {{25, 1}},
+                 {{content::Switch::DifficultyWarning, 1}},
                  {{Do::Open, 0, "", {No}, {.row = -1, .asked = {3}}},
                   {Do::Pick, 0, "", {No}, {.row = -1, .asked = {3}, .label = "", .locked = true}},
                   {Do::Return, 0, "", {}, {.marker = "-1"}},
@@ -328,7 +328,7 @@ TEST(TaskChoice, ConfirmTaskChangeAnswersOneForYesAndTheCurrentRowForNo)
 
 TEST(TaskChoice, TheClockStandsStillWhileAQuestionIsOnScreen)
 {
-    TaskFixture f({.switches = {{25, 1}}});
+    TaskFixture f({.switches = {{content::Switch::DifficultyWarning, 1}}});
     f.window->openFromLesson();
     QTimer *clock = findControl<QTimer>(*f.window, QStringLiteral("Timer_n"));
     std::vector<bool> running;
@@ -410,7 +410,7 @@ TEST(TaskChoice, ATermIsFoundByItsExactTextAndTheLastMatchWins)
 
 TEST(TaskText, StatementHintAndSolutionAreAssembledFromTheTaskRows)
 {
-    TaskFixture f({.switches = {{6, 1}}, .window = false});
+    TaskFixture f({.switches = {{content::Switch::LaterSolutions, 1}}, .window = false});
     content::Lesson &lesson = f.lesson;
     lesson.Uslowie_L[1] = content::RegisterList(
         {QStringLiteral("упътване"), QString(), QStringLiteral("въпрос"), QStringLiteral("1. да"), QString(),
@@ -432,7 +432,7 @@ TEST(TaskText, StatementHintAndSolutionAreAssembledFromTheTaskRows)
 // times as 0 into the store and puts the solution's picture in place of the task's.
 TEST(TaskClock, ATwentySecondTaskClosesOnTheTwoHundredAndFirstTick)
 {
-    TaskFixture f({.switches = {{5, 0}}, .window = false});
+    TaskFixture f({.switches = {{content::Switch::HintsDuringWork, 0}}, .window = false});
     content::Lesson &lesson = f.lesson;
     TaskSession &s = f.session;
     lesson.Wremena[content::wremena::HintDelays].set(1, QStringLiteral("7"));
@@ -459,7 +459,7 @@ TEST(TaskClock, ATwentySecondTaskClosesOnTheTwoHundredAndFirstTick)
 // lesson writes down as the time left is 0, whatever was left before.
 TEST(TaskClock, ALockedTickZeroesTheTimeLeftThatTheReturnWritesDown)
 {
-    TaskFixture f({.switches = {{5, 0}}, .window = false});
+    TaskFixture f({.switches = {{content::Switch::HintsDuringWork, 0}}, .window = false});
     TaskSession &s = f.session;
     s.chooseFirstTask();
     f.ticks(30);
@@ -476,7 +476,7 @@ TEST(TaskClock, ALockedTickZeroesTheTimeLeftThatTheReturnWritesDown)
 
 TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
 {
-    TaskFixture f({.switches = {{31, 1}}, .window = false});
+    TaskFixture f({.switches = {{content::Switch::ScrambledRows, 1}}, .window = false});
     content::Lesson &lesson = f.lesson;
     const auto scrambled = [](const char *plain) { return lesson_profile::scrambleTaskRow(QString::fromUtf8(plain)); };
     lesson.Uslowie_L[1] = content::RegisterList({QStringLiteral("остатък"), scrambled("скрито упътване"),
@@ -493,4 +493,20 @@ TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
     EXPECT_EQ(asShown(f.session.hint()), TaskSession::kHintHeading + QStringLiteral("\n\nскрито упътване"));
     f.ticks(11);
     EXPECT_EQ(asShown(f.session.solution()), QStringLiteral("\nВерният отговор е:= 1;"));
+}
+
+// The chooser's lines are made and read back by the session: whichever list a line
+// comes from, it marks its own task, one-digit and two-digit numbers alike.
+TEST(TaskChooser, EveryLineMarksTheTaskItWasMadeFor)
+{
+    TaskFixture f({.offered = 33, .window = false});
+    const TaskSession::ChooserLines lines = f.session.chooserLines();
+    ASSERT_EQ(lines.levels.size(), 33);
+    ASSERT_EQ(lines.kinds.size(), 33);
+    for (int row = 0; row < 33; ++row) {
+        for (const QString &line : {lines.levels[row], lines.kinds[row]}) {
+            EXPECT_EQ(f.session.markChooserLine(line), row) << line.toStdString();
+            EXPECT_EQ(f.lesson.StateList.at(content::state::TaskMarker), QString::number(row));
+        }
+    }
 }

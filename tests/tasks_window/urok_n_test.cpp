@@ -132,7 +132,7 @@ TEST_F(TasksWindow, GreskaOtgowor2UsesTheTasksCatalogue)
 {
     toolkit::ScopedScriptedMessageBoxes boxes;
     boxes->queueAnswer(QMessageBox::Yes);
-    EXPECT_EQ(window.Greska_Otgowor2(2), QStringLiteral("Yes"));
+    EXPECT_EQ(window.Greska_Otgowor2(messages::tasks_code::LeaveTask), messages::Answer::Yes);
     ASSERT_EQ(boxes->shown().size(), 1u);
     EXPECT_EQ(boxes->shown()[0].text, QStringLiteral("Да премина ли към друга задача?"));
 }
@@ -333,7 +333,6 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
     EXPECT_FALSE(textBox(2)->toPlainText().isEmpty());
     EXPECT_EQ(host.focusViews[0].text, textBox(2)->toPlainText());
     EXPECT_TRUE(host.focusViews[0].readOnly);
-    EXPECT_EQ(host.focusViews[0].answerBox, nullptr);
 
     for (const int box : {4, 0}) {
         textBox(box)->setFocus(Qt::TabFocusReason);
@@ -346,7 +345,6 @@ TEST_F(TasksWindow, TheStatementHasTheFirstFocusAndRealFocusChangesPickTheFocuse
     action(QStringLiteral("mnu_Pylen_Ekran"))->trigger();
     ASSERT_EQ(host.focusViews.size(), 2u);
     EXPECT_FALSE(host.focusViews[1].readOnly);
-    EXPECT_EQ(host.focusViews[1].answerBox, textBox(0));
     EXPECT_EQ(host.focusViews[1].text, QStringLiteral("отговор"));
 }
 

@@ -57,36 +57,31 @@ TEST(WidgetColours, AControlReadsBackTheValueItWasGivenAndItsDesignReferenceBefo
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(4, 5, 6));
 }
 
-TEST(TextLink, BothBoxesShowOneTextWhicheverIsTypedIn)
+TEST(ChangedText, OnlyTheChangedMiddleIsReplacedAndTheCursorStays)
 {
-    QPlainTextEdit source;
-    source.setPlainText(QStringLiteral("начало"));
-    auto mirror = std::make_unique<QPlainTextEdit>();
-    mirror->setReadOnly(true);
-    new TextLink(&source, mirror.get());
-    EXPECT_EQ(mirror->toPlainText(), QStringLiteral("начало"));
-    EXPECT_FALSE(mirror->isReadOnly());  // follows the source
-
-    QTest::keyClick(mirror.get(), Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(mirror.get(), QStringLiteral(" 1+1"));
-    EXPECT_EQ(source.toPlainText(), QStringLiteral("начало 1+1"));
-
-    // The other box keeps its cursor where it was.
-    QTextCursor at = mirror->textCursor();
+    QPlainTextEdit box;
+    box.setPlainText(QStringLiteral("начало 1+1"));
+    QTextCursor at = box.textCursor();
     at.setPosition(3);
-    mirror->setTextCursor(at);
-    source.moveCursor(QTextCursor::End);
-    QTest::keyClicks(&source, QStringLiteral("!"));
-    EXPECT_EQ(mirror->toPlainText(), QStringLiteral("начало 1+1!"));
-    EXPECT_EQ(mirror->textCursor().position(), 3);
+    box.setTextCursor(at);
+    int changes = 0;
+    QObject::connect(&box, &QPlainTextEdit::textChanged, [&changes] { ++changes; });
 
-    source.setReadOnly(true);
-    EXPECT_TRUE(mirror->isReadOnly());
+    showChangedText(&box, QStringLiteral("начало 1+1!"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("начало 1+1!"));
+    EXPECT_EQ(box.textCursor().position(), 3);
+    showChangedText(&box, QStringLiteral("начало 2+1!"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("начало 2+1!"));
+    EXPECT_EQ(box.textCursor().position(), 3);
+    EXPECT_EQ(changes, 2);
 
-    // Gone with the mirror: the source works on alone.
-    mirror.reset();
-    source.setPlainText(QStringLiteral("сам"));
-    EXPECT_EQ(source.toPlainText(), QStringLiteral("сам"));
+    // The same text changes nothing, and a wholly new one replaces all.
+    showChangedText(&box, box.toPlainText());
+    EXPECT_EQ(changes, 2);
+    showChangedText(&box, QStringLiteral("сам"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("сам"));
+    showChangedText(&box, QString());
+    EXPECT_TRUE(box.toPlainText().isEmpty());
 }
 
 TEST(ScreenFonts, AFixedListStandsInForTheScreensWhileItLives)

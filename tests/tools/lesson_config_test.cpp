@@ -46,7 +46,7 @@ TEST(LessonConfigTool, TheDemoFileIsAcceptedByTheLessonWithEveryFeatureButThirty
     content::Lesson lesson = content::loadLesson();
     const config::ConfigOutcome outcome = config::ReadLessonConfig(lesson);
     ASSERT_EQ(outcome.status, config::ConfigStatus::Applied);
-    for (const auto &[n, value] : everySwitchOnBut({31}))
+    for (const auto &[n, value] : everySwitchOnBut({content::Switch::ScrambledRows}))
         EXPECT_EQ(lesson.ReadSwitch(n), value) << n;
     EXPECT_EQ(outcome.offeredTasks.size(), 15);
     EXPECT_EQ(lesson.ServiceList.at(3), QStringLiteral(" 96"));

@@ -118,7 +118,7 @@ TEST_F(SetupModelTest, WhatChangedListsEachChangeUntilSaved)
 {
     EXPECT_FALSE(model.hasUnsavedChanges());
     EXPECT_TRUE(model.changes().isEmpty());
-    model.setSwitch(12, false);
+    model.setSwitch(static_cast<int>(content::Switch::KeepAnswers), false);
     model.set({Field::TasksKept}, QStringLiteral("30"));
     model.set({Field::Level, 5}, QStringLiteral("3"));
     model.set({Field::Date}, QStringLiteral("15.09.2024"));
@@ -216,7 +216,7 @@ TEST_P(SetupModelTimes, ATaskRowSaysWhenItsHintShowsAndHowLongItRuns)
     model.set({Field::Level, 1}, QString::fromUtf8(c.level));
     model.set({Field::Hint, 1}, QString::fromUtf8(c.hint));
     model.set({Field::Time, 1}, QString::fromUtf8(c.time));
-    model.setSwitch(5, c.hintsOn);
+    model.setSwitch(static_cast<int>(content::Switch::HintsDuringWork), c.hintsOn);
     ASSERT_TRUE(model.refusals().isEmpty());
     const TaskRowView row = model.taskRow(1);
     EXPECT_EQ(row.countdown, QString::fromUtf8(c.countdown));
@@ -253,7 +253,7 @@ TEST_F(SetupModelTest, TheSummarySaysWhichTasksAreOfferedAndWhichAreAddedByKind)
                              "биология – 22; работа с числа – 23; физика – 30, 33."));
     model.set({Field::TasksOffered}, QStringLiteral("0"));
     model.set({Field::TasksKept}, QStringLiteral("12"));
-    model.setSwitch(1, false);
+    model.setSwitch(static_cast<int>(content::Switch::TaskList), false);
     EXPECT_EQ(model.tasksSummary(),
               QStringLiteral("Списъкът със задачи е празен. „Допълнително“ ще предложи още 12, от 1 до 12: "
                              "булеви функции – 1–11; физика – 12. Задачите от 13 до 33 не се използват. "

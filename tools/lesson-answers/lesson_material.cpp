@@ -25,10 +25,10 @@ TaskText taskText(const content::Lesson &lesson, int n)
     static const QRegularExpression option(QStringLiteral("^\\s*\\d+\\.\\s"));
     static const QRegularExpression right(QStringLiteral("Верният отговор е:=\\s*(\\d+)"));
     const content::RegisterList &rows = lesson.Uslowie_L.at(static_cast<std::size_t>(n));
-    const int solutionRow = rowNumber(lesson.Redowe_L[2], n);
+    const int solutionRow = rowNumber(lesson.Redowe_L[content::row_numbers::FirstSolutionRow], n);
     TaskText task;
     QStringList question;
-    for (const QString &row : rowsOf(rows, rowNumber(lesson.Redowe_L[1], n), solutionRow))
+    for (const QString &row : rowsOf(rows, rowNumber(lesson.Redowe_L[content::row_numbers::FirstStatementRow], n), solutionRow))
         (option.match(row).hasMatch() ? task.options : question) << row;
     task.question = question.join(QLatin1Char('\n'));
     QStringList solution = rowsOf(rows, solutionRow, rows.count());

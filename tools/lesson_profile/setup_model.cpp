@@ -18,8 +18,8 @@ using content::scrambledRowsSwitchAllowed;
 using content::kScrambledRowsSwitch;
 namespace {
 
-constexpr int kTaskListSwitch = 1;
-constexpr int kHintSwitch = 5;
+constexpr int kTaskListSwitch = static_cast<int>(content::Switch::TaskList);
+constexpr int kHintSwitch = static_cast<int>(content::Switch::HintsDuringWork);
 constexpr qsizetype kFirstLineLength = 60;
 
 // Where each field's value lives: its record and whether it is the record's Number.
@@ -229,8 +229,10 @@ TaskRowView SetupModel::taskRow(int task) const
     TaskRowView row;
     // The statement runs from the row Redowe_L(1) names to the one before the solution's.
     const content::RegisterList &rows = lesson_.Uslowie_L[task];
-    const int first = static_cast<int>(content::ReadNumber(lesson_.Redowe_L[1].at(task)));
-    const int solution = static_cast<int>(content::ReadNumber(lesson_.Redowe_L[2].at(task)));
+    const int first =
+        static_cast<int>(content::ReadNumber(lesson_.Redowe_L[content::row_numbers::FirstStatementRow].at(task)));
+    const int solution =
+        static_cast<int>(content::ReadNumber(lesson_.Redowe_L[content::row_numbers::FirstSolutionRow].at(task)));
     for (int r = std::max(first, 0); r < std::max(solution, first + 1) && row.statement.isEmpty(); ++r) {
         const QString stored = rows.at(r);
         row.statement = (content::taskRowsStoredScrambled() ? content::descrambleTaskRow(stored) : stored).simplified();
