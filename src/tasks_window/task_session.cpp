@@ -4,6 +4,8 @@
 
 #include "tasks_window/task_session.h"
 
+#include "tasks_window/packaged_terms.h"
+
 #include "config/task_times.h"
 #include "content/numbers.h"
 #include "content/picture_view.h"
@@ -94,12 +96,10 @@ void TaskSession::fillTaskList(const QStringList &labels)
 
 void TaskSession::fillTermList(const QStringList &terms)
 {
-    terms_.clear();
-    // Each term goes before the terms it sorts with, as a sorting list box puts it.
-    for (const QString &term : terms) {
-        const auto at = std::lower_bound(terms_.begin(), terms_.end(), term, toolkit::bulgarianLess);
-        terms_.insert(at, term);
-    }
+    // The packaged dictionary was put in order when the program was built: start-up
+    // then loads no collation (about 2 MiB and 0.4 M instructions).
+    const QStringList *packaged = packagedTermsInOrder(terms);
+    terms_ = packaged != nullptr ? *packaged : toolkit::sortedBulgarian(terms);
     termRow_ = -1;
     tell(TaskChange::TermList);
 }

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QListWidget>
+#include <algorithm>
 
 namespace toolkit {
 namespace {
@@ -26,6 +27,14 @@ public:
 }  // namespace
 
 bool bulgarianLess(const QString &a, const QString &b) { return collator().compare(a, b) < 0; }
+
+QStringList sortedBulgarian(const QStringList &items)
+{
+    QStringList sorted;
+    for (const QString &item : items)
+        sorted.insert(std::lower_bound(sorted.begin(), sorted.end(), item, bulgarianLess), item);
+    return sorted;
+}
 
 void addSortedItem(QListWidget *list, const QString &text)
 {
