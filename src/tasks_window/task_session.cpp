@@ -4,13 +4,12 @@
 
 #include "tasks_window/task_session.h"
 
-#include "tasks_window/packaged_terms.h"
-
 #include "config/task_times.h"
 #include "content/numbers.h"
 #include "content/picture_view.h"
 #include "content/task_cipher.h"
-#include "toolkit/sorted_list.h"
+#include "content/bulgarian_order.h"
+#include "content/packaged_terms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,8 +97,8 @@ void TaskSession::fillTermList(const QStringList &terms)
 {
     // The packaged dictionary was put in order when the program was built: start-up
     // then loads no collation (about 2 MiB and 0.4 M instructions).
-    const QStringList *packaged = packagedTermsInOrder(terms);
-    terms_ = packaged != nullptr ? *packaged : toolkit::sortedBulgarian(terms);
+    const QStringList *packaged = content::packagedTermsInOrder(terms);
+    terms_ = packaged != nullptr ? *packaged : content::sortedBulgarian(terms);
     termRow_ = -1;
     tell(TaskChange::TermList);
 }

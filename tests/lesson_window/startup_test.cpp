@@ -2,7 +2,7 @@
 #include "lesson_fixture.h"
 #include "content/numbers.h"
 #include "toolkit/menus.h"
-#include "toolkit/sorted_list.h"
+#include "content/bulgarian_order.h"
 
 #include <QAction>
 #include <QFrame>
@@ -160,7 +160,7 @@ TEST(LessonStartup, DictionaryIsInBulgarianAlphabeticalOrder)
     const QStringList items = itemsOf(taskList((*f.open().tasksWindow()), 0));
     ASSERT_EQ(items.size(), 18);
     for (int i = 1; i < items.size(); ++i)
-        EXPECT_TRUE(toolkit::bulgarianLess(items[i - 1], items[i])) << items[i - 1].toStdString();
+        EXPECT_TRUE(content::bulgarianLess(items[i - 1], items[i])) << items[i - 1].toStdString();
 }
 
 TEST(LessonStartup, SwitchEdgeCases)

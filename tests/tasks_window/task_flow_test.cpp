@@ -7,8 +7,8 @@
 #include "support/shown_text.h"
 #include "lesson_profile/task_scrambler.h"
 #include "task_fixture.h"
-#include "tasks_window/packaged_terms.h"
-#include "toolkit/sorted_list.h"
+#include "content/packaged_terms.h"
+#include "content/bulgarian_order.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -419,9 +419,9 @@ TEST(TaskChoice, TheDictionaryIsInAlphabeticalOrderWhetherSortedAtBuildOrAtRunTi
     for (int k = 1; k < f.lesson.glos_All.count(); ++k)
         listed << f.lesson.glos_All.at(k);
     ASSERT_GT(listed.size(), 2);
-    const QStringList sorted = toolkit::sortedBulgarian(listed);
+    const QStringList sorted = content::sortedBulgarian(listed);
     ASSERT_NE(sorted, listed) << "the packaged dictionary is listed out of order, so sorting shows";
-    const QStringList *packaged = tasks_window::packagedTermsInOrder(listed);
+    const QStringList *packaged = content::packagedTermsInOrder(listed);
     ASSERT_NE(packaged, nullptr);
     EXPECT_EQ(*packaged, sorted);
     f.session.FillDictionaryList(f.lesson);
@@ -432,9 +432,9 @@ TEST(TaskChoice, TheDictionaryIsInAlphabeticalOrderWhetherSortedAtBuildOrAtRunTi
     QStringList changed = listed;
     changed[1] = QStringLiteral("Аа");
     for (const QStringList &terms : {reversed, changed}) {
-        EXPECT_EQ(tasks_window::packagedTermsInOrder(terms), nullptr);
+        EXPECT_EQ(content::packagedTermsInOrder(terms), nullptr);
         f.session.fillTermList(terms);
-        EXPECT_EQ(f.session.terms(), toolkit::sortedBulgarian(terms));
+        EXPECT_EQ(f.session.terms(), content::sortedBulgarian(terms));
         EXPECT_EQ(f.session.terms().first(), terms == changed ? QStringLiteral("Аа") : sorted.first());
     }
 }

@@ -1,6 +1,6 @@
-#include "tasks_window/packaged_terms.h"
+#include "content/packaged_terms.h"
 
-namespace tasks_window {
+namespace content {
 namespace {
 
 QString inPlace(std::u16string_view text)
@@ -31,4 +31,4 @@ const QStringList *packagedTermsInOrder(const QStringList &terms)
     return &sorted;
 }
 
-}  // namespace tasks_window
+}  // namespace content

@@ -1,10 +1,10 @@
 // Build tool: writes the packaged dictionary's terms, as the lesson lists them and in
 // Bulgarian alphabetical order, into a source file, so the lesson needs no collation
-// at start-up. The order is the one the program itself gives (toolkit::sortedBulgarian).
+// at start-up. The order is the one the program itself gives (content::sortedBulgarian).
 //   glossary_order OUTPUT.cpp
 
 #include "content/lesson.h"
-#include "toolkit/sorted_list.h"
+#include "content/bulgarian_order.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -48,14 +48,14 @@ int main(int argc, char *argv[])
     QStringList listed;
     for (int k = 1; k < lesson.glos_All.count(); ++k)
         listed << lesson.glos_All.at(k);
-    const QStringList sorted = toolkit::sortedBulgarian(listed);
+    const QStringList sorted = content::sortedBulgarian(listed);
 
     QByteArray source = "// Written by glossary_order from the packaged dictionary.\n"
-                        "#include \"tasks_window/packaged_terms.h\"\n\n"
-                        "namespace tasks_window {\nnamespace {\n\n";
+                        "#include \"content/packaged_terms.h\"\n\n"
+                        "namespace content {\nnamespace {\n\n";
     source += array("kListed", listed) + '\n' + array("kSorted", sorted);
     source += "\n}  // namespace\n\nPackagedTerms packagedTerms() { return {kListed, kSorted, " +
-              QByteArray::number(listed.size()) + "}; }\n\n}  // namespace tasks_window\n";
+              QByteArray::number(listed.size()) + "}; }\n\n}  // namespace content\n";
 
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly) || out.write(source) != source.size()) {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace tasks_window {
+namespace content {
 
 // The packaged dictionary's terms as the lesson lists them, and in Bulgarian
 // alphabetical order; written when the program is built (glossary_order.cpp).
@@ -16,8 +16,8 @@ struct PackagedTerms {
 };
 PackagedTerms packagedTerms();
 
-// The terms in the order toolkit::sortedBulgarian gives them, when they are the
+// The terms in the order content::sortedBulgarian gives them, when they are the
 // packaged dictionary's as the lesson lists them; otherwise none.
 const QStringList *packagedTermsInOrder(const QStringList &terms);
 
-}  // namespace tasks_window
+}  // namespace content
