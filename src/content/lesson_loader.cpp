@@ -2,6 +2,9 @@
 #include "content/numbers.h"
 #include "content/packaged_material.h"
 
+#include <QStringView>
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -24,11 +27,11 @@ const PackagedText *findText(const QString &name)
 {
     const std::u16string_view wanted(reinterpret_cast<const char16_t *>(name.utf16()),
                                      static_cast<std::size_t>(name.size()));
-    for (const PackagedText &packaged : packagedTexts()) {
-        if (packaged.name == wanted)
-            return &packaged;
-    }
-    return nullptr;
+    // The texts come sorted by name.
+    const auto texts = packagedTexts();
+    const auto before = [](const PackagedText &packaged, std::u16string_view name) { return packaged.name < name; };
+    const auto at = std::lower_bound(texts.begin(), texts.end(), wanted, before);
+    return at != texts.end() && at->name == wanted ? &*at : nullptr;
 }
 
 // A packaged text with CR LF line breaks.
@@ -44,15 +47,20 @@ QStringList readLines(const QString &name)
     const PackagedText *packaged = findText(name);
     if (packaged == nullptr || packaged->text.empty())
         return {};
+    // Lines end at CR LF. The search is for the LF alone, which QStringView finds
+    // many characters at a time; a lone CR or LF stays in its line.
+    const std::u16string_view text = packaged->text;
+    const QStringView view(text.data(), static_cast<qsizetype>(text.size()));
     QStringList lines;
-    std::u16string_view rest = packaged->text;
-    for (;;) {
-        const std::size_t end = rest.find(u"\r\n");
-        lines.append(inPlace(rest.substr(0, end)));
-        if (end == std::u16string_view::npos)
-            return lines;
-        rest.remove_prefix(end + 2);
+    qsizetype start = 0;
+    for (qsizetype lf = view.indexOf(QChar(u'\n')); lf >= 0; lf = view.indexOf(QChar(u'\n'), lf + 1)) {
+        if (lf == start || view.at(lf - 1) != u'\r')
+            continue;
+        lines.append(inPlace(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(lf - 1 - start))));
+        start = lf + 1;
     }
+    lines.append(inPlace(text.substr(static_cast<std::size_t>(start))));
+    return lines;
 }
 
 // A list of the lesson's index by its path ("wremena/2"); empty when there is none.

@@ -17,7 +17,11 @@ LessonProgram::LessonProgram()
     // Set after the style, which brings its own palette.
     toolkit::useReadableSelection();
     toolkit::installBulgarianTranslation();
-    QApplication::setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    QFont font(QStringLiteral("Times New Roman"), 12);
+    // Glyphs on the pixel grid: crisper on a projector, and each glyph is rasterised
+    // once instead of once per sub-pixel place it lands on (light hinting's default).
+    font.setHintingPreference(QFont::PreferFullHinting);
+    QApplication::setFont(font);
     lesson_ = content::loadLesson();
     bool readOnly = false;
     if (!lockFolder(readOnly))

@@ -113,12 +113,10 @@ void Urok::createControls()
     Text_U[1]->setAccessibleDescription(QStringLiteral("Времето за четене е ограничено"));
     Text_U[1]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     toolkit::setGeometryTwips(Text_U[1], {1845, 2505, 9360, 4305});
-    Text_U[2] = new QPlainTextEdit(client_);
-    toolkit::nameControl(Text_U[2], QStringLiteral("Text_U(2)"), QStringLiteral("Пренос на текст"));
-    Text_U[2]->hide();
-    for (QPlainTextEdit *box : Text_U) {
-        box->setReadOnly(true);
-        toolkit::makeKeyboardReadable(box);
+    // Text_U(2), the hidden transfer box, is built after the first frame (transferBox()).
+    for (int k = 0; k < 2; ++k) {
+        Text_U[k]->setReadOnly(true);
+        toolkit::makeKeyboardReadable(Text_U[k]);
     }
 
     Shape_Lenta[0] = makeShape(client_, 0, 192, 192, 0, kShapeLentaDesign[0]);
@@ -236,6 +234,18 @@ void Urok::CaptureLayout()
     ribbonBars_ = ribbonBars(layout_);
 }
 
+QPlainTextEdit *Urok::transferBox()
+{
+    if (Text_U[2] != nullptr)
+        return Text_U[2];
+    Text_U[2] = new QPlainTextEdit(client_);
+    toolkit::nameControl(Text_U[2], QStringLiteral("Text_U(2)"), QStringLiteral("Пренос на текст"));
+    Text_U[2]->hide();
+    Text_U[2]->setReadOnly(true);
+    toolkit::makeKeyboardReadable(Text_U[2]);
+    return Text_U[2];
+}
+
 tasks_window::Urok_n *Urok::tasksWindow()
 {
     if (tasks_)
@@ -286,13 +296,17 @@ bool Urok::eventFilter(QObject *watched, QEvent *event)
         Form_Resize();
     if (watched == client_ && event->type() == QEvent::Paint && !firstFrameShown_) {
         firstFrameShown_ = true;
-        // Most pupils open the tasks minutes later: the window is built once the lesson is
-        // on the screen and the event loop has nothing else to do, not during start-up.
+        // Most pupils open the tasks minutes later: the window (and the lesson's hidden
+        // transfer box) is built once the lesson is on the screen and the event loop has
+        // nothing else to do, not during start-up.
         auto *dispatcher = QAbstractEventDispatcher::instance();
         auto idle = std::make_shared<QMetaObject::Connection>();
         *idle = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, idle] {
             disconnect(*idle);
-            QTimer::singleShot(0, this, [this] { tasksWindow(); });
+            QTimer::singleShot(0, this, [this] {
+                transferBox();
+                tasksWindow();
+            });
         });
     }
     return QMainWindow::eventFilter(watched, event);

@@ -103,6 +103,9 @@ public:
     static const QString kPlanRibbonHint;
     static const QString kTasksUnlocked;
 
+    // The hidden transfer box Text_U(2), built now if it has not been yet; like the tasks
+    // window, it is built once the first frame is shown and the event loop is idle.
+    QPlainTextEdit *transferBox();
     // The tasks window, built now if it has not been yet.
     tasks_window::Urok_n *tasksWindow();
     // Whether the tasks window has been built: once the first frame is shown and the

@@ -8,8 +8,9 @@
 #include "content/numbers.h"
 #include "content/picture_view.h"
 #include "content/task_cipher.h"
+#include "content/bulgarian_order.h"
+#include "content/packaged_terms.h"
 #include "content/ticks.h"
-#include "platform/collation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,12 +115,10 @@ void TaskSession::fillTaskList(const QStringList &labels)
 
 void TaskSession::fillTermList(const QStringList &terms)
 {
-    terms_.clear();
-    // Each term goes before the terms it sorts with, as a sorting list box puts it.
-    for (const QString &term : terms) {
-        const auto at = std::lower_bound(terms_.begin(), terms_.end(), term, platform::bulgarianLess);
-        terms_.insert(at, term);
-    }
+    // The packaged dictionary was put in order when the program was built: start-up
+    // then loads no collation (about 2 MiB and 0.4 M instructions).
+    const QStringList *packaged = content::packagedTermsInOrder(terms);
+    terms_ = packaged != nullptr ? *packaged : content::sortedBulgarian(terms);
     termRow_ = -1;
     tell(TaskChange::TermList);
 }

@@ -1,5 +1,7 @@
 #include "toolkit/sorted_list.h"
 
+#include "content/bulgarian_order.h"
+
 #include <QListWidget>
 
 namespace toolkit {
@@ -8,7 +10,10 @@ namespace {
 class CollatedItem final : public QListWidgetItem {
 public:
     using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem &other) const override { return bulgarianLess(text(), other.text()); }
+    bool operator<(const QListWidgetItem &other) const override
+    {
+        return content::bulgarianLess(text(), other.text());
+    }
 };
 
 }  // namespace

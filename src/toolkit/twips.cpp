@@ -1,6 +1,7 @@
 #include "toolkit/twips.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -8,7 +9,15 @@
 namespace toolkit {
 namespace {
 double g_dpiOverride = 0.0;
-const char *const kTwipsProperty = "geometryTwips";
+
+// The twips each widget was last placed at. Kept here rather than as a dynamic property,
+// which costs a walk through the class's properties and an event at every placing.
+QHash<const QWidget *, QRectF> &placedTwips()
+{
+    // Never destroyed: a widget may outlive the static objects.
+    static auto *placed = new QHash<const QWidget *, QRectF>;
+    return *placed;
+}
 
 QRect toPixels(const QRectF &twips, double dpi)
 {
@@ -43,15 +52,23 @@ double pixelsToTwips(double pixels, double dpi) { return pixels * kTwipsPerInch 
 
 void setGeometryTwips(QWidget *widget, const QRectF &twips)
 {
-    widget->setProperty(kTwipsProperty, twips);
+    QHash<const QWidget *, QRectF> &placed = placedTwips();
+    const auto at = placed.find(widget);
+    if (at != placed.end()) {
+        *at = twips;
+    } else {
+        placed.insert(widget, twips);
+        QObject::connect(widget, &QObject::destroyed, [widget] { placedTwips().remove(widget); });
+    }
     widget->setGeometry(toPixels(twips, logicalDpi()));
 }
 
 QRectF geometryTwips(const QWidget *widget)
 {
-    const QVariant stored = widget->property(kTwipsProperty);
-    if (stored.isValid() && toPixels(stored.toRectF(), logicalDpi()) == widget->geometry())
-        return stored.toRectF();
+    const QHash<const QWidget *, QRectF> &placed = placedTwips();
+    const auto at = placed.constFind(widget);
+    if (at != placed.cend() && toPixels(*at, logicalDpi()) == widget->geometry())
+        return *at;
     return appliedGeometryTwips(widget);
 }
 

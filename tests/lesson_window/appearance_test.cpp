@@ -109,7 +109,7 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
         return std::make_tuple(box->palette().color(QPalette::Base), box->palette().color(QPalette::Text), box->font());
     };
     const auto transfer = looks(taskBox(tasks(), 5));
-    const auto lessonTransfer = looks(controlsOf(urok()).Text_U[2]);
+    const auto lessonTransfer = looks(urok().transferBox());
     ASSERT_EQ(urok().focusView(), nullptr);
     urok().mnu_Cwqt_Click();
     content::RegisterList &list = f.lesson.AppearanceList;
@@ -148,7 +148,7 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
     }
     // Not restyled: the two transfer boxes and the focus view's font.
     EXPECT_EQ(looks(taskBox(tasks(), 5)), transfer);
-    EXPECT_EQ(looks(controlsOf(urok()).Text_U[2]), lessonTransfer);
+    EXPECT_EQ(looks(urok().transferBox()), lessonTransfer);
     EXPECT_EQ(focusField(view)->font().pointSizeF(), 10);
 }
 

@@ -24,7 +24,7 @@ struct LessonControls {
           mnu_Wyprosi(findControl<QAction>(urok, QStringLiteral("mnu_Wyprosi"))),
           mnu_Sydyrv_plan(findControl<QMenu>(urok, QStringLiteral("mnu_Sydyrv_plan")))
     {
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 2; ++k)
             Text_U[k] = findControl<QPlainTextEdit>(urok, QStringLiteral("Text_U(%1)").arg(k));
         for (int k = 0; k < 4; ++k) {
             Label_U[k] = findControl<QLabel>(urok, QStringLiteral("Label_U(%1)").arg(k));
@@ -36,7 +36,7 @@ struct LessonControls {
             awtori[k] = findControl<QAction>(urok, QStringLiteral("awtori(%1)").arg(k));
     }
 
-    std::array<QPlainTextEdit *, 3> Text_U{};
+    std::array<QPlainTextEdit *, 2> Text_U{};  // Text_U(2) is built later: Urok::transferBox()
     std::array<QLabel *, 4> Label_U{};
     toolkit::PictureBox *Picture_Ur0;
     toolkit::ChoiceList *List_Ur0;  // the plan list

@@ -2,7 +2,7 @@
 #include "lesson_fixture.h"
 #include "content/numbers.h"
 #include "toolkit/menus.h"
-#include "toolkit/sorted_list.h"
+#include "content/bulgarian_order.h"
 
 #include <QAction>
 #include <QFrame>
@@ -40,6 +40,7 @@ TEST(LessonStartup, TheTasksWindowIsBuiltAfterTheFirstFrame)
     f.writeConfig(LessonFixture::allOnProfile());
     Urok &urok = f.open();
     EXPECT_FALSE(urok.tasksWindowBuilt());
+    EXPECT_EQ(urok.findChild<QPlainTextEdit *>(QStringLiteral("Text_U(2)")), nullptr);
     EXPECT_EQ(urok.taskSession().taskLabels().size(), 15);
 
     urok.show();
@@ -50,6 +51,13 @@ TEST(LessonStartup, TheTasksWindowIsBuiltAfterTheFirstFrame)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     ASSERT_TRUE(urok.tasksWindowBuilt());
+    // The lesson's hidden transfer box is built in the same step.
+    const auto *transfer = urok.findChild<QPlainTextEdit *>(QStringLiteral("Text_U(2)"));
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_EQ(transfer, urok.transferBox());
+    EXPECT_TRUE(transfer->isHidden());
+    EXPECT_TRUE(transfer->isReadOnly());
+    EXPECT_EQ(transfer->accessibleName(), QStringLiteral("Пренос на текст"));
     tasks_window::Urok_n &tasks = *urok.tasksWindow();
     EXPECT_FALSE(tasks.isVisible());
     EXPECT_EQ(taskList(tasks, 1)->count(), 15);
@@ -160,7 +168,7 @@ TEST(LessonStartup, DictionaryIsInBulgarianAlphabeticalOrder)
     const QStringList items = itemsOf(taskList((*f.open().tasksWindow()), 0));
     ASSERT_EQ(items.size(), 18);
     for (int i = 1; i < items.size(); ++i)
-        EXPECT_TRUE(toolkit::bulgarianLess(items[i - 1], items[i])) << items[i - 1].toStdString();
+        EXPECT_TRUE(content::bulgarianLess(items[i - 1], items[i])) << items[i - 1].toStdString();
 }
 
 TEST(LessonStartup, SwitchEdgeCases)

@@ -7,6 +7,8 @@
 #include "support/shown_text.h"
 #include "lesson_profile/task_scrambler.h"
 #include "task_fixture.h"
+#include "content/packaged_terms.h"
+#include "content/bulgarian_order.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -406,6 +408,35 @@ TEST(TaskChoice, ATermIsFoundByItsExactTextAndTheLastMatchWins)
     EXPECT_EQ(s.currentTerm(), 1);
     EXPECT_EQ(lesson.StateList.at(content::state::ChosenTerm), QString::number(missing));
     EXPECT_EQ(s.pictureKind(), 0);
+}
+
+// The packaged dictionary comes sorted from the build; it must be the order the
+// program's collation gives, and any other term list is still sorted at run time.
+TEST(TaskChoice, TheDictionaryIsInAlphabeticalOrderWhetherSortedAtBuildOrAtRunTime)
+{
+    TaskFixture f({.window = false});
+    QStringList listed;
+    for (int k = 1; k < f.lesson.glos_All.count(); ++k)
+        listed << f.lesson.glos_All.at(k);
+    ASSERT_GT(listed.size(), 2);
+    const QStringList sorted = content::sortedBulgarian(listed);
+    ASSERT_NE(sorted, listed) << "the packaged dictionary is listed out of order, so sorting shows";
+    const QStringList *packaged = content::packagedTermsInOrder(listed);
+    ASSERT_NE(packaged, nullptr);
+    EXPECT_EQ(*packaged, sorted);
+    f.session.FillDictionaryList(f.lesson);
+    EXPECT_EQ(f.session.terms(), sorted);
+
+    // The same terms listed otherwise, or one term changed, are sorted here.
+    QStringList reversed(listed.rbegin(), listed.rend());
+    QStringList changed = listed;
+    changed[1] = QStringLiteral("Аа");
+    for (const QStringList &terms : {reversed, changed}) {
+        EXPECT_EQ(content::packagedTermsInOrder(terms), nullptr);
+        f.session.fillTermList(terms);
+        EXPECT_EQ(f.session.terms(), content::sortedBulgarian(terms));
+        EXPECT_EQ(f.session.terms().first(), terms == changed ? QStringLiteral("Аа") : sorted.first());
+    }
 }
 
 TEST(TaskText, StatementHintAndSolutionAreAssembledFromTheTaskRows)

@@ -1,8 +1,10 @@
-#include "platform/collation.h"
+#include "content/bulgarian_order.h"
 
 #include <QCollator>
+#include <QLocale>
+#include <algorithm>
 
-namespace platform {
+namespace content {
 namespace {
 
 const QCollator &collator()
@@ -20,4 +22,12 @@ const QCollator &collator()
 
 bool bulgarianLess(const QString &a, const QString &b) { return collator().compare(a, b) < 0; }
 
-}  // namespace platform
+QStringList sortedBulgarian(const QStringList &items)
+{
+    QStringList sorted;
+    for (const QString &item : items)
+        sorted.insert(std::lower_bound(sorted.begin(), sorted.end(), item, bulgarianLess), item);
+    return sorted;
+}
+
+}  // namespace content
