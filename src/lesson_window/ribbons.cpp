@@ -11,9 +11,9 @@ void ResetPointRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double
     ribbons.PointElapsedTop = static_cast<float>(clientHeight / layout.entry(kPointElapsed).TopQuotient);
     ribbons.PointRemainingHeight = static_cast<float>(clientHeight / layout.entry(kPointRemaining).HeightQuotient);
     ribbons.PointElapsedHeight = static_cast<float>(clientHeight / layout.entry(kPointElapsed).HeightQuotient);
-    // A point without time has no steps to take; its ribbon simply stays full.
-    ribbons.PointRibbonStep =
-        budget > 0 ? static_cast<float>(content::ToWhole(ribbons.PointRemainingHeight) / budget) : 0.0f;
+    // A point without time has no steps to take; its ribbon simply stays full. A step is whole twips.
+    const long long step = budget > 0 ? content::ToWhole(ribbons.PointRemainingHeight) / budget : 0;
+    ribbons.PointRibbonStep = static_cast<float>(step);
 }
 
 void PreparePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, double clientWidth, int pointCount)
@@ -22,8 +22,9 @@ void PreparePlanRibbon(RibbonGeometry &ribbons, const LayoutTable &layout, doubl
     ribbons.PlanRemainingWidth = static_cast<float>(clientWidth / layout.entry(kPlanRemaining).WidthQuotient);
     ribbons.PlanDoneWidth = static_cast<float>(clientWidth / layout.entry(kPlanDone).WidthQuotient);
     ribbons.PlanStepsDone = 0;
-    ribbons.PlanRibbonStep =
-        pointCount > 0 ? static_cast<float>(content::ToWhole(ribbons.PlanRemainingWidth) / pointCount) : 0.0f;
+    // A step is whole twips, as for the point's ribbon.
+    const long long step = pointCount > 0 ? content::ToWhole(ribbons.PlanRemainingWidth) / pointCount : 0;
+    ribbons.PlanRibbonStep = static_cast<float>(step);
 }
 
 }  // namespace lesson_window
