@@ -11,9 +11,9 @@ void ResetPointRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double cl
     ribbons.PointElapsedTop = static_cast<float>(clientHeight / bars.pointElapsed.TopQuotient);
     ribbons.PointRemainingHeight = static_cast<float>(clientHeight / bars.pointRemaining.HeightQuotient);
     ribbons.PointElapsedHeight = static_cast<float>(clientHeight / bars.pointElapsed.HeightQuotient);
-    // A point without time has no steps to take; its ribbon simply stays full.
-    ribbons.PointRibbonStep =
-        budget > 0 ? static_cast<float>(content::ToWhole(ribbons.PointRemainingHeight) / budget) : 0.0f;
+    // A point without time has no steps to take; its ribbon simply stays full. A step is whole twips.
+    const long long step = budget > 0 ? content::ToWhole(ribbons.PointRemainingHeight) / budget : 0;
+    ribbons.PointRibbonStep = static_cast<float>(step);
 }
 
 void PreparePlanRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double clientWidth, int pointCount)
@@ -22,8 +22,9 @@ void PreparePlanRibbon(RibbonGeometry &ribbons, const RibbonBars &bars, double c
     ribbons.PlanRemainingWidth = static_cast<float>(clientWidth / bars.planRemaining.WidthQuotient);
     ribbons.PlanDoneWidth = static_cast<float>(clientWidth / bars.planDone.WidthQuotient);
     ribbons.PlanStepsDone = 0;
-    ribbons.PlanRibbonStep =
-        pointCount > 0 ? static_cast<float>(content::ToWhole(ribbons.PlanRemainingWidth) / pointCount) : 0.0f;
+    // A step is whole twips, as for the point's ribbon.
+    const long long step = pointCount > 0 ? content::ToWhole(ribbons.PlanRemainingWidth) / pointCount : 0;
+    ribbons.PlanRibbonStep = static_cast<float>(step);
 }
 
 }  // namespace rules

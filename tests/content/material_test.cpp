@@ -413,7 +413,10 @@ TEST_P(TaskOptions, OnlyTheNamedOptionIsTrue)
         EXPECT_FALSE(buildsEverything(system)) << "the statement calls the system incomplete";
         for (int i = 0; i < 3; ++i) {
             const QString name = parts.options[i].section(QStringLiteral(" – "), 0, 0);
-            ASSERT_TRUE(QStringList({"T0", "T1", "S", "M", "L"}).contains(name)) << name.toStdString();
+            ASSERT_TRUE(QStringList({QStringLiteral("T0"), QStringLiteral("T1"), QStringLiteral("S"), QStringLiteral("M"),
+                                     QStringLiteral("L")})
+                            .contains(name))
+                << name.toStdString();
             const bool all = std::all_of(system.begin(), system.end(), [&](const Function &f) { return inClass(name, f); });
             EXPECT_EQ(all, i + 1 == parts.right) << "class " << name.toStdString();
         }
@@ -509,7 +512,8 @@ std::vector<QStringList> postTableRows(const QStringList &lines)
 
 void expectClassesAsComputed(const QStringList &row, const Function &f)
 {
-    static const QStringList classes{"T0", "T1", "S", "M", "L"};
+    static const QStringList classes{QStringLiteral("T0"), QStringLiteral("T1"), QStringLiteral("S"), QStringLiteral("M"),
+                                     QStringLiteral("L")};
     for (int k = 0; k < 5; ++k) {
         EXPECT_TRUE(row.at(k + 1) == QStringLiteral("да") || row.at(k + 1) == QStringLiteral("не"))
             << "„+“ means ⊕ in the tasks; a class table says да or не";

@@ -222,7 +222,7 @@ namespace {
 
 struct CommandCase {
     const char *name;
-    QStringList arguments;  // "@" here and below stands for the fixture's class folder
+    std::vector<const char *> arguments;  // "@" here and below stands for the fixture's class folder
     int exitCode;
     const char *error;
     const char *unwritten;  // a file that must not come to be
@@ -272,8 +272,9 @@ TEST_P(ExportCommand, FailsWithItsReasonAndWritesNothing)
     TempFolder temp;
     ClassFixture f;
     QDir().mkdir(QStringLiteral("празен"));
-    QStringList arguments = GetParam().arguments;
-    arguments.replaceInStrings(QStringLiteral("@"), f.folder);
+    QStringList arguments;
+    for (const char *argument : GetParam().arguments)
+        arguments << QString::fromUtf8(argument).replace(QStringLiteral("@"), f.folder);
     const ToolRun run = runTool(arguments);
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
     const QString error = QString::fromUtf8(GetParam().error).replace(QStringLiteral("@"), f.folder);

@@ -137,7 +137,7 @@ TEST_F(LiveWindow, ARefreshThatFindsNothingChangedOpensNoFile)
     window->refreshTick();
     EXPECT_EQ(shown(0, 3), ana3);
     EXPECT_EQ(shown(1, 5), boris5);
-    EXPECT_TRUE(window->answers().rows[0].notes.isEmpty()) << window->answers().rows[0].notes.join(' ').toStdString();
+    EXPECT_TRUE(window->answers().rows[0].notes.isEmpty()) << window->answers().rows[0].notes.join(QLatin1Char(' ')).toStdString();
 
     // Once its time moves the file is read again: the check above would have seen a re-read.
     setModified(answers, kLatestRun.addSecs(1));
@@ -183,7 +183,7 @@ TEST_P(WorkingNow, ComesFromAFreshLockOrAnswersJustWritten)
     EXPECT_EQ(state(1).startsWith(QStringLiteral("работи сега")), c.working) << state(1).toStdString();
     if (c.working && !c.lock.isEmpty()) {
         EXPECT_EQ(state(1), QStringLiteral("работи сега (от %1)")
-                                .arg(QDateTime(QDate(2026, 12, 14), QTime(8, 15), Qt::UTC).toLocalTime().toString("HH:mm")));
+                                .arg(QDateTime(QDate(2026, 12, 14), QTime(8, 15), Qt::UTC).toLocalTime().toString(QStringLiteral("HH:mm"))));
     }
     // A lock's heartbeat moves only its time: the row follows without the lock being read again.
     if (!c.lock.isEmpty() && !c.lockIsLink) {
@@ -236,7 +236,7 @@ TEST_F(LiveWindow, AClassListShowsWhoNeverStartedAndIsKeptWithTheTeacher)
     QStringList many;
     for (int n = 0; n < 600; ++n)
         many << QStringLiteral("ученик%1").arg(n);
-    temp.write(QStringLiteral("много.txt"), many.join('\n').toUtf8());
+    temp.write(QStringLiteral("много.txt"), many.join(QLatin1Char('\n')).toUtf8());
     const QStringList bad{temp.path(QStringLiteral("снимка.png")), temp.path(QStringLiteral("голям.txt")),
                           temp.path(QStringLiteral("много.txt")), temp.path(QStringLiteral("връзка.txt")),
                           f.path(QStringLiteral("Борис Петров/списък.txt")), temp.path(QStringLiteral("няма.txt"))};

@@ -106,28 +106,28 @@ QByteArray classConfig(int kept, int offered)
 
 TEST(OfferedTasks, AreTheFirstOfTheTasksKept)
 {
-    const auto offered = [](int kept, int number) { return offeredByConfig(classConfig(kept, number), "QUARN", 33); };
+    const auto offered = [](int kept, int number) { return offeredByConfig(classConfig(kept, number), QStringLiteral("QUARN"), 33); };
     EXPECT_EQ(offered(33, 12), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(offered(3, 12), (std::vector<int>{1, 2, 3})) << "no more than the tasks kept";
     EXPECT_EQ(offered(40, 40)->size(), 33u) << "no more than the lesson has";
-    EXPECT_EQ(offeredByConfig(classConfig(33, 12), "OTHER", 33), std::nullopt);
-    EXPECT_EQ(offeredByConfig(classConfig(33, 12).left(599), "QUARN", 33), std::nullopt);
+    EXPECT_EQ(offeredByConfig(classConfig(33, 12), QStringLiteral("OTHER"), 33), std::nullopt);
+    EXPECT_EQ(offeredByConfig(classConfig(33, 12).left(599), QStringLiteral("QUARN"), 33), std::nullopt);
 }
 
 TEST(OfferedTasks, ComeFromTheClassConfigurationOrAreAllTasks)
 {
     TempFolder temp;
-    OfferedTasks read = classOfferedTasks(QDir::currentPath(), "QUARN", 33);
+    OfferedTasks read = classOfferedTasks(QDir::currentPath(), QStringLiteral("QUARN"), 33);
     EXPECT_EQ(read.tasks.size(), 33u);
     EXPECT_TRUE(read.source.startsWith(QStringLiteral("всички 33 задачи: няма настройки на класа"))) << read.source.toStdString();
 
     ASSERT_TRUE(platform::writeFileBytes(temp.path(QStringLiteral("QUARN.UFG")), classConfig(33, 5)).ok);
-    read = classOfferedTasks(QDir::currentPath(), "QUARN", 33);
+    read = classOfferedTasks(QDir::currentPath(), QStringLiteral("QUARN"), 33);
     EXPECT_EQ(read.tasks, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(read.source, QStringLiteral("5 предложени задачи от „%1“").arg(temp.path(QStringLiteral("QUARN.UFG"))));
 
     ASSERT_TRUE(platform::writeFileBytes(temp.path(QStringLiteral("QUARN.UFG")), "не е файл с настройки").ok);
-    read = classOfferedTasks(QDir::currentPath(), "QUARN", 33);
+    read = classOfferedTasks(QDir::currentPath(), QStringLiteral("QUARN"), 33);
     EXPECT_EQ(read.tasks.size(), 33u);
     EXPECT_TRUE(read.source.contains(QStringLiteral("не е файл с настройки на урока"))) << read.source.toStdString();
 }

@@ -151,7 +151,7 @@ TEST_P(RunsMerged, TheCurrentFilesAnswerComesFirst)
     const QDateTime keptAt = GetParam().sameMinute ? current : current.addSecs(GetParam().clockBehind ? 3600 : -3600);
     platform::writeTextFile(ana + QStringLiteral("/QUARN_OTGOVORI.") + keptAt.toString(QStringLiteral("yyyy-MM-dd_HHmm")) +
                                 QStringLiteral(".TXT"),
-                            {tasks_window::answersHeading(), tasks_window::answersTaskLine(1), "по-ранен"});
+                            {tasks_window::answersHeading(), tasks_window::answersTaskLine(1), QStringLiteral("по-ранен")});
     ClassFixture::writeAnswers(ana, {{1, QStringLiteral("последен")}});
     setModified(ana + QStringLiteral("/QUARN_OTGOVORI.TXT"), current);
     if (GetParam().keptFileTouchedLater) {
@@ -322,45 +322,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInputCase{"HugeFile",
                      [](const QString &f) {
-                         writeBytes(f + "/QUARN_OTGOVORI.TXT",
-                                    answersBytes(QString::fromUtf8(kHeading) + "Задача  1\nпърви отговор\nЗадача  2\n") +
+                         writeBytes(f + QStringLiteral("/QUARN_OTGOVORI.TXT"),
+                                    answersBytes(QString::fromUtf8(kHeading) + QStringLiteral("Задача  1\nпърви отговор\nЗадача  2\n")) +
                                         QByteArray(3 * kReadLimit, '\xE0'));
                      },
                      "QUARN_OTGOVORI.TXT е над 1 MiB (3145804 байта); прочетено е само началото му.", "първи отговор"},
         BadInputCase{"ByteWithoutACharacter",
                      [](const QString &f) {
-                         writeBytes(f + "/QUARN_OTGOVORI.TXT",
-                                    answersBytes(QString::fromUtf8(kHeading) + "Задача  1\nотговор ") + "\x98 \r\n");
+                         writeBytes(f + QStringLiteral("/QUARN_OTGOVORI.TXT"),
+                                    answersBytes(QString::fromUtf8(kHeading) + QStringLiteral("Задача  1\nотговор ")) + "\x98 \r\n");
                      },
                      "QUARN_OTGOVORI.TXT съдържа байта 0x98, който няма знак в Windows-1251", "отговор � "},
         BadInputCase{"NotInTheLessonsLayout",
-                     [](const QString &f) { platform::writeText(f + "/QUARN_OTGOVORI.TXT", "Отговори:\n1. да\n"); },
+                     [](const QString &f) { platform::writeText(f + QStringLiteral("/QUARN_OTGOVORI.TXT"), QStringLiteral("Отговори:\n1. да\n")); },
                      "QUARN_OTGOVORI.TXT не е във вида, в който го пише урокът: първият ред не е", nullptr},
         BadInputCase{"NotText",
-                     [](const QString &f) { writeBytes(f + "/quarn_otgovori.txt", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)); },
+                     [](const QString &f) { writeBytes(f + QStringLiteral("/quarn_otgovori.txt"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)); },
                      "quarn_otgovori.txt не е текстов файл.", nullptr},
         BadInputCase{"CutShort",
                      [](const QString &f) {
-                         writeBytes(f + "/QUARN_OTGOVORI.TXT", answersBytes(QString::fromUtf8(kHeading) + "Задача  1\nнедовърш"));
+                         writeBytes(f + QStringLiteral("/QUARN_OTGOVORI.TXT"), answersBytes(QString::fromUtf8(kHeading) + QStringLiteral("Задача  1\nнедовърш")));
                      },
                      "QUARN_OTGOVORI.TXT не завършва с нов ред: може да е непълен.", "недовърш"},
         BadInputCase{"TaskFileWithoutATask",
-                     [](const QString &f) { platform::writeText(f + "/QUARN_00.TXT", tasks_window::taskFileText(1, {}, "нещо", {})); },
+                     [](const QString &f) { platform::writeText(f + QStringLiteral("/QUARN_00.TXT"), tasks_window::taskFileText(1, {}, QStringLiteral("нещо"), {})); },
                      "QUARN_00.TXT: отговор, записан без избрана задача.", nullptr},
         BadInputCase{"TaskFileBeyondTheLesson",
-                     [](const QString &f) { platform::writeText(f + "/QUARN_45.TXT", "отговор"); },
+                     [](const QString &f) { platform::writeText(f + QStringLiteral("/QUARN_45.TXT"), QStringLiteral("отговор")); },
                      "QUARN_45.TXT: в урока няма задача 45.", nullptr},
         BadInputCase{"TaskFileHoldingTheSolution",
                      [](const QString &f) {
                          const content::Lesson lesson = content::loadLesson();
                          QString solution;
                          for (int r = lesson.Redowe_L[2].at(1).toInt(); r < lesson.Uslowie_L[1].count(); ++r)
-                             solution += "\n" + lesson.Uslowie_L[1].at(r);
-                         platform::writeText(f + "/QUARN_01.TXT", tasks_window::taskFileText(3, {}, {}, solution));
+                             solution += QStringLiteral("\n") + lesson.Uslowie_L[1].at(r);
+                         platform::writeText(f + QStringLiteral("/QUARN_01.TXT"), tasks_window::taskFileText(3, {}, {}, solution));
                      },
                      "QUARN_01.TXT: записано е решението на автора, не отговор.", nullptr},
         BadInputCase{"TaskFileWithoutTheAnswersHeading",
-                     [](const QString &f) { platform::writeText(f + "/QUARN_01.TXT", "Условие на задачата:\nкоя е функцията"); },
+                     [](const QString &f) { platform::writeText(f + QStringLiteral("/QUARN_01.TXT"), QStringLiteral("Условие на задачата:\nкоя е функцията")); },
                      "QUARN_01.TXT не е във вида, в който го пише урокът.", nullptr}),
     CaseName());
 
@@ -386,8 +386,8 @@ TEST(ClassFolder, LinksAreNotedAndNeverFollowed)
     const LessonMaterial material = materialOf(content::loadLesson());
     QDir().mkpath(QStringLiteral("клас/Ана"));
     QDir().mkpath(QStringLiteral("другаде/Борис"));
-    ClassFixture::writeAnswers(temp.path(QStringLiteral("клас/Ана")), {{1, "отговор на Ана"}});
-    ClassFixture::writeAnswers(temp.path(QStringLiteral("другаде/Борис")), {{2, "отговор на Борис"}});
+    ClassFixture::writeAnswers(temp.path(QStringLiteral("клас/Ана")), {{1, QStringLiteral("отговор на Ана")}});
+    ClassFixture::writeAnswers(temp.path(QStringLiteral("другаде/Борис")), {{2, QStringLiteral("отговор на Борис")}});
     ASSERT_TRUE(QFile::link(temp.path(QStringLiteral("другаде/Борис")), temp.path(QStringLiteral("клас/Борис"))));
     ASSERT_TRUE(QFile::link(temp.path(QStringLiteral("клас")), temp.path(QStringLiteral("клас/цикъл"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("Ана"), temp.path(QStringLiteral("клас/пак Ана"))));
@@ -417,9 +417,9 @@ TEST(ClassFolder, AnswersFilesOfBothLessonKindsAreTwoRunsOfOneRow)
     TempFolder temp;
     const LessonMaterial material = materialOf(content::loadLesson());
     QDir().mkpath(QStringLiteral("клас/Ана"));
-    ClassFixture::writeAnswers(temp.path(QStringLiteral("клас/Ана")), {{1, "отговор в урок без шифър"}});
+    ClassFixture::writeAnswers(temp.path(QStringLiteral("клас/Ана")), {{1, QStringLiteral("отговор в урок без шифър")}});
     platform::writeTextFile(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI_K.TXT")),
-                           {tasks_window::answersHeading(), tasks_window::answersTaskLine(2), "отговор в урок с шифър"});
+                           {tasks_window::answersHeading(), tasks_window::answersTaskLine(2), QStringLiteral("отговор в урок с шифър")});
     setModified(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI.TXT")), kEarlierRun);
     setModified(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI_K.TXT")), kLatestRun);
     const ClassAnswers read = readClassFolder(QStringLiteral("клас"), material);

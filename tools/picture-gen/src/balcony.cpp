@@ -265,7 +265,8 @@ void balconyForeground(QPainter &p, qreal W, qreal H)
         p.drawLine(QPointF(x, 200), QPointF(x, 246));
     p.setPen(QPen(QColor(250, 246, 220), 0.6));
     for (int i = 0; i < 14; ++i) {
-        const QPointF q(116 + (i % 4) * 5, 202 + (i / 4) * 11);
+        const int column = i % 4, row = i / 4;
+        const QPointF q(116 + column * 5, 202 + row * 11);
         p.drawLine(q, q + QPointF(-1.5, -1.5));
     }
     for (int k = 0; k < 8; ++k) {

@@ -75,9 +75,9 @@ QImage drawCircuit()
     p.drawEllipse(QPointF(nodeR, top), 3.2, 3.2);
 
     // Switches A and B in series, C in parallel with them.
-    switchSymbol(p, 112, 130, top, "A");
-    switchSymbol(p, 160, 178, top, "B");
-    switchSymbol(p, 136, 154, lower, "C");
+    switchSymbol(p, 112, 130, top, QStringLiteral("A"));
+    switchSymbol(p, 160, 178, top, QStringLiteral("B"));
+    switchSymbol(p, 136, 154, lower, QStringLiteral("C"));
 
     // The battery: long plate +, short plate −.
     p.setPen(QPen(kWire, 2.4, Qt::SolidLine, Qt::FlatCap));
@@ -86,7 +86,7 @@ QImage drawCircuit()
     p.drawLine(QPointF(left - 7, batteryY + 6), QPointF(left + 7, batteryY + 6));
     p.setFont(sansFont(13, true));
     p.setPen(kWire);
-    p.drawText(QRectF(left + 13, batteryY - 22, 12, 14), Qt::AlignCenter, "+");
+    p.drawText(QRectF(left + 13, batteryY - 22, 12, 14), Qt::AlignCenter, QStringLiteral("+"));
     p.drawText(QRectF(left + 9, batteryY + 6, 12, 14), Qt::AlignCenter, QString(QChar(0x2212)));
     p.setFont(sansFont(12));
     p.drawText(QRectF(0, batteryY - 8, left - 15, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Батерия"));

@@ -61,22 +61,22 @@ std::vector<Output> outputs()
     peirce.moustache = true;
 
     return {
-        {"1.jpg", {225, 306}, [=] { return drawBust(225, 306, leibniz); }},
-        {"2.jpg", {334, 234}, [] { return drawGrid(); }},
-        {"3.jpg", {606, 168}, [] { return drawLogicTable(); }},
-        {"4.jpg", {352, 171}, [] { return drawParadox(); }},
-        {"5.jpg", {178, 246}, [=] { return drawEngraving(178, 246, deMorgan); }},
-        {"6.jpg", {294, 317}, [] { return drawLaboratory(); }},
-        {"7.gif", {289, 145}, [] { return drawCircuit(); }},
-        {"8.jpg", {252, 300}, [=] { return drawBust(252, 300, aristotle); }},
-        {"9.jpg", {248, 286}, [] { return drawBalcony(); }},
-        {"10.jpg", {152, 165}, [=] { return drawPhotograph(152, 165, shannon); }},
-        {"11.jpg", {90, 109}, [=] { return drawEngraving(90, 109, boole); }},
-        {"12.jpg", {191, 231}, [=] { return drawEngraving(191, 231, peirce); }},
-        {"13.jpg", {526, 379}, [] { return drawTypesTable(); }},
-        {"14.jpg", {420, 330}, [] { return drawGates(); }},
-        {"15.jpg", {300, 220}, [] { return drawNandCircuit(); }},
-        {"sponsor.jpg", {181, 194}, [] { return drawSponsor(); }},
+        {QStringLiteral("1.jpg"), {225, 306}, [=] { return drawBust(225, 306, leibniz); }},
+        {QStringLiteral("2.jpg"), {334, 234}, [] { return drawGrid(); }},
+        {QStringLiteral("3.jpg"), {606, 168}, [] { return drawLogicTable(); }},
+        {QStringLiteral("4.jpg"), {352, 171}, [] { return drawParadox(); }},
+        {QStringLiteral("5.jpg"), {178, 246}, [=] { return drawEngraving(178, 246, deMorgan); }},
+        {QStringLiteral("6.jpg"), {294, 317}, [] { return drawLaboratory(); }},
+        {QStringLiteral("7.gif"), {289, 145}, [] { return drawCircuit(); }},
+        {QStringLiteral("8.jpg"), {252, 300}, [=] { return drawBust(252, 300, aristotle); }},
+        {QStringLiteral("9.jpg"), {248, 286}, [] { return drawBalcony(); }},
+        {QStringLiteral("10.jpg"), {152, 165}, [=] { return drawPhotograph(152, 165, shannon); }},
+        {QStringLiteral("11.jpg"), {90, 109}, [=] { return drawEngraving(90, 109, boole); }},
+        {QStringLiteral("12.jpg"), {191, 231}, [=] { return drawEngraving(191, 231, peirce); }},
+        {QStringLiteral("13.jpg"), {526, 379}, [] { return drawTypesTable(); }},
+        {QStringLiteral("14.jpg"), {420, 330}, [] { return drawGates(); }},
+        {QStringLiteral("15.jpg"), {300, 220}, [] { return drawNandCircuit(); }},
+        {QStringLiteral("sponsor.jpg"), {181, 194}, [] { return drawSponsor(); }},
     };
 }
 
@@ -89,7 +89,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
-    if (args.size() < 2 || args.at(1).startsWith('-')) {
+    if (args.size() < 2 || args.at(1).startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: picture-gen OUTPUT_DIR [NAME...]\n");
         return 2;
     }
@@ -108,8 +108,8 @@ int main(int argc, char **argv)
         const QString path = dir.filePath(o.file);
         bool ok = image.size() == o.size;
         if (ok) {
-            ok = o.file.endsWith(".gif") ? saveGif87a(image, circuitPalette(), path)
-                                         : saveJpeg(image, path, 90);
+            ok = o.file.endsWith(QStringLiteral(".gif")) ? saveGif87a(image, circuitPalette(), path)
+                                                         : saveJpeg(image, path, 90);
         }
         // Read the file back: it must decode at the size it was drawn.
         if (ok)

@@ -207,8 +207,7 @@ QImage drawEngraving(int width, int height, const Likeness &who)
                 d1 = unitPx * (u.y() + 0.1 * u.x() * u.x());
                 cover = (1.0 - v) * 0.9 - 0.05;
                 break;
-            default: // background
-                d1 = y;
+            default: // background: d1 stays y
                 cover = (1.0 - v) * 0.9;
                 break;
             }

@@ -152,13 +152,16 @@ QImage drawTypesTable()
         QString type, size, min, max;
     };
     const std::vector<Row> rows{
-        {"bool", "1", "false", "true"},
-        {"signed char", "1", minus + "128", "127"},
-        {"unsigned char", "1", "0", "255"},
-        {"short", "2", minus + "32 768", "32 767"},
-        {"int", "4", minus + "2 147 483 648", "2 147 483 647"},
-        {"float", "4", "1.2E" + minus + "38 *", "3.4E+38"},
-        {"double", "8", "2.2E" + minus + "308 *", "1.8E+308"},
+        {QStringLiteral("bool"), QStringLiteral("1"), QStringLiteral("false"), QStringLiteral("true")},
+        {QStringLiteral("signed char"), QStringLiteral("1"), minus + QStringLiteral("128"), QStringLiteral("127")},
+        {QStringLiteral("unsigned char"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("255")},
+        {QStringLiteral("short"), QStringLiteral("2"), minus + QStringLiteral("32 768"), QStringLiteral("32 767")},
+        {QStringLiteral("int"), QStringLiteral("4"), minus + QStringLiteral("2 147 483 648"),
+         QStringLiteral("2 147 483 647")},
+        {QStringLiteral("float"), QStringLiteral("4"), QStringLiteral("1.2E") + minus + QStringLiteral("38 *"),
+         QStringLiteral("3.4E+38")},
+        {QStringLiteral("double"), QStringLiteral("8"), QStringLiteral("2.2E") + minus + QStringLiteral("308 *"),
+         QStringLiteral("1.8E+308")},
     };
     const std::vector<int> xs = edges(margin, {136, 118, 128, 128});
     std::vector<int> ys{titleH + 4};
