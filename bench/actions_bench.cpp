@@ -75,7 +75,8 @@ public:
             {"choosing a task", [taskList] { taskList->choose(taskList->currentRow() == 1 ? 2 : 1); }},
             {"choosing a term", [termList] { termList->choose(termList->currentRow() == 1 ? 2 : 1); }},
             {"opening the focus view", [&tasks] { tasks.mnu_Pylen_Ekran_Click(); }},
-            {"saving a task file", [&urok, &tasks] {
+            {"saving a task file",
+             [&urok, &tasks] {
                  if (urok.focusView() != nullptr)
                      urok.focusView()->close();
                  tasks.mnu_ZapReshen_Click(3);
@@ -131,7 +132,13 @@ int timeActions(int rounds)
 // Each action once in a second round, between callgrind dumps named after it.
 int countInstructions()
 {
-    { Round warm; for (const Action &action : warm.actions()) { action.run(); settle(); } }
+    {
+        Round warm;
+        for (const Action &action : warm.actions()) {
+            action.run();
+            settle();
+        }
+    }
     Round round;
     for (const Action &action : round.actions()) {
         CALLGRIND_ZERO_STATS;

@@ -60,15 +60,18 @@ const QString &classFolder()
             QDir().mkpath(pupil);
             content::Lesson answered = lesson();
             for (int t = 1; t <= tasks; ++t) {
-                answered.AnswerList.set(t, QStringLiteral("Отговор на задача %1 от ученик %2: %3.\nЗащото f(x, y) = НЕ(x ИЛИ y),\n"
-                                                          "а при x = 1 и y = 1 тя дава 0.")
-                                               .arg(t).arg(p).arg(1 + (t + p) % 3));
+                answered.AnswerList.set(
+                    t, QStringLiteral("Отговор на задача %1 от ученик %2: %3.\nЗащото f(x, y) = НЕ(x ИЛИ y),\n"
+                                      "а при x = 1 и y = 1 тя дава 0.")
+                           .arg(t)
+                           .arg(p)
+                           .arg(1 + (t + p) % 3));
             }
             platform::writeTextFile(pupil + QLatin1Char('/') + tasks_window::answersFileName(answered),
-                                   tasks_window::answersFileLines(answered));
+                                    tasks_window::answersFileLines(answered));
             for (int t = 1; t <= kTaskFilesPerPupil; ++t) {
                 platform::writeText(pupil + QLatin1Char('/') + tasks_window::taskFileName(answered.identifier(), t),
-                                   tasks_window::taskFileText(1, statementOf(t), answered.AnswerList.at(t), {}));
+                                    tasks_window::taskFileText(1, statementOf(t), answered.AnswerList.at(t), {}));
             }
         }
         return true;
@@ -134,12 +137,14 @@ lesson_answers::WindowSetup markedSetup()
 {
     static QTemporaryDir teacher;
     static const bool marked = [] {
-        lesson_answers::MarkBook book = lesson_answers::MarkBook::open(teacher.filePath(QStringLiteral("marks")), classFolder());
+        lesson_answers::MarkBook book =
+            lesson_answers::MarkBook::open(teacher.filePath(QStringLiteral("marks")), classFolder());
         const lesson_answers::ClassAnswers read = lesson_answers::readClassFolder(classFolder(), material());
         for (const lesson_answers::PupilRow &row : read.rows) {
             for (int task = 1; task <= material().taskCount(); ++task) {
                 if (const lesson_answers::Answer *answer = row.answer(task))
-                    book.set(row.pupil, task, {lesson_answers::Mark::Right, {}, lesson_answers::answerDigest(answer->text)});
+                    book.set(row.pupil, task,
+                             {lesson_answers::Mark::Right, {}, lesson_answers::answerDigest(answer->text)});
             }
         }
         return true;
@@ -197,7 +202,8 @@ struct ShownWindow {
 void BM_OpenInWindow(benchmark::State &state)
 {
     ShownWindow shown;
-    againstBareWindow(state, [] {}, [&shown] { shown.window.openFolder(classFolder()); });
+    againstBareWindow(
+        state, [] {}, [&shown] { shown.window.openFolder(classFolder()); });
 }
 BENCHMARK(BM_OpenInWindow)->Unit(benchmark::kMillisecond);
 
@@ -223,7 +229,8 @@ BENCHMARK(BM_RefreshOneChanged)->Unit(benchmark::kMillisecond);
 void BM_RefreshNothingChanged(benchmark::State &state)
 {
     ShownWindow shown;
-    againstBareWindow(state, [] {}, [&shown] { shown.window.refreshTick(); });
+    againstBareWindow(
+        state, [] {}, [&shown] { shown.window.refreshTick(); });
 }
 BENCHMARK(BM_RefreshNothingChanged)->Unit(benchmark::kMillisecond);
 

@@ -111,8 +111,12 @@ void BM_WakeUpsPerSecond(benchmark::State &state)
         total += wakeUpsInOneSecond();
     state.counters["wakeups_per_s"] = total / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WakeUpsPerSecond)->ArgName("nothing0_point1_task2")->DenseRange(0, 2)->Iterations(3)
-    ->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_WakeUpsPerSecond)
+    ->ArgName("nothing0_point1_task2")
+    ->DenseRange(0, 2)
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // Whether the lesson's next tick is the tenth, which takes the point's second.
 bool nextTickIsASecond(const lesson_window::Urok &urok) { return (urok.clock().tickCount() + 1) % 10 == 0; }
@@ -196,8 +200,8 @@ void layoutPass(lesson_window::Urok &urok, int i) { urok.layoutFor(kClients[i & 
 std::vector<QWidget *> laidOutControls(lesson_window::Urok &urok)
 {
     std::vector<QWidget *> controls = urok.managedControls();
-    for (const char *name : {"Text_Un(0)", "Text_Un(1)", "Text_Un(2)", "Text_Un(3)", "Text_Un(4)",
-                             "Chasownik_Label(0)", "Picture_Un(0)", "List_Un(0)", "List_Un(1)"})
+    for (const char *name : {"Text_Un(0)", "Text_Un(1)", "Text_Un(2)", "Text_Un(3)", "Text_Un(4)", "Chasownik_Label(0)",
+                             "Picture_Un(0)", "List_Un(0)", "List_Un(1)"})
         controls.push_back(urok.tasksWindow()->findChild<QWidget *>(QString::fromUtf8(name)));
     return controls;
 }
@@ -258,7 +262,8 @@ int instructions()
     prepare(Counting::Point);
     lesson_window::Urok &urok = lessonWindow();
     countInstructions("lesson tick without a step", 1000, [&urok](int) { lessonTickWithoutStep(urok, nullptr); });
-    countInstructions("one-second step with the ribbon redrawn", 100, [&urok](int) { oneSecondStepRedrawn(urok, nullptr); });
+    countInstructions("one-second step with the ribbon redrawn", 100,
+                      [&urok](int) { oneSecondStepRedrawn(urok, nullptr); });
     BareLoop bare(urok);
     countInstructions("layout pass", 100, [&urok](int i) { layoutPass(urok, i); });
     countInstructions("bare setGeometry loop", 100, [&bare](int i) { bare.pass(i); });

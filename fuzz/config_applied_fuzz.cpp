@@ -34,10 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = applicableFile(data, size);
     const auto run = fuzz::applyConfigBytes(bytes);
-    fuzz::require(run.outcome.status == config::ConfigStatus::Applied, "a file with the lesson's identifier was refused");
+    fuzz::require(run.outcome.status == config::ConfigStatus::Applied,
+                  "a file with the lesson's identifier was refused");
 
     // Beyond the general rules: the lists say exactly what the records hold.
-    auto record = [&](int r) { return config::parseRecord(bytes.mid((r - 1) * config::kRecordSize, config::kRecordSize)); };
+    auto record = [&](int r) {
+        return config::parseRecord(bytes.mid((r - 1) * config::kRecordSize, config::kRecordSize));
+    };
     const config::ConfigRecord switches = record(1);
     for (int n = 1; n <= config::kValueCount; ++n)
         fuzz::require(run.lesson.ReadSwitch(n) == (switches.Values[n - 1] & 1), "a switch differs from its bit");

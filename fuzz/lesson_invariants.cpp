@@ -101,7 +101,8 @@ void checkConfiguredLesson(const content::Lesson &before, const content::Lesson 
         require(same(after.SwitchList, before.SwitchList) && same(after.Uslowie_L[0], before.Uslowie_L[0]),
                 "a refused file changed switches or tasks");
         for (int w = 0; w < static_cast<int>(after.Wremena.size()); ++w)
-            require(same(after.Wremena[w], before.Wremena[w]), "a refused file changed a time list", QString::number(w));
+            require(same(after.Wremena[w], before.Wremena[w]), "a refused file changed a time list",
+                    QString::number(w));
         // Only a foreign file leaves its identifier behind, as the check read it.
         const int identifierEntry = outcome.status == ConfigStatus::Foreign ? 1 : -1;
         require(sameExceptEntry(after.ServiceList, before.ServiceList, identifierEntry),
@@ -139,18 +140,24 @@ void checkConfiguredLesson(const content::Lesson &before, const content::Lesson 
                 "the more-tasks caption miscounts", outcome.moreTasksCaption);
 
     const int storedTasks = std::min(tasks, config::kValueCount);
-    requireBounded(before.Wremena[content::wremena::HintDelays], after.Wremena[content::wremena::HintDelays], storedTasks, "hint delays");
-    requireBounded(before.Wremena[content::wremena::AnswerTimes], after.Wremena[content::wremena::AnswerTimes], storedTasks, "answering times");
-    requireBounded(before.Wremena[content::wremena::Levels], after.Wremena[content::wremena::Levels], storedTasks, "task levels");
+    requireBounded(before.Wremena[content::wremena::HintDelays], after.Wremena[content::wremena::HintDelays],
+                   storedTasks, "hint delays");
+    requireBounded(before.Wremena[content::wremena::AnswerTimes], after.Wremena[content::wremena::AnswerTimes],
+                   storedTasks, "answering times");
+    requireBounded(before.Wremena[content::wremena::Levels], after.Wremena[content::wremena::Levels], storedTasks,
+                   "task levels");
     for (int t = 1; t <= storedTasks; ++t) {
         bool ok = false;
         const int level = after.Wremena[content::wremena::Levels].at(t).toInt(&ok);
-        require(ok && level > -10 && level < 10, "a task level is not one digit", after.Wremena[content::wremena::Levels].at(t));
-        require(isWholeNumber(after.Wremena[content::wremena::HintDelays].at(t)) && isWholeNumber(after.Wremena[content::wremena::AnswerTimes].at(t)),
+        require(ok && level > -10 && level < 10, "a task level is not one digit",
+                after.Wremena[content::wremena::Levels].at(t));
+        require(isWholeNumber(after.Wremena[content::wremena::HintDelays].at(t)) &&
+                    isWholeNumber(after.Wremena[content::wremena::AnswerTimes].at(t)),
                 "a task time is not a whole number");
     }
     const int points = std::min(after.Plan_Urok.count() - 1, config::kValueCount);
-    requireBounded(before.Wremena[content::wremena::ReadingTimes], after.Wremena[content::wremena::ReadingTimes], points, "reading times");
+    requireBounded(before.Wremena[content::wremena::ReadingTimes], after.Wremena[content::wremena::ReadingTimes],
+                   points, "reading times");
     for (int p = 1; p <= points; ++p)
         require(!after.Wremena[content::wremena::ReadingTimes].at(p).isEmpty(), "a point has no reading time");
     for (const int entry : {3, 10}) {

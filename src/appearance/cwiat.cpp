@@ -101,7 +101,7 @@ Cwiat::Cwiat(content::RegisterList &appearanceList, QWidget *parent)
     toolkit::orderTabsByPosition(client_);
     // The three sliders are one column and the four options another: read by column,
     // not zigzag between them as their rows would have it.
-    const std::array<QWidget *, 10> order{Slider1[0], Slider1[1], Slider1[2], Option1[0], Option1[1],
+    const std::array<QWidget *, 10> order{Slider1[0], Slider1[1], Slider1[2],   Option1[0],   Option1[1],
                                           Option1[2], Option1[3], List_font[0], List_font[1], Text_Cv0};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -124,7 +124,8 @@ void Cwiat::createControls()
     toolkit::placeControl(picColor, {"picColor", "Образец на цвета", "Получен изходен цвят", {240, 120, 5055, 915}});
     picColor->setAutoFillBackground(true);
 
-    Label_Cv[3] = makeLabel(client_, {"Label_Cv(3)", "Цвят",
+    Label_Cv[3] = makeLabel(client_, {"Label_Cv(3)",
+                                      "Цвят",
                                       "Показва цифровата стойност на формирания цвят в 16-ична бройна система ",
                                       {795, 1150, 4020, 255}});
     for (int i = 0; i < 3; ++i) {
@@ -152,18 +153,20 @@ void Cwiat::createControls()
     List_font[0] = new toolkit::ChoiceList(client_);
     toolkit::placeControl(List_font[0],
                           {"List_font(0)", "Шрифт", " Определя избрания шрифт ", {600, 2900, 2655, 1200}});
-    Label_Cv[4] = makeLabel(client_, {"Label_Cv(4)", "Размер  шрифт",
-                                      "Показва размера на буквите във формирания текст ", {3860, 3450, 1490, 285}});
+    Label_Cv[4] = makeLabel(
+        client_,
+        {"Label_Cv(4)", "Размер  шрифт", "Показва размера на буквите във формирания текст ", {3860, 3450, 1490, 285}});
     List_font[1] = new toolkit::ChoiceList(client_);
-    toolkit::placeControl(List_font[1],
-                          {"List_font(1)", "Размер на буквите", " Определя размера на буквите ", {3840, 3840, 855, 735}});
+    toolkit::placeControl(
+        List_font[1], {"List_font(1)", "Размер на буквите", " Определя размера на буквите ", {3840, 3840, 855, 735}});
     for (const int size : kFontSizes)
         List_font[1]->addItem(QString::number(size));
     for (int k = 0; k < 2; ++k)
         connect(List_font[k], &toolkit::ChoiceList::chosen, this, [this, k] { List_font_Click(k); });
 
     Text_Cv0 = new QLineEdit(QStringLiteral("Шрифт"), client_);
-    toolkit::placeControl(Text_Cv0, {"Text_Cv(0)", "Образец на шрифта",
+    toolkit::placeControl(Text_Cv0, {"Text_Cv(0)",
+                                     "Образец на шрифта",
                                      "Полето илюстрира шрифт, размер на букви, цвят и фон на букви ",
                                      {600, 4200, 2655, 405}});
     // The sample keeps its own font when the window's font changes, as its font name is what "Запис" stores.
@@ -242,8 +245,8 @@ void Cwiat::Opredeli_cwqt()
     toolkit::setTextColour(Text_Cv0, text);
     toolkit::setBackgroundColour(Option1[2], text);
     toolkit::setBackgroundColour(Option1[3], readColour(list_, ColourRole::ButtonBackground));
-    for (const ColourRole role : {ColourRole::FormBackground, ColourRole::TextBoxBackground, ColourRole::Text,
-                                  ColourRole::ButtonBackground}) {
+    for (const ColourRole role :
+         {ColourRole::FormBackground, ColourRole::TextBoxBackground, ColourRole::Text, ColourRole::ButtonBackground}) {
         cwetowe_RGB(readColour(list_, role));
         list_.set(content::appearance_slot::component(role, 0), QString::number(red));
         list_.set(content::appearance_slot::component(role, 1), QString::number(green));
@@ -273,8 +276,7 @@ void Cwiat::Slider1_Scroll(int index)
 toolkit::ColourValue Cwiat::sliderColour() const
 {
     // A user's move announces itself before the slider takes the new value: its position already holds it.
-    return toolkit::rgbValue(Slider1[0]->sliderPosition(), Slider1[1]->sliderPosition(),
-                             Slider1[2]->sliderPosition());
+    return toolkit::rgbValue(Slider1[0]->sliderPosition(), Slider1[1]->sliderPosition(), Slider1[2]->sliderPosition());
 }
 
 void Cwiat::Otdelni_Update()
@@ -344,7 +346,8 @@ void Cwiat::List_font_Click(int index)
         QFont sample = Text_Cv0->font();
         sample.setPointSizeF(content::ReadNumber(chosen->text()));
         Text_Cv0->setFont(sample);
-        list_.set(content::appearance_slot::FontSize, QString::number(content::ToWhole(toolkit::realisedPointSize(Text_Cv0))));
+        list_.set(content::appearance_slot::FontSize,
+                  QString::number(content::ToWhole(toolkit::realisedPointSize(Text_Cv0))));
     }
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kMaxTextLength = 15;
 
 // The key stream of the record text: byte i (from 1) is XORed with (i + A) mod M.
 // The lesson and the teacher's tool must agree on both constants.
-inline constexpr int kScrambleAddend = 37;   // A
+inline constexpr int kScrambleAddend = 37;    // A
 inline constexpr int kScrambleModulus = 251;  // M, not above 256 so every key fits a byte
 
 struct ConfigRecord {

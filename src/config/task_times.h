@@ -23,8 +23,8 @@ bool HintDue(double time, double remaining, double scaledHint);
 
 // What a task's values come to on its countdown, in seconds from its start.
 struct TaskSchedule {
-    double closesAfter = 0;            // the countdown's length; the task closes on the tick after
-    std::optional<double> hintAfter;   // the hint shows on the first tick past this; none when the task closes first
+    double closesAfter = 0;           // the countdown's length; the task closes on the tick after
+    std::optional<double> hintAfter;  // the hint shows on the first tick past this; none when the task closes first
 };
 // HintDue solved for a countdown that runs down in exact tenths: with factor F, time T
 // and hint H it is due once more than (F - 1) T + F H - 1 seconds have run. A hint due

@@ -3,8 +3,8 @@
 // at start-up. The order is the one the program itself gives (content::sortedBulgarian).
 //   glossary_order OUTPUT.cpp
 
-#include "content/lesson.h"
 #include "content/bulgarian_order.h"
+#include "content/lesson.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -13,14 +13,14 @@ namespace content {
 // where the configuration writes it) and the registers both windows share.
 struct Lesson {
     // Lesson material.
-    RegisterList Plan_Urok;            // entry 0 the topic, 1..N the plan entries
-    RegisterList Podtochki;            // 24 texts; j = the text of plan point j
-    RegisterList Dopyln_M;             // 10 texts; k = lesson-information text k
+    RegisterList Plan_Urok;               // entry 0 the topic, 1..N the plan entries
+    RegisterList Podtochki;               // 24 texts; j = the text of plan point j
+    RegisterList Dopyln_M;                // 10 texts; k = lesson-information text k
     std::array<QString, 4> AuthorsTexts;  // 1..3, one per "Автори" entry
 
     // Dictionary and per-task attributes.
-    RegisterList glos_All;             // entry 0 a heading, 1..M the terms
-    RegisterList Glos;                 // 24 texts; k = definition of term k
+    RegisterList glos_All;                // entry 0 a heading, 1..M the terms
+    RegisterList Glos;                    // 24 texts; k = definition of term k
     std::array<RegisterList, 7> Wremena;  // hint delays, answer times, reading times, levels, kinds...
 
     // Tasks.

@@ -3,7 +3,6 @@
 #include "content/packaged_material.h"
 
 #include <QStringView>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -105,21 +104,16 @@ std::vector<PictureEntry> readPictures(const std::u16string &list)
     std::vector<PictureEntry> result;
     for (qsizetype i = 0; i < numbers.size(); ++i) {
         const QString file = files.value(i);
-        result.push_back({numbers.at(i).toInt(),
-                          file.isEmpty() ? QString() : kRoot + QLatin1String("pictures/") + file,
+        result.push_back({numbers.at(i).toInt(), file.isEmpty() ? QString() : kRoot + QLatin1String("pictures/") + file,
                           QSize(pixelWidths.value(i).toInt(), pixelHeights.value(i).toInt()),
-                          QSize(boxWidths.value(i).toInt(), boxHeights.value(i).toInt()),
-                          descriptions.value(i)});
+                          QSize(boxWidths.value(i).toInt(), boxHeights.value(i).toInt()), descriptions.value(i)});
     }
     return result;
 }
 
 }  // namespace
 
-int ReadSwitch(const RegisterList &switches, int n)
-{
-    return static_cast<int>(ReadNumber(switches.at(n).left(1)));
-}
+int ReadSwitch(const RegisterList &switches, int n) { return static_cast<int>(ReadNumber(switches.at(n).left(1))); }
 
 int Lesson::ReadSwitch(int n) const { return content::ReadSwitch(SwitchList, n); }
 
@@ -156,8 +150,10 @@ Lesson loadLesson()
     lesson.Glos = definitions;
 
     readListOfLists(u"wremena", lesson.Wremena);
-    lesson.Wremena[wremena::Levels] = lesson.Wremena[wremena::Levels].entries() + readLines(QStringLiteral("tasks/levels.txt"));
-    lesson.Wremena[wremena::Kinds] = lesson.Wremena[wremena::Kinds].entries() + readLines(QStringLiteral("tasks/kinds.txt"));
+    lesson.Wremena[wremena::Levels] =
+        lesson.Wremena[wremena::Levels].entries() + readLines(QStringLiteral("tasks/levels.txt"));
+    lesson.Wremena[wremena::Kinds] =
+        lesson.Wremena[wremena::Kinds].entries() + readLines(QStringLiteral("tasks/kinds.txt"));
 
     lesson.Uslowie_L[0] = indexList(u"taskIndex");
     for (int t = 1; t < static_cast<int>(lesson.Uslowie_L.size()); ++t) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-
 #include <cstddef>
 #include <string_view>
 

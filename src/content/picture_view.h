@@ -29,7 +29,8 @@ ShownPicture pictureToShow(const PictureStore &store, PictureSource source, int 
 // A widget that shows a stored picture by reference: toolkit::PictureBox. Named
 // by what it does, so the content store needs no widget library.
 template <typename Box>
-concept PictureShowing = requires(Box &box, const ShownPicture &shown) {
+concept PictureShowing = requires(Box &box, const ShownPicture &shown)
+{
     box.setPicture(shown.loader, shown.key);
     box.clearPicture();
     box.setAccessibleDescription(shown.description);

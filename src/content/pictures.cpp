@@ -39,5 +39,4 @@ std::function<const QPixmap &()> PictureStore::loaderFor(PictureSource source, i
     return [this, source, number]() -> const QPixmap & { return picture(source, number); };
 }
 
-
 }  // namespace content

@@ -14,9 +14,9 @@ enum class PictureSource { Illustrations = 1, Extras = 2 };  // Grafika_G, Grafi
 
 struct PictureEntry {
     int number = 0;
-    QString resource;   // empty for an empty box
-    QSize pixels;       // the image's own size
-    QSize boxTwips;     // the box that holds it; the full-size view uses this size
+    QString resource;     // empty for an empty box
+    QSize pixels;         // the image's own size
+    QSize boxTwips;       // the box that holds it; the full-size view uses this size
     QString description;  // the text alternative a screen reader gives for it
 };
 

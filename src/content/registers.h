@@ -9,31 +9,31 @@ namespace content {
 // The lesson switches: entry n of SwitchList, 1 on and 0 off. Their meanings for
 // the teacher are in switch_meanings.h.
 enum class Switch : int {
-    TaskList = 1,                   // the task list can be used
-    RemainingTimeShown = 3,         // the task's remaining time is shown
-    Dictionary = 4,                 // the dictionary can be used
-    HintsDuringWork = 5,            // a task's hint shows after its delay
-    LaterSolutions = 6,             // solutions of the tasks after the first show
-    AppearanceCommand = 7,          // "Цвят/шрифт"
-    ChooserLevels = 8,              // the level list of the task chooser
-    FirstInformationEntry = 9,      // information entry 1
-    Material = 10,                  // the plan and the point texts
-    SaveAnswerOnly = 11,            // "Запис само решение"
-    KeepAnswers = 12,               // the answers file is kept
-    PointRibbon = 13,               // the point's reading-time ribbon
-    SaveStatementAndAnswer = 15,    // "Запис условие+решение"
-    TasksAfterEachPoint = 16,       // "Задачи/Речник" opens after any point is read
-    PlanOpenWhileReading = 17,      // the plan stays unlocked while a point runs
-    ResumeUnfinishedPoint = 18,     // an unfinished point goes on where it stopped
-    PlanRibbon = 19,                // the plan ribbon; also information entries 3 and 5
+    TaskList = 1,                 // the task list can be used
+    RemainingTimeShown = 3,       // the task's remaining time is shown
+    Dictionary = 4,               // the dictionary can be used
+    HintsDuringWork = 5,          // a task's hint shows after its delay
+    LaterSolutions = 6,           // solutions of the tasks after the first show
+    AppearanceCommand = 7,        // "Цвят/шрифт"
+    ChooserLevels = 8,            // the level list of the task chooser
+    FirstInformationEntry = 9,    // information entry 1
+    Material = 10,                // the plan and the point texts
+    SaveAnswerOnly = 11,          // "Запис само решение"
+    KeepAnswers = 12,             // the answers file is kept
+    PointRibbon = 13,             // the point's reading-time ribbon
+    SaveStatementAndAnswer = 15,  // "Запис условие+решение"
+    TasksAfterEachPoint = 16,     // "Задачи/Речник" opens after any point is read
+    PlanOpenWhileReading = 17,    // the plan stays unlocked while a point runs
+    ResumeUnfinishedPoint = 18,   // an unfinished point goes on where it stopped
+    PlanRibbon = 19,              // the plan ribbon; also information entries 3 and 5
     InformationEntries4And6 = 20,
     InformationEntries5And7 = 21,
     InformationEntries6And8 = 22,
     InformationEntries7And9 = 23,
-    FocusCommands = 24,             // the "Фокус" commands
-    DifficultyWarning = 25,         // a warning before a task above level 1
-    ChooserKinds = 26,              // the kind list of the task chooser
-    ScrambledRows = 31,             // task rows are stored scrambled
+    FocusCommands = 24,      // the "Фокус" commands
+    DifficultyWarning = 25,  // a warning before a task above level 1
+    ChooserKinds = 26,       // the kind list of the task chooser
+    ScrambledRows = 31,      // task rows are stored scrambled
 };
 
 inline constexpr int kSwitchCount = 40;
@@ -95,13 +95,13 @@ enum Slot : int {
 // The Wremena lists: per-task times and attributes, and the chooser's lists.
 namespace wremena {
 enum List : int {
-    HintDelays = 0,     // entry t: task t's hint delay, in seconds
-    AnswerTimes = 1,    // entry t: task t's answering time, in seconds
-    ReadingTimes = 2,   // entry p: plan point p's reading time, in seconds
-    LevelChoices = 3,   // entry 0: the chooser's level list
-    Levels = 4,         // entry t: task t's level (1..3)
-    KindChoices = 5,    // entry 0: the chooser's kind list
-    Kinds = 6,          // entry t: task t's kind
+    HintDelays = 0,    // entry t: task t's hint delay, in seconds
+    AnswerTimes = 1,   // entry t: task t's answering time, in seconds
+    ReadingTimes = 2,  // entry p: plan point p's reading time, in seconds
+    LevelChoices = 3,  // entry 0: the chooser's level list
+    Levels = 4,        // entry t: task t's level (1..3)
+    KindChoices = 5,   // entry 0: the chooser's kind list
+    Kinds = 6,         // entry t: task t's kind
 };
 }  // namespace wremena
 

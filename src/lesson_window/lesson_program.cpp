@@ -32,7 +32,10 @@ LessonProgram::LessonProgram()
     toolkit::showMaximisedFillingScreen(window_.get());
 }
 
-QString LessonProgram::lockFileName(const content::Lesson &lesson) { return lesson.identifier() + QStringLiteral(".LCK"); }
+QString LessonProgram::lockFileName(const content::Lesson &lesson)
+{
+    return lesson.identifier() + QStringLiteral(".LCK");
+}
 
 bool LessonProgram::lockFolder(bool &readOnly)
 {

@@ -19,10 +19,10 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QMenu>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -126,8 +126,8 @@ void Urok::createControls()
 
     Label_U[0] = makeLabel(client_, 0, QStringLiteral("План"), QStringLiteral("План"), {100, 1200, 735, 420});
     Label_U[1] = makeLabel(client_, 1, QString(), QStringLiteral("Преминат план"), {360, 7200, 11000, 355});
-    Label_U[2] = makeLabel(client_, 2, QString(), QStringLiteral("Оставащо време на точката"),
-                           {11400, 495, 1195, 5000});
+    Label_U[2] =
+        makeLabel(client_, 2, QString(), QStringLiteral("Оставащо време на точката"), {11400, 495, 1195, 5000});
     Label_U[3] = makeLabel(client_, 3, QStringLiteral("Тема"), QStringLiteral("Тема"), {100, 165, 735, 420});
     // The two headings are opaque and take the button colour; the ribbon labels stay transparent.
     Label_U[0]->setAutoFillBackground(true);
@@ -178,8 +178,8 @@ void Urok::createMenus()
     connect(mnu_Wyprosi, &QAction::triggered, this, &Urok::mnu_Wyprosi_Click);
     connect(mnu_Fokus, &QAction::triggered, this, &Urok::mnu_Fokus_Click);
     connect(mnu_Cwqt, &QAction::triggered, this, &Urok::mnu_Cwqt_Click);
-    mnu_Sydyrv_plan = toolkit::addMenu(bar, QStringLiteral("mnu_Sydyrv_plan"), QStringLiteral("Информация за урока"),
-                                       QChar(u'н'));
+    mnu_Sydyrv_plan =
+        toolkit::addMenu(bar, QStringLiteral("mnu_Sydyrv_plan"), QStringLiteral("Информация за урока"), QChar(u'н'));
     // "Изход" takes И on the bar, so the information menu answers to Н; inside it the
     // two entries beginning with Д differ by "образователни".
     const std::array<QChar, 10> infoKeys{QChar(), QChar(), QChar(), QChar(u'о')};
@@ -261,8 +261,8 @@ tasks_window::Urok_n *Urok::tasksWindow()
 
 std::vector<QWidget *> Urok::managedControls() const
 {
-    return {Text_U[0],  Text_U[1],       Label_U[0],      Label_U[1],      Label_U[2],     Label_U[3],
-            Picture_Ur0, List_Ur0,       Shape_Lenta[0], Shape_Lenta[1], Shape_Lenta[2], Shape_Lenta[3]};
+    return {Text_U[0],   Text_U[1], Label_U[0],     Label_U[1],     Label_U[2],     Label_U[3],
+            Picture_Ur0, List_Ur0,  Shape_Lenta[0], Shape_Lenta[1], Shape_Lenta[2], Shape_Lenta[3]};
 }
 
 QSizeF Urok::clientTwips() const
@@ -357,8 +357,8 @@ void Urok::buildCaption()
 {
     const double version = content::ReadNumber(lesson_.ServiceList.at(content::service::Version)) / 100.0;
     setWindowTitle(kDesignCaption + QLatin1Char(' ') + lesson_.Plan_Urok.at(0) + QStringLiteral("  Версия ") +
-                   content::formatSignedNumber(version) + QStringLiteral(" от ") + lesson_.ServiceList.at(content::service::VersionDate) +
-                   (readOnly() ? kReadOnlyTitle : QString()));
+                   content::formatSignedNumber(version) + QStringLiteral(" от ") +
+                   lesson_.ServiceList.at(content::service::VersionDate) + (readOnly() ? kReadOnlyTitle : QString()));
     setAccessibleName(windowTitle());
 }
 

@@ -173,7 +173,7 @@ private:
     std::unique_ptr<tasks_window::Urok_n> tasks_;
     bool firstFrameShown_ = false;
     std::optional<QSizeF> laidOutFor_;  // the client size of the last layout pass, for a window built later
-    bool appearanceApplied_ = false;  // the pupil saved an appearance, which a window built later takes too
+    bool appearanceApplied_ = false;    // the pupil saved an appearance, which a window built later takes too
     LayoutTable layout_;
     rules::RibbonBars ribbonBars_;  // from layout_ once it is captured; the clock reads them
     config::ConfigOutcome configOutcome_;
@@ -186,7 +186,7 @@ private:
     std::array<QPlainTextEdit *, 3> Text_U{};
     std::array<QLabel *, 4> Label_U{};
     toolkit::PictureBox *Picture_Ur0 = nullptr;  // Picture_Ur(0)
-    toolkit::ChoiceList *List_Ur0 = nullptr;  // List_Ur(0), the plan list
+    toolkit::ChoiceList *List_Ur0 = nullptr;     // List_Ur(0), the plan list
     std::array<QFrame *, 4> Shape_Lenta{};
     QTimer *Timer1 = nullptr;
 

@@ -4,8 +4,8 @@
 #include "appearance/appearance_list.h"
 #include "appearance/cwiat.h"
 #include "content/numbers.h"
-#include "toolkit/contrast.h"
 #include "lesson_window/urok.h"
+#include "toolkit/contrast.h"
 #include "toolkit/screen_fonts.h"
 #include "toolkit/widget_colours.h"
 

@@ -35,8 +35,8 @@ bool ShowFullSize(Urok_Gra &window, const FullSizeRequest &request)
         request.store != nullptr ? request.store->entry(request.source, request.number) : nullptr;
     if (entry == nullptr)
         return false;
-    const double w = request.roundWidth ? static_cast<double>(content::ToWhole(entry->boxTwips.width()))
-                                        : entry->boxTwips.width();
+    const double w =
+        request.roundWidth ? static_cast<double>(content::ToWhole(entry->boxTwips.width())) : entry->boxTwips.width();
     const double h = entry->boxTwips.height();
     if (request.previewTwips.width() > w && request.previewTwips.height() > h)
         return false;

@@ -17,8 +17,8 @@ public:
     toolkit::PictureBox *Grafika_G0 = nullptr;  // Grafika_G(0), the display box
 
     // Shows a stored picture in a box of w x h twips, in a window of (w + 100) x (h + heightMargin) twips.
-    void showPicture(const content::PictureStore &store, content::PictureSource source, int number, double w,
-                     double h, double heightMargin);
+    void showPicture(const content::PictureStore &store, content::PictureSource source, int number, double w, double h,
+                     double heightMargin);
     // The window's size in twips, as last set.
     QSizeF outerTwips() const { return outer_; }
 

@@ -192,8 +192,8 @@ void Urok::Picture_Ur_Click()
 
 bool Urok::showTaskPicture(content::PictureSource source, int number, QSizeF previewTwips)
 {
-    return openFullSize({.source = source, .number = number, .previewTwips = previewTwips, .heightMargin = 150,
-                         .roundWidth = false});
+    return openFullSize(
+        {.source = source, .number = number, .previewTwips = previewTwips, .heightMargin = 150, .roundWidth = false});
 }
 
 bool Urok::openFullSize(FullSizeRequest request)

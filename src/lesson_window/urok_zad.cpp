@@ -28,9 +28,9 @@ const QSize kSmallest(320, 200);
 
 }  // namespace
 
-const QString Urok_Zad::kHelp = QStringLiteral(
-    "Размерите на формата се настройват с мишката или с клавиатурата: F7 и стрелките я местят, "
-    "F8 и стрелките променят размера ѝ, Enter или Esc приключва.");
+const QString Urok_Zad::kHelp =
+    QStringLiteral("Размерите на формата се настройват с мишката или с клавиатурата: F7 и стрелките я местят, "
+                   "F8 и стрелките променят размера ѝ, Enter или Esc приключва.");
 
 Urok_Zad::Urok_Zad(content::Lesson &lesson, QWidget *parent) : QWidget(parent, Qt::Window), lesson_(lesson)
 {
@@ -87,7 +87,8 @@ QSize Urok_Zad::firstSize(const QRect &available) const
     const double listHeight = toolkit::twipsToPixels(toolkit::appliedGeometryTwips(List_Font).height());
     const double fieldHeight = kFirstLines * metrics.lineSpacing() + 2 * Obsho_Pole->frameWidth() +
                                2 * Obsho_Pole->document()->documentMargin();
-    QSize size(static_cast<int>(std::ceil(fieldWidth / 0.95)), static_cast<int>(std::ceil(fieldHeight + 4 * listHeight)));
+    QSize size(static_cast<int>(std::ceil(fieldWidth / 0.95)),
+               static_cast<int>(std::ceil(fieldHeight + 4 * listHeight)));
     size = size.expandedTo(QSize(toolkit::twipsToPixels(kDesignWidth), toolkit::twipsToPixels(kDesignHeight)));
     return size.boundedTo(available.size());
 }
@@ -97,8 +98,9 @@ void Urok_Zad::startKeyMode(KeyMode mode)
     if (keyMode_ == KeyMode::None)
         qApp->installEventFilter(this);
     keyMode_ = mode;
-    toolkit::announce(this, mode == KeyMode::Move ? QStringLiteral("Преместване: стрелките местят формата, Enter приключва.")
-                                                  : QStringLiteral("Размер: стрелките променят размера, Enter приключва."));
+    toolkit::announce(this, mode == KeyMode::Move
+                                ? QStringLiteral("Преместване: стрелките местят формата, Enter приключва.")
+                                : QStringLiteral("Размер: стрелките променят размера, Enter приключва."));
 }
 
 void Urok_Zad::endKeyMode()
@@ -118,8 +120,10 @@ void Urok_Zad::stepByKey(int key)
         // The window stays whole within the screen's working area.
         const QRect frame = frameGeometry();
         QPoint to = frame.topLeft() + QPoint(dx, dy);
-        to.setX(std::clamp(to.x(), available.left(), std::max(available.left(), available.right() + 1 - frame.width())));
-        to.setY(std::clamp(to.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height())));
+        to.setX(
+            std::clamp(to.x(), available.left(), std::max(available.left(), available.right() + 1 - frame.width())));
+        to.setY(
+            std::clamp(to.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height())));
         move(to);
     } else {
         // The window grows no further than the working area's right and bottom edges.
@@ -199,7 +203,8 @@ void Urok_Zad::open(const QString &text, bool readOnly, rules::TaskSession *answ
         taskChanged(rules::TaskChange::AnswerTyped);
         taskChanged(rules::TaskChange::AnswerLock);
     }
-    List_Font->choose(static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(content::state::FocusFontIndex)))));
+    List_Font->choose(
+        static_cast<int>(content::ToWhole(content::ReadNumber(lesson_.StateList.at(content::state::FocusFontIndex)))));
     show();
     if (!placed_) {
         // Only a shown window knows its frame: the whole of it goes within the working area.

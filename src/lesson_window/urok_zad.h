@@ -67,7 +67,7 @@ private:
     QPlainTextEdit *Obsho_Pole = nullptr;
     content::Lesson &lesson_;
     rules::TaskSession *answerOf_ = nullptr;  // the session whose answer the field edits
-    bool showingAnswer_ = false;  // the session's answer is being copied in, not typed
+    bool showingAnswer_ = false;              // the session's answer is being copied in, not typed
     KeyMode keyMode_ = KeyMode::None;
     bool placed_ = false;  // the first showing has fitted the view to the screen
 

@@ -15,7 +15,10 @@ toolkit::MessageBoxRequest question(const QString &text)
     return {kTitle, text, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, {}};
 }
 
-toolkit::MessageBoxRequest empty() { return {kTitle, QString(), QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, {}}; }
+toolkit::MessageBoxRequest empty()
+{
+    return {kTitle, QString(), QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, {}};
+}
 
 }  // namespace
 
@@ -29,8 +32,9 @@ toolkit::MessageBoxRequest lessonMessage(MessageCode code)
     case lesson_code::LeaveLesson:
         return question(QStringLiteral("Желаете ли изход от урока?"));
     case lesson_code::BadConfigFile:
-        return critical(QStringLiteral("3") + kBreak + QStringLiteral("Използваният конфигурационния файл е некоректен!") +
-                        kBreak + QStringLiteral("Кодът на несъответствие е: ") + kBreak +
+        return critical(QStringLiteral("3") + kBreak +
+                        QStringLiteral("Използваният конфигурационния файл е некоректен!") + kBreak +
+                        QStringLiteral("Кодът на несъответствие е: ") + kBreak +
                         QStringLiteral("Моля, минете през режим Настройка."));
     default:
         return empty();
@@ -60,8 +64,8 @@ toolkit::MessageBoxRequest taskFileNotWritten(const QString &fileName, const QSt
 toolkit::MessageBoxRequest answersFileNotWritten(const QString &fileName, const QString &reason)
 {
     toolkit::MessageBoxRequest request =
-        question(QStringLiteral("Отговорите не можаха да бъдат записани във файла „") + fileName + QStringLiteral("“.") +
-                 kBreak + QStringLiteral("Причина: ") + reason + kBreak +
+        question(QStringLiteral("Отговорите не можаха да бъдат записани във файла „") + fileName +
+                 QStringLiteral("“.") + kBreak + QStringLiteral("Причина: ") + reason + kBreak +
                  QStringLiteral("Отговорите остават в урока и можете да опитате отново.") + kBreak +
                  QStringLiteral("Желаете ли изход от урока без запис на отговорите?"));
     request.icon = QMessageBox::Warning;
@@ -70,10 +74,10 @@ toolkit::MessageBoxRequest answersFileNotWritten(const QString &fileName, const 
 
 toolkit::MessageBoxRequest taskFileReadOnly(const QString &fileName)
 {
-    toolkit::MessageBoxRequest request =
-        critical(QStringLiteral("Файлът „") + fileName + QStringLiteral("“ не е записан: урокът е отворен само за четене, ") +
-                 QStringLiteral("защото вече работи на друго място в същата папка.") + kBreak +
-                 QStringLiteral("Запишете задачата в урока, който е отворен първи."));
+    toolkit::MessageBoxRequest request = critical(
+        QStringLiteral("Файлът „") + fileName + QStringLiteral("“ не е записан: урокът е отворен само за четене, ") +
+        QStringLiteral("защото вече работи на друго място в същата папка.") + kBreak +
+        QStringLiteral("Запишете задачата в урока, който е отворен първи."));
     request.icon = QMessageBox::Information;
     return request;
 }
@@ -88,7 +92,8 @@ toolkit::MessageBoxRequest leaveOrReadOnly(const QString &text)
         QStringLiteral("Можете да излезете или да продължите само за четене: тогава този урок не записва нищо, ") +
         QStringLiteral("а записаното от другия остава непокътнато."));
     request.icon = QMessageBox::Warning;
-    request.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Само за четене")}, {QMessageBox::No, QStringLiteral("Изход")}};
+    request.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Само за четене")},
+                           {QMessageBox::No, QStringLiteral("Изход")}};
     return request;
 }
 
@@ -96,10 +101,12 @@ toolkit::MessageBoxRequest leaveOrReadOnly(const QString &text)
 
 toolkit::MessageBoxRequest lessonAlreadyOpen(const QString &host, const QDateTime &since)
 {
-    const QString where = host.isEmpty() ? QStringLiteral("на друг компютър") : QStringLiteral("на компютъра „") + host + QStringLiteral("“");
-    const QString when = since.isValid()
-                             ? QStringLiteral(" от ") + since.toLocalTime().toString(QStringLiteral("HH:mm 'ч. на' dd.MM.yyyy 'г.'"))
-                             : QString();
+    const QString where = host.isEmpty() ? QStringLiteral("на друг компютър")
+                                         : QStringLiteral("на компютъра „") + host + QStringLiteral("“");
+    const QString when =
+        since.isValid()
+            ? QStringLiteral(" от ") + since.toLocalTime().toString(QStringLiteral("HH:mm 'ч. на' dd.MM.yyyy 'г.'"))
+            : QString();
     return leaveOrReadOnly(QStringLiteral("Урокът вече е отворен в тази папка ") + where + when + QStringLiteral("."));
 }
 

@@ -1,7 +1,6 @@
 #include "platform/cp1251.h"
 
 #include <QList>
-
 #include <algorithm>
 #include <array>
 #include <string_view>

@@ -6,13 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -165,7 +163,8 @@ WriteResult writeFileBytes(const QString &path, const QByteArray &bytes, mode_t 
         return failed(errno);
     if (held.st_size != bytes.size()) {
         ::unlink(temporary.constData());
-        return {false, QStringLiteral("във временния файл са записани %1 от %2 байта").arg(held.st_size).arg(bytes.size())};
+        return {false,
+                QStringLiteral("във временния файл са записани %1 от %2 байта").arg(held.st_size).arg(bytes.size())};
     }
     if (::fsync(file.get()) != 0)
         return failed(errno);
@@ -175,7 +174,8 @@ WriteResult writeFileBytes(const QString &path, const QByteArray &bytes, mode_t 
     if (renameStep()(temporary.constData(), target.constData()) != 0)
         return failed(errno);
     // The new name on disk too, where the folder allows it; the file itself is already safe.
-    Descriptor folder(::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor folder(
+        ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
     return {true, {}};
@@ -191,7 +191,10 @@ WriteResult writeTextFile(const QString &path, const QStringList &lines)
 
 WriteResult writeText(const QString &path, const QString &text) { return writeFileBytes(path, withCrLf(text)); }
 
-ScopedRenameStep::ScopedRenameStep(RenameStep replacement) : previous_(std::exchange(renameStep(), std::move(replacement))) {}
+ScopedRenameStep::ScopedRenameStep(RenameStep replacement)
+    : previous_(std::exchange(renameStep(), std::move(replacement)))
+{
+}
 
 ScopedRenameStep::~ScopedRenameStep() { renameStep() = std::move(previous_); }
 

@@ -3,10 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
-
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 #include <vector>
 
 // File services of the program: the lesson reads one small record file and

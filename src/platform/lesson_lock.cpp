@@ -5,13 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
-
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -82,7 +80,8 @@ bool LessonLock::appendStartTime()
     }
     const QByteArray line = kStartedPrefix + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n';
     // Read by the teacher's overview too, so the lock has the mode of the pupil's other files.
-    const bool ok = ::fchmod(fd, kPupilFileMode) == 0 && ::write(fd, line.constData(), size_t(line.size())) == line.size();
+    const bool ok =
+        ::fchmod(fd, kPupilFileMode) == 0 && ::write(fd, line.constData(), size_t(line.size())) == line.size();
     if (!ok)
         error_ = QString::fromLocal8Bit(std::strerror(errno));
     return ::close(fd) == 0 && ok;

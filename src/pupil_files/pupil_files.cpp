@@ -3,10 +3,9 @@
 #include "platform/cp1251.h"
 
 #include <QFile>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 
 namespace tasks_window {
 namespace {
@@ -66,7 +65,8 @@ QString taskFileText(int mode, const QString &statement, const QString &answer, 
 {
     QString text;
     if (mode == 1)
-        text += taskFileStatementHeading() + QStringLiteral("\r\n") + statement + taskFileAnswerHeading() + QStringLiteral("\r\n");
+        text += taskFileStatementHeading() + QStringLiteral("\r\n") + statement + taskFileAnswerHeading() +
+                QStringLiteral("\r\n");
     if (mode < 3)
         text += answer;
     if (mode == 3)

@@ -13,10 +13,10 @@
 namespace tasks_window {
 
 // The fixed lines of the files below, for whoever reads them back.
-QString answersHeading();                // the answers file's first line
-QString answersTaskLine(int task);       // "Задача  7", the line before each answer
-QString taskFileStatementHeading();      // mode 1: the line before the statement
-QString taskFileAnswerHeading();         // mode 1: the line before the answer
+QString answersHeading();            // the answers file's first line
+QString answersTaskLine(int task);   // "Задача  7", the line before each answer
+QString taskFileStatementHeading();  // mode 1: the line before the statement
+QString taskFileAnswerHeading();     // mode 1: the line before the answer
 
 // The lesson identifier, "_", the task number in two digits and ".TXT":
 // "QUARN_07.TXT", "QUARN_12.TXT", and "QUARN_00.TXT" with no task chosen.
@@ -63,7 +63,7 @@ private:
     platform::WriteResult writeLines(const QString &name, const QStringList &lines);
     platform::WriteResult keepEarlierFile(const QString &name);
 
-    QString ownName_;  // the file this run has written; an earlier run's file is any other
+    QString ownName_;      // the file this run has written; an earlier run's file is any other
     QStringList written_;  // what this run last wrote into it
 };
 

@@ -8,8 +8,7 @@
 namespace rules {
 
 PlanClock::PlanClock(const content::Lesson &lesson, const RibbonBars &bars, PlanClockListener &listener)
-    : lesson_(lesson), bars_(bars), listener_(listener),
-      pointCount_(std::min(lesson.Plan_Urok.count() - 1, kMaxPoints))
+    : lesson_(lesson), bars_(bars), listener_(listener), pointCount_(std::min(lesson.Plan_Urok.count() - 1, kMaxPoints))
 {
 }
 

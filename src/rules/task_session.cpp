@@ -5,11 +5,11 @@
 #include "rules/task_session.h"
 
 #include "config/task_times.h"
+#include "content/bulgarian_order.h"
 #include "content/numbers.h"
+#include "content/packaged_terms.h"
 #include "content/picture_view.h"
 #include "content/task_cipher.h"
-#include "content/bulgarian_order.h"
-#include "content/packaged_terms.h"
 #include "content/ticks.h"
 
 #include <algorithm>
@@ -80,8 +80,8 @@ void TaskSession::ApplySwitches(const content::Lesson &lesson)
         gates_.dictionary = false;
         showDefinition(kDictionaryClosed);
     } else {
-        chooseTerm(static_cast<int>(
-            content::ToWhole(content::ReadNumber(lesson.StateList.at(content::state::ChosenTerm)))));
+        chooseTerm(
+            static_cast<int>(content::ToWhole(content::ReadNumber(lesson.StateList.at(content::state::ChosenTerm)))));
     }
     gates_.chooserLevels = !off(Switch::ChooserLevels);
     gates_.chooserKinds = !off(Switch::ChooserKinds);
@@ -456,7 +456,10 @@ platform::WriteResult TaskSession::writeAnswersFile()
     return answersFile_.write(lesson_);
 }
 
-void TaskSession::MakeTaskFileName() { taskFileName_ = tasks_window::taskFileName(lesson_.identifier(), chosenRow_ + 1); }
+void TaskSession::MakeTaskFileName()
+{
+    taskFileName_ = tasks_window::taskFileName(lesson_.identifier(), chosenRow_ + 1);
+}
 
 int TaskSession::pictureToEnlarge() const
 {

@@ -22,8 +22,8 @@ public:
 
 // What changed in the session, for whoever shows it.
 enum class TaskChange {
-    Answer,         // the answer text was replaced (not typed)
-    AnswerTyped,    // the pupil changed the answer in one of the boxes that show it
+    Answer,       // the answer text was replaced (not typed)
+    AnswerTyped,  // the pupil changed the answer in one of the boxes that show it
     Definition,
     Statement,
     Solution,
@@ -31,14 +31,14 @@ enum class TaskChange {
     AnswerLock,     // the answer box opened or closed
     RemainingTime,  // the countdown's shown seconds
     Picture,
-    TaskRow,        // the task list's choice moved
-    TaskList,       // the offered tasks were replaced
-    TermList,       // the terms were replaced
-    TermRow,        // a term was chosen
-    MoreTasks,      // the "Допълнително" command
-    Gates,          // a switch gate opened or closed
-    TimeIsUp,       // the chosen task has just closed
-    AnswersFile,    // keeping the answers file up to date failed, failed otherwise, or works again
+    TaskRow,      // the task list's choice moved
+    TaskList,     // the offered tasks were replaced
+    TermList,     // the terms were replaced
+    TermRow,      // a term was chosen
+    MoreTasks,    // the "Допълнително" command
+    Gates,        // a switch gate opened or closed
+    TimeIsUp,     // the chosen task has just closed
+    AnswersFile,  // keeping the answers file up to date failed, failed otherwise, or works again
 };
 
 class TaskView {

@@ -9,8 +9,8 @@
 #include "toolkit/colour_value.h"
 #include "toolkit/contrast.h"
 #include "toolkit/control_design.h"
-#include "toolkit/maximise.h"
 #include "toolkit/focus_frame.h"
+#include "toolkit/maximise.h"
 #include "toolkit/menus.h"
 #include "toolkit/readable_text.h"
 #include "toolkit/tab_order.h"
@@ -22,9 +22,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace tasks_window {
@@ -36,7 +36,9 @@ constexpr double kDesignHeight = 8220;
 
 // Text_Un(0..5): answer, definition, statement, solution, hint, and the hidden transfer box.
 const std::array<toolkit::ControlDesign, 6> kTextBoxes{{
-    {"Text_Un(0)", "Отговор", " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  ",
+    {"Text_Un(0)",
+     "Отговор",
+     " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  ",
      {480, 6150, 11050, 1500}},
     {"Text_Un(1)", "Определение", " Определения, дефиниции за използваната терминология  ", {3820, 1000, 7700, 1605}},
     {"Text_Un(2)", "Условие", " Съдържание на въпроси/условия на задачи  ", {1680, 2650, 9850, 1035}},
@@ -45,17 +47,18 @@ const std::array<toolkit::ControlDesign, 6> kTextBoxes{{
     {"Text_Un(5)", "Пренос на текст", "", {0, 0, 1000, 500}},
 }};
 
-const toolkit::ControlDesign kTerms{"List_Un(0)", "Речник", " Списък с използваната терминология ",
-                                    {3820, 50, 7700, 915}};
-const toolkit::ControlDesign kTasks{"List_Un(1)", "Задачи", " Изберете от списъка желан номер въпрос/задача ",
-                                    {480, 2650, 1125, 915}};
-const toolkit::ControlDesign kPicture{"Picture_Un(0)", "Илюстрация",
+const toolkit::ControlDesign kTerms{
+    "List_Un(0)", "Речник", " Списък с използваната терминология ", {3820, 50, 7700, 915}};
+const toolkit::ControlDesign kTasks{
+    "List_Un(1)", "Задачи", " Изберете от списъка желан номер въпрос/задача ", {480, 2650, 1125, 915}};
+const toolkit::ControlDesign kPicture{"Picture_Un(0)",
+                                      "Илюстрация",
                                       "Илюстрация към съдържанието на термините, условието/решението на задача. "
                                       "Щракнете с левия клавиш на мишката за мащаб.",
                                       {480, 50, 3300, 2580}};
 // The remaining-time label's accessible name says what its bare number is.
-const toolkit::ControlDesign kRemainingTime{"Chasownik_Label(0)", "Оставащо време", " Оставащо време ",
-                                            {480, 3750, 1095, 375}};
+const toolkit::ControlDesign kRemainingTime{
+    "Chasownik_Label(0)", "Оставащо време", " Оставащо време ", {480, 3750, 1095, 375}};
 
 }  // namespace
 
@@ -130,8 +133,8 @@ void Urok_n::createControls()
     toolkit::placeControl(Chasownik_Label0, kRemainingTime);
     Chasownik_Label0->setAccessibleDescription(QStringLiteral("F2 казва оставащото време, без да мести фокуса"));
     // Heard from the answer box too: the focus stays where the pupil is typing.
-    auto *remainingTimeKey = new QShortcut(QKeySequence(kRemainingTimeKey), this, this, &Urok_n::sayRemainingTime,
-                                           Qt::WindowShortcut);
+    auto *remainingTimeKey =
+        new QShortcut(QKeySequence(kRemainingTimeKey), this, this, &Urok_n::sayRemainingTime, Qt::WindowShortcut);
     remainingTimeKey->setObjectName(QStringLiteral("remainingTimeKey"));
 
     Timer_n = new QTimer(this);
@@ -198,8 +201,8 @@ void Urok_n::createMenus()
                                          QStringLiteral("Запис условие+решение"), QChar(u'у'));
     mnu_ZapReshen[2] = toolkit::addEntry(zap_resheshenie, QStringLiteral("mnu_ZapReshen(2)"),
                                          QStringLiteral("Запис само решение"), QChar(u'с'));
-    mnu_ZapReshen[3] = toolkit::addEntry(zap_resheshenie, QStringLiteral("mnu_ZapReshen(3)"),
-                                         QStringLiteral("Решение на автора"));
+    mnu_ZapReshen[3] =
+        toolkit::addEntry(zap_resheshenie, QStringLiteral("mnu_ZapReshen(3)"), QStringLiteral("Решение на автора"));
 
     connect(List_Un[0], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un0_Click);
     connect(List_Un[1], &toolkit::ChoiceList::chosen, this, &Urok_n::List_Un1_Click);
@@ -214,8 +217,7 @@ void Urok_n::createMenus()
 void Urok_n::Text_Un_GotFocus(int index)
 {
     const QColor others = toolkit::toQColor(
-        appearance::readColour(session_.lesson().AppearanceList, appearance::ColourRole::TextBoxBackground),
-        palette());
+        appearance::readColour(session_.lesson().AppearanceList, appearance::ColourRole::TextBoxBackground), palette());
     const QColor fill = toolkit::toQColor(kFocusColour);
     for (int i = 0; i <= 4; ++i) {
         QPalette p = Text_Un[i]->palette();
@@ -317,15 +319,15 @@ void Urok_n::applyAppearance(const content::RegisterList &list)
 
 std::vector<QWidget *> Urok_n::managedControls() const
 {
-    return {Text_Un[0], Text_Un[1], Text_Un[2], Text_Un[3], Text_Un[4], Chasownik_Label0, Picture_Un0,
-            List_Un[0], List_Un[1]};
+    return {Text_Un[0],       Text_Un[1],  Text_Un[2], Text_Un[3], Text_Un[4],
+            Chasownik_Label0, Picture_Un0, List_Un[0], List_Un[1]};
 }
 
 void Urok_n::captureLayout(toolkit::LayoutTable &table, QSizeF designClient)
 {
     // The order of managedControls(): Text_Un(0..4), the countdown, the picture and the two lists.
     for (const toolkit::ControlDesign *design : {&kTextBoxes[0], &kTextBoxes[1], &kTextBoxes[2], &kTextBoxes[3],
-                                                &kTextBoxes[4], &kRemainingTime, &kPicture, &kTerms, &kTasks})
+                                                 &kTextBoxes[4], &kRemainingTime, &kPicture, &kTerms, &kTasks})
         table.capture(QString::fromUtf8(design->name), design->twips, designClient);
 }
 

@@ -155,7 +155,7 @@ private:
     std::array<toolkit::ChoiceList *, 2> List_Un{};
     std::array<QPlainTextEdit *, 6> Text_Un{};
     toolkit::PictureBox *Picture_Un0 = nullptr;  // Picture_Un(0)
-    QLabel *Chasownik_Label0 = nullptr;  // Chasownik_Label(0)
+    QLabel *Chasownik_Label0 = nullptr;          // Chasownik_Label(0)
     QTimer *Timer_n = nullptr;
     QLabel *answersFileState_ = nullptr;
 
@@ -170,8 +170,9 @@ private:
     QPointer<Urok_Glos> chooser_;
     bool openedBefore_ = false;
     bool definitionToStart_ = false;
-    bool showingTypedAnswer_ = false;  // the answer typed elsewhere is being copied in, not typed here
-    bool answersFileToldOnce_ = false;  // a failure was shown, so its end is shown too  // a definition came while hidden: read it from its start on showing
+    bool showingTypedAnswer_ = false;   // the answer typed elsewhere is being copied in, not typed here
+    bool answersFileToldOnce_ = false;  // a failure was shown, so its end is shown too  // a definition came while
+                                        // hidden: read it from its start on showing
 };
 
 }  // namespace tasks_window

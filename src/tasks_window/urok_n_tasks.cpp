@@ -44,34 +44,62 @@ messages::Answer Urok_n::askWithClockPaused(const toolkit::MessageBoxRequest &re
 void Urok_n::taskChanged(TaskChange what)
 {
     switch (what) {
-    case TaskChange::Answer: Text_Un[0]->setPlainText(session_.answer()); break;
+    case TaskChange::Answer:
+        Text_Un[0]->setPlainText(session_.answer());
+        break;
     case TaskChange::AnswerTyped:
         // Typed in the focus view: the box follows, keeping its own cursor.
         showingTypedAnswer_ = true;
         toolkit::showChangedText(Text_Un[0], session_.answer());
         showingTypedAnswer_ = false;
         break;
-    case TaskChange::Definition: renderDefinition(); break;
-    case TaskChange::Statement: renderText(2, session_.statement()); break;
-    case TaskChange::Solution: renderText(3, session_.solution()); break;
-    case TaskChange::Hint: renderText(4, session_.hint()); break;
-    case TaskChange::AnswerLock: Text_Un[0]->setReadOnly(session_.answerLocked()); break;
-    case TaskChange::RemainingTime: renderRemainingTime(); break;
-    case TaskChange::Picture: renderPicture(); break;
-    case TaskChange::TaskRow: renderTaskRow(); break;
-    case TaskChange::TaskList: renderTaskList(); break;
-    case TaskChange::TermList: renderTermList(); break;
-    case TaskChange::TermRow: renderTermRow(); break;
+    case TaskChange::Definition:
+        renderDefinition();
+        break;
+    case TaskChange::Statement:
+        renderText(2, session_.statement());
+        break;
+    case TaskChange::Solution:
+        renderText(3, session_.solution());
+        break;
+    case TaskChange::Hint:
+        renderText(4, session_.hint());
+        break;
+    case TaskChange::AnswerLock:
+        Text_Un[0]->setReadOnly(session_.answerLocked());
+        break;
+    case TaskChange::RemainingTime:
+        renderRemainingTime();
+        break;
+    case TaskChange::Picture:
+        renderPicture();
+        break;
+    case TaskChange::TaskRow:
+        renderTaskRow();
+        break;
+    case TaskChange::TaskList:
+        renderTaskList();
+        break;
+    case TaskChange::TermList:
+        renderTermList();
+        break;
+    case TaskChange::TermRow:
+        renderTermRow();
+        break;
     case TaskChange::MoreTasks:
         toolkit::setCaption(mnu_All_zadachi, session_.moreTasksCaption());
         mnu_All_zadachi->setEnabled(session_.moreTasksEnabled());
         break;
-    case TaskChange::Gates: renderGates(); break;
+    case TaskChange::Gates:
+        renderGates();
+        break;
     case TaskChange::TimeIsUp:
         if (isVisible())
             toolkit::announce(this, kTimeIsUp, toolkit::Urgency::Assertive);
         break;
-    case TaskChange::AnswersFile: renderAnswersFileState(); break;
+    case TaskChange::AnswersFile:
+        renderAnswersFileState();
+        break;
     }
 }
 
@@ -87,8 +115,8 @@ void Urok_n::renderAll()
     Text_Un[0]->setReadOnly(session_.answerLocked());
     if (!session_.definition().isEmpty())
         renderDefinition();
-    for (const auto &[box, text] : {std::pair{2, session_.statement()}, std::pair{3, session_.solution()},
-                                    std::pair{4, session_.hint()}}) {
+    for (const auto &[box, text] :
+         {std::pair{2, session_.statement()}, std::pair{3, session_.solution()}, std::pair{4, session_.hint()}}) {
         if (!text.isEmpty())
             Text_Un[box]->setPlainText(text);
     }
@@ -172,8 +200,7 @@ void Urok_n::sayRemainingTime()
 void Urok_n::renderPicture()
 {
     const content::Lesson &lesson = session_.lesson();
-    content::showPicture(*Picture_Un0, lesson.pictures, content::PictureSource::Illustrations,
-                         session_.shownPicture());
+    content::showPicture(*Picture_Un0, lesson.pictures, content::PictureSource::Illustrations, session_.shownPicture());
 }
 
 void Urok_n::renderTaskRow()

@@ -10,8 +10,7 @@
 
 namespace toolkit {
 
-void nameControl(QWidget *widget, const QString &objectName, const QString &accessibleName,
-                 const QString &toolTip)
+void nameControl(QWidget *widget, const QString &objectName, const QString &accessibleName, const QString &toolTip)
 {
     widget->setObjectName(objectName);
     if (!accessibleName.isEmpty())

@@ -5,8 +5,7 @@ namespace toolkit {
 ColourParts splitColour(ColourValue value)
 {
     const auto bits = static_cast<std::uint32_t>(value);
-    return {static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-            static_cast<int>((bits >> 16) & 0xFF)};
+    return {static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF), static_cast<int>((bits >> 16) & 0xFF)};
 }
 
 QPalette::ColorRole systemColourRole(int index)

@@ -11,10 +11,7 @@ namespace toolkit {
 
 using ColourValue = std::int32_t;
 
-constexpr ColourValue rgbValue(int red, int green, int blue)
-{
-    return red + 256 * green + 65536 * blue;
-}
+constexpr ColourValue rgbValue(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
 constexpr bool isSystemColour(ColourValue value) { return value < 0; }
 

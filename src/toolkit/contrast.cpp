@@ -37,7 +37,7 @@ double contrastRatio(const QColor &a, const QColor &b)
 QColor blackOrWhiteOn(const QColor &background)
 {
     return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
-                                                                                         : QColor(Qt::white);
+                                                                                        : QColor(Qt::white);
 }
 
 QColor readableTextColour(const QColor &wanted, const QColor &background)

@@ -52,14 +52,14 @@ protected:
         QPainter painter(this);
         const QWidget *around = framed_->parentWidget();
         // A box's inside is its text area; a slider or an option button shows its own background.
-        const QColor inside = framed_->palette().color(isTextArea(framed_) ? QPalette::Base : framed_->backgroundRole());
+        const QColor inside =
+            framed_->palette().color(isTextArea(framed_) ? QPalette::Base : framed_->backgroundRole());
         const QColor outside = around != nullptr ? around->palette().color(around->backgroundRole()) : inside;
         // Two rings: the outer one stands out from the form, the inner one from the box
         // (a white list on a dark form needs both).
         paintFocusFrame(painter, rect(), outside);
-        paintFocusFrame(painter, rect().adjusted(kFocusFrameWidth, kFocusFrameWidth, -kFocusFrameWidth,
-                                                 -kFocusFrameWidth),
-                        inside);
+        paintFocusFrame(
+            painter, rect().adjusted(kFocusFrameWidth, kFocusFrameWidth, -kFocusFrameWidth, -kFocusFrameWidth), inside);
     }
 
 private:

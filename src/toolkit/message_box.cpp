@@ -45,8 +45,7 @@ void setMessageBoxService(std::shared_ptr<MessageBoxService> service)
     currentService() = service ? std::move(service) : std::make_shared<QtMessageBoxService>();
 }
 
-ScopedScriptedMessageBoxes::ScopedScriptedMessageBoxes()
-    : service_(std::make_shared<ScriptedMessageBoxService>())
+ScopedScriptedMessageBoxes::ScopedScriptedMessageBoxes() : service_(std::make_shared<ScriptedMessageBoxService>())
 {
     setMessageBoxService(service_);
 }

@@ -25,8 +25,8 @@ public:
         if (text.isEmpty())
             return box->openHint();
         // The material's descriptions end without a full stop; the hint is a sentence of its own.
-        const bool ended = text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')) ||
-                           text.endsWith(QLatin1Char('?'));
+        const bool ended =
+            text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')) || text.endsWith(QLatin1Char('?'));
         return text + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + box->openHint();
     }
 };

@@ -10,10 +10,7 @@ namespace {
 class CollatedItem final : public QListWidgetItem {
 public:
     using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem &other) const override
-    {
-        return content::bulgarianLess(text(), other.text());
-    }
+    bool operator<(const QListWidgetItem &other) const override { return content::bulgarianLess(text(), other.text()); }
 };
 
 }  // namespace

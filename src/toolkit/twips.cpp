@@ -43,10 +43,7 @@ double logicalDpi()
 
 void setLogicalDpiOverride(double dpi) { g_dpiOverride = dpi; }
 
-int twipsToPixels(double twips, double dpi)
-{
-    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
-}
+int twipsToPixels(double twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch)); }
 
 double pixelsToTwips(double pixels, double dpi) { return pixels * kTwipsPerInch / dpi; }
 

@@ -49,6 +49,9 @@ void setTextColour(QWidget *widget, ColourValue value)
     paint(widget, kTextProperty, isTextArea(widget) ? QPalette::Text : QPalette::WindowText, value);
 }
 
-ColourValue textColour(const QWidget *widget) { return remembered(widget, kTextProperty, systemColour(kSysWindowText)); }
+ColourValue textColour(const QWidget *widget)
+{
+    return remembered(widget, kTextProperty, systemColour(kSysWindowText));
+}
 
 }  // namespace toolkit

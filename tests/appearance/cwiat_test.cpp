@@ -1,8 +1,8 @@
 #include "appearance/appearance_list.h"
 #include "appearance/cwiat.h"
+#include "content/lesson.h"
 #include "support/case_name.h"
 #include "support/contrast.h"
-#include "content/lesson.h"
 #include "toolkit/colour_value.h"
 #include "toolkit/screen_fonts.h"
 
@@ -242,9 +242,11 @@ TEST_P(EditorPreset, SetsAllFourColoursAtOnce)
     e.mnu_Preset[GetParam().entry]->trigger();
     const auto rgb = [](const QColor &c) { return toolkit::rgbValue(c.red(), c.green(), c.blue()); };
     EXPECT_EQ(readColour(list, ColourRole::Text), rgb(GetParam().text));
-    for (const ColourRole role : {ColourRole::FormBackground, ColourRole::TextBoxBackground, ColourRole::ButtonBackground})
+    for (const ColourRole role :
+         {ColourRole::FormBackground, ColourRole::TextBoxBackground, ColourRole::ButtonBackground})
         EXPECT_EQ(readColour(list, role), rgb(GetParam().boxes)) << static_cast<int>(role);
-    EXPECT_EQ(list.at(content::appearance_slot::component(ColourRole::Text, 1)), QString::number(GetParam().text.green()));
+    EXPECT_EQ(list.at(content::appearance_slot::component(ColourRole::Text, 1)),
+              QString::number(GetParam().text.green()));
     // The sample and the sliders show it at once.
     EXPECT_EQ(e.Text_Cv0->palette().color(QPalette::Text), GetParam().text);
     EXPECT_EQ(baseOf(e.Text_Cv0), GetParam().boxes);
@@ -256,6 +258,5 @@ TEST_P(EditorPreset, SetsAllFourColoursAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(Presets, EditorPreset,
                          ::testing::Values(PresetCase{"BlackOnWhite", 0, Qt::black, Qt::white},
-                                           PresetCase{"YellowOnBlack", 1, Qt::yellow,
-                                                      Qt::black}),
+                                           PresetCase{"YellowOnBlack", 1, Qt::yellow, Qt::black}),
                          CaseName());

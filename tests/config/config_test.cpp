@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <functional>
-#include <random>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace config;
 
@@ -93,14 +93,13 @@ TEST_F(ConfigReading, TheFileInTheCurrentFolderIsReadWholeOrRefused)
     };
     const QString name = QStringLiteral("QUARN.UFG");
     const Case cases[] = {
-        {"FolderInItsPlace", [&](const TempFolder &) { ASSERT_TRUE(QDir().mkdir(name)); },
-         ConfigStatus::Missing, 1},
+        {"FolderInItsPlace", [&](const TempFolder &) { ASSERT_TRUE(QDir().mkdir(name)); }, ConfigStatus::Missing, 1},
         {"ShortFile", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes().chopped(1)); },
          ConfigStatus::WrongSize, 3},
         {"TwoFilesInOne", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes().repeated(2)); },
          ConfigStatus::WrongSize, 3},
-        {"ThisLessonsFile", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes()); },
-         ConfigStatus::Applied, 0},
+        {"ThisLessonsFile", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes()); }, ConfigStatus::Applied,
+         0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,9 +183,9 @@ TEST_F(ConfigReading, RecordTwoOffersTasksAndCaptionsTheRest)
         const char *caption;
         bool enabled;
     };
-    for (const Case c : {Case{15, 15, "+ 18 задачи", true}, Case{33, 33, "+ 0 задачи", true},
-                         Case{99, 33, "+ 0 задачи", true}, Case{-1, 0, "+ 33 задачи", true},
-                         Case{0, 0, "+ 33 задачи", true}}) {
+    for (const Case c :
+         {Case{15, 15, "+ 18 задачи", true}, Case{33, 33, "+ 0 задачи", true}, Case{99, 33, "+ 0 задачи", true},
+          Case{-1, 0, "+ 33 задачи", true}, Case{0, 0, "+ 33 задачи", true}}) {
         lesson = content::loadLesson();
         ConfigFile file;
         file.record(2).Number = c.offered;
@@ -225,7 +224,8 @@ TEST_F(ConfigReading, TimesVersionDateAndIdentifier)
     file.record(4).Number = 20091028;
     read(file.bytes());
     EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(1), QStringLiteral("45"));
-    EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(34), QStringLiteral("118"));  // task 34 does not exist: untouched
+    EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(34),
+              QStringLiteral("118"));  // task 34 does not exist: untouched
     EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(33), QStringLiteral("600"));
     EXPECT_EQ(lesson.ServiceList.at(3), QStringLiteral(" 105"));
     EXPECT_EQ(lesson.ServiceList.at(10), QStringLiteral(" 20091028"));

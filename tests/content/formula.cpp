@@ -1,7 +1,6 @@
 #include "formula.h"
 
 #include <QSet>
-
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -34,10 +33,10 @@ bool isLatin(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'
 
 std::optional<std::vector<Token>> tokens(const QString &text)
 {
-    static const std::map<QChar, Tok> symbols{
-        {u'¬', Tok::Not}, {u'∧', Tok::And}, {u'·', Tok::And}, {u'∨', Tok::Or},  {u'⊕', Tok::Xor},
-        {u'+', Tok::Xor}, {u'↑', Tok::Nand}, {u'|', Tok::Nand}, {u'↓', Tok::Nor}, {u'→', Tok::Imp},
-        {u'↔', Tok::Eq},  {u'(', Tok::Open}, {u')', Tok::Close}};
+    static const std::map<QChar, Tok> symbols{{u'¬', Tok::Not},  {u'∧', Tok::And}, {u'·', Tok::And},  {u'∨', Tok::Or},
+                                              {u'⊕', Tok::Xor},  {u'+', Tok::Xor}, {u'↑', Tok::Nand}, {u'|', Tok::Nand},
+                                              {u'↓', Tok::Nor},  {u'→', Tok::Imp}, {u'↔', Tok::Eq},   {u'(', Tok::Open},
+                                              {u')', Tok::Close}};
     static const std::map<QString, Tok> words{{QStringLiteral("НЕ"), Tok::Not},
                                               {QStringLiteral("И"), Tok::And},
                                               {QStringLiteral("ИЛИ"), Tok::Or},
@@ -64,9 +63,8 @@ std::optional<std::vector<Token>> tokens(const QString &text)
             i = end;
         } else if (isCyrillic(c)) {
             qsizetype end = i;
-            while (end < text.size() &&
-                   (isCyrillic(text.at(end)) ||
-                    (text.at(end) == u'-' && end + 1 < text.size() && isCyrillic(text.at(end + 1)))))
+            while (end < text.size() && (isCyrillic(text.at(end)) || (text.at(end) == u'-' && end + 1 < text.size() &&
+                                                                      isCyrillic(text.at(end + 1)))))
                 ++end;
             const auto w = words.find(text.mid(i, end - i));
             if (w == words.end())
@@ -118,7 +116,10 @@ private:
     }
 
     NodePtr arrows() { return level(&Parser::sums, {{Tok::Imp, Op::Imp}, {Tok::Eq, Op::Eq}}); }
-    NodePtr sums() { return level(&Parser::disjunction, {{Tok::Xor, Op::Xor}, {Tok::Nand, Op::Nand}, {Tok::Nor, Op::Nor}}); }
+    NodePtr sums()
+    {
+        return level(&Parser::disjunction, {{Tok::Xor, Op::Xor}, {Tok::Nand, Op::Nand}, {Tok::Nor, Op::Nor}});
+    }
     NodePtr disjunction() { return level(&Parser::product, {{Tok::Or, Op::Or}}); }
 
     // A product is written with ∧ or И, or by putting factors side by side (xy, x(y ⊕ z)).
@@ -168,22 +169,34 @@ private:
 bool eval(const Node &n, const std::map<QString, bool> &values)
 {
     switch (n.op) {
-    case Op::Var: return values.at(n.name);
-    case Op::Const: return n.constant;
-    case Op::Not: return !eval(*n.a, values);
-    default: break;
+    case Op::Var:
+        return values.at(n.name);
+    case Op::Const:
+        return n.constant;
+    case Op::Not:
+        return !eval(*n.a, values);
+    default:
+        break;
     }
     const bool a = eval(*n.a, values);
     const bool b = eval(*n.b, values);
     switch (n.op) {
-    case Op::And: return a && b;
-    case Op::Or: return a || b;
-    case Op::Xor: return a != b;
-    case Op::Nand: return !(a && b);
-    case Op::Nor: return !(a || b);
-    case Op::Imp: return !a || b;
-    case Op::Eq: return a == b;
-    default: return false;
+    case Op::And:
+        return a && b;
+    case Op::Or:
+        return a || b;
+    case Op::Xor:
+        return a != b;
+    case Op::Nand:
+        return !(a && b);
+    case Op::Nor:
+        return !(a || b);
+    case Op::Imp:
+        return !a || b;
+    case Op::Eq:
+        return a == b;
+    default:
+        return false;
     }
 }
 

@@ -10,10 +10,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-
 #include <map>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 using namespace content;
 
@@ -40,7 +39,8 @@ TEST_F(LessonStore, PointTextsAndTheirPlaceholders)
     const RegisterList &points = lesson->Podtochki;
     ASSERT_EQ(points.count(), 24);
     for (int j = 1; j <= 3; ++j) {
-        EXPECT_TRUE(points.at(j).startsWith(QStringLiteral("    ") + lesson->Plan_Urok.at(j).mid(6) + QStringLiteral("\r\n")))
+        EXPECT_TRUE(
+            points.at(j).startsWith(QStringLiteral("    ") + lesson->Plan_Urok.at(j).mid(6) + QStringLiteral("\r\n")))
             << j;
         EXPECT_FALSE(points.at(j).contains(QRegularExpression(QStringLiteral("[^\r]\n")))) << "bare LF in point " << j;
     }
@@ -73,8 +73,9 @@ TEST_F(LessonStore, AttributeListsHaveTheirHeadersAndCounts)
     EXPECT_EQ(w[5].entries(), QStringList{QStringLiteral("    Описание тип решение  на задачи")});
     EXPECT_EQ(w[6].count(), 34);
     EXPECT_EQ(w[6].at(0), QStringLiteral("0-р"));
-    const QStringList kinds{QStringLiteral("булеви функции"), QStringLiteral("логика"), QStringLiteral("работа с числа"),
-                            QStringLiteral("геометрия"),      QStringLiteral("биология"), QStringLiteral("физика")};
+    const QStringList kinds{QStringLiteral("булеви функции"), QStringLiteral("логика"),
+                            QStringLiteral("работа с числа"), QStringLiteral("геометрия"),
+                            QStringLiteral("биология"),       QStringLiteral("физика")};
     for (int t = 1; t <= 33; ++t) {
         EXPECT_TRUE(w[4].at(t) == QStringLiteral("1") || w[4].at(t) == QStringLiteral("2")) << t;
         EXPECT_TRUE(kinds.contains(w[6].at(t))) << t;

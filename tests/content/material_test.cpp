@@ -9,14 +9,13 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <set>
-#include <map>
 #include <vector>
 
 using namespace content;
@@ -30,10 +29,7 @@ const Lesson &lesson()
 }
 
 // Number of tasks the lesson numbers: the entries of the task index after its count.
-int taskCount()
-{
-    return lesson().Uslowie_L[0].count() - 1;
-}
+int taskCount() { return lesson().Uslowie_L[0].count() - 1; }
 
 QStringList allTaskRows()
 {
@@ -115,7 +111,8 @@ TEST(Material, TaskOneHasTheGivenTextsAndASolutionNamingARealOption)
 {
     const RegisterList &rows = lesson().Uslowie_L[1];
     ASSERT_EQ(rows.count(), 21);
-    EXPECT_EQ(rows.at(0), QStringLiteral("Разпишете на отделен лист последователността от булеви функции с 2 променливи."));
+    EXPECT_EQ(rows.at(0),
+              QStringLiteral("Разпишете на отделен лист последователността от булеви функции с 2 променливи."));
     EXPECT_EQ(rows.at(2), QStringLiteral("За коя функция f(1, 1) = 0?"));
     EXPECT_EQ(rows.at(11), QStringLiteral("       Верният отговор е:= 1;"));
     const QRegularExpression answer(QStringLiteral("Верният отговор е:= (\\d+);"));
@@ -413,11 +410,12 @@ TEST_P(TaskOptions, OnlyTheNamedOptionIsTrue)
         EXPECT_FALSE(buildsEverything(system)) << "the statement calls the system incomplete";
         for (int i = 0; i < 3; ++i) {
             const QString name = parts.options[i].section(QStringLiteral(" – "), 0, 0);
-            ASSERT_TRUE(QStringList({QStringLiteral("T0"), QStringLiteral("T1"), QStringLiteral("S"), QStringLiteral("M"),
-                                     QStringLiteral("L")})
+            ASSERT_TRUE(QStringList({QStringLiteral("T0"), QStringLiteral("T1"), QStringLiteral("S"),
+                                     QStringLiteral("M"), QStringLiteral("L")})
                             .contains(name))
                 << name.toStdString();
-            const bool all = std::all_of(system.begin(), system.end(), [&](const Function &f) { return inClass(name, f); });
+            const bool all =
+                std::all_of(system.begin(), system.end(), [&](const Function &f) { return inClass(name, f); });
             EXPECT_EQ(all, i + 1 == parts.right) << "class " << name.toStdString();
         }
         break;
@@ -512,8 +510,8 @@ std::vector<QStringList> postTableRows(const QStringList &lines)
 
 void expectClassesAsComputed(const QStringList &row, const Function &f)
 {
-    static const QStringList classes{QStringLiteral("T0"), QStringLiteral("T1"), QStringLiteral("S"), QStringLiteral("M"),
-                                     QStringLiteral("L")};
+    static const QStringList classes{QStringLiteral("T0"), QStringLiteral("T1"), QStringLiteral("S"),
+                                     QStringLiteral("M"), QStringLiteral("L")};
     for (int k = 0; k < 5; ++k) {
         EXPECT_TRUE(row.at(k + 1) == QStringLiteral("да") || row.at(k + 1) == QStringLiteral("не"))
             << "„+“ means ⊕ in the tasks; a class table says да or не";
@@ -558,15 +556,16 @@ TEST(Material, TaskTextsUseTheLessonsTermsAndTypography)
     for (const QString &row : allTaskRows()) {
         SCOPED_TRACE(row.toStdString());
         // The stroke is Sheffer's (NAND), the arrow Peirce's (NOR).
-        EXPECT_FALSE(row.contains(QStringLiteral("стрелка"), Qt::CaseInsensitive)
-                     && row.contains(QStringLiteral("Шефер")));
+        EXPECT_FALSE(row.contains(QStringLiteral("стрелка"), Qt::CaseInsensitive) &&
+                     row.contains(QStringLiteral("Шефер")));
         EXPECT_FALSE(row.contains(QLatin1Char('"'))) << "quotes are „…“";
         EXPECT_FALSE(row.contains(QStringLiteral(" - "))) << "a dash is –";
         EXPECT_FALSE(row.contains(QStringLiteral("Упрост")));
     }
     QStringList texts = lesson().Podtochki.entries() + lesson().Dopyln_M.entries() + lesson().Glos.entries();
     for (const QString &text : texts)
-        EXPECT_FALSE(text.contains(QStringLiteral("стрелка на Шефер")) || text.contains(QStringLiteral("стрелката на Шефер")));
+        EXPECT_FALSE(text.contains(QStringLiteral("стрелка на Шефер")) ||
+                     text.contains(QStringLiteral("стрелката на Шефер")));
 }
 
 // One school name for each function: Peirce's arrow is "стрелка на Пирс" (the biography may give
@@ -598,8 +597,9 @@ TEST(Material, OneNameForPeircesArrowAndForNandAndNor)
 
 TEST(Material, EveryTaskHasAKindAndALevel)
 {
-    const QStringList kinds{QStringLiteral("булеви функции"), QStringLiteral("логика"), QStringLiteral("работа с числа"),
-                            QStringLiteral("геометрия"),      QStringLiteral("биология"), QStringLiteral("физика")};
+    const QStringList kinds{QStringLiteral("булеви функции"), QStringLiteral("логика"),
+                            QStringLiteral("работа с числа"), QStringLiteral("геометрия"),
+                            QStringLiteral("биология"),       QStringLiteral("физика")};
     QSet<QString> used;
     for (int t = 1; t <= taskCount(); ++t) {
         const QString kind = lesson().Wremena[content::wremena::Kinds].at(t);
@@ -636,13 +636,24 @@ TEST(Material, TextsAreWrittenInFull)
 
     // The terms in the order of their files, each with the picture its index gives (0 for none):
     // a term added or moved must not take another term's definition or picture.
-    const std::vector<std::pair<const char *, int>> terms{
-        {"Булева функция", 0},    {"Джордж Бул", 11},          {"Логически операции", 3},
-        {"Клод Шанън", 10},       {"Базис", 0},                {"Тип на променлива", 13},
-        {"Аристотел", 8},         {"Готфрид Лайбниц", 1},       {"Огъстъс де Морган", 5},
-        {"Чарлз Пирс", 12},       {"Парадокс на бръснаря", 4}, {"Логически извод", 6},
-        {"СДНФ", 0},              {"СКНФ", 0},                 {"Полином на Жегалкин", 0},
-        {"Теорема на Пост", 0},   {"Черта на Шефер", 14},      {"Стрелка на Пирс", 14}};
+    const std::vector<std::pair<const char *, int>> terms{{"Булева функция", 0},
+                                                          {"Джордж Бул", 11},
+                                                          {"Логически операции", 3},
+                                                          {"Клод Шанън", 10},
+                                                          {"Базис", 0},
+                                                          {"Тип на променлива", 13},
+                                                          {"Аристотел", 8},
+                                                          {"Готфрид Лайбниц", 1},
+                                                          {"Огъстъс де Морган", 5},
+                                                          {"Чарлз Пирс", 12},
+                                                          {"Парадокс на бръснаря", 4},
+                                                          {"Логически извод", 6},
+                                                          {"СДНФ", 0},
+                                                          {"СКНФ", 0},
+                                                          {"Полином на Жегалкин", 0},
+                                                          {"Теорема на Пост", 0},
+                                                          {"Черта на Шефер", 14},
+                                                          {"Стрелка на Пирс", 14}};
     ASSERT_EQ(lesson().glos_All.count(), static_cast<int>(terms.size()) + 1);
     for (int k = 1; k <= static_cast<int>(terms.size()); ++k) {
         EXPECT_EQ(lesson().glos_All.at(k), QString::fromUtf8(terms[k - 1].first));
@@ -687,7 +698,8 @@ TEST(Material, EveryHourOfTheLessonPlansAddsUpToForty)
             EXPECT_EQ(v.minutes[h], 40) << "hour " << h + 1;
         EXPECT_TRUE(v.ownTimeForZhegalkinAndPost);
     }
-    EXPECT_TRUE(lesson().Dopyln_M.at(4).contains(QStringLiteral("2.10–2.11"))) << "the lesson's length says where they go";
+    EXPECT_TRUE(lesson().Dopyln_M.at(4).contains(QStringLiteral("2.10–2.11")))
+        << "the lesson's length says where they go";
 }
 
 // Each point closes with three questions for the pupil and a summary, and only then the answers,

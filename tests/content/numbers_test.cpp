@@ -19,27 +19,22 @@ TEST_P(ReadNumberTest, ReadsTheLeadingDecimalNumber)
     EXPECT_DOUBLE_EQ(ReadNumber(QString::fromUtf8(GetParam().text)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadNumberTest,
-                         ::testing::Values(ReadCase{"EmptyIsZero", "", 0},
-                                           ReadCase{"NoDigitsIsZero", "abc", 0},
-                                           ReadCase{"SwitchOffEntry", "0 - ", 0},
-                                           ReadCase{"SwitchOnWithComment", "1 - няма", 1},
-                                           ReadCase{"LeadingBlanksSkipped", "   42", 42},
-                                           ReadCase{"NegativeStopsAtALetter", "-7x", -7},
-                                           ReadCase{"PlusSign", "+3", 3},
-                                           ReadCase{"DecimalPoint", "12.5", 12.5},
-                                           ReadCase{"DecimalCommaEndsTheNumber", "12,5", 12},
-                                           ReadCase{"SecondPointEndsTheNumber", "1.2.3", 1.2},
-                                           ReadCase{"FractionWithoutWholePart", ".5", 0.5},
-                                           ReadCase{"TrailingPoint", "7.", 7},
-                                           ReadCase{"SignAloneIsZero", "-", 0},
-                                           ReadCase{"BlankBeforeAFraction", " 1.05", 1.05},
-                                           ReadCase{"TabIsNotABlank", "\t5", 0}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNumberTest,
+    ::testing::Values(ReadCase{"EmptyIsZero", "", 0}, ReadCase{"NoDigitsIsZero", "abc", 0},
+                      ReadCase{"SwitchOffEntry", "0 - ", 0}, ReadCase{"SwitchOnWithComment", "1 - няма", 1},
+                      ReadCase{"LeadingBlanksSkipped", "   42", 42}, ReadCase{"NegativeStopsAtALetter", "-7x", -7},
+                      ReadCase{"PlusSign", "+3", 3}, ReadCase{"DecimalPoint", "12.5", 12.5},
+                      ReadCase{"DecimalCommaEndsTheNumber", "12,5", 12},
+                      ReadCase{"SecondPointEndsTheNumber", "1.2.3", 1.2},
+                      ReadCase{"FractionWithoutWholePart", ".5", 0.5}, ReadCase{"TrailingPoint", "7.", 7},
+                      ReadCase{"SignAloneIsZero", "-", 0}, ReadCase{"BlankBeforeAFraction", " 1.05", 1.05},
+                      ReadCase{"TabIsNotABlank", "\t5", 0}),
+    CaseName());
 
 TEST(ToWhole, RoundsHalvesToTheEvenNeighbour)
 {
-    const std::pair<double, long long> cases[] = {{16.5, 16}, {17.5, 18}, {0.5, 0}, {1.5, 2},  {-2.5, -2},
+    const std::pair<double, long long> cases[] = {{16.5, 16}, {17.5, 18}, {0.5, 0},   {1.5, 2},   {-2.5, -2},
                                                   {2.4, 2},   {2.6, 3},   {-1.6, -2}, {502, 502}, {0, 0}};
     for (const auto &[value, expected] : cases)
         EXPECT_EQ(ToWhole(value), expected) << value;

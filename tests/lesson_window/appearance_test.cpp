@@ -53,8 +53,9 @@ protected:
     // The restyled boxes: the lesson's theme, content and plan, then the tasks window's five.
     std::vector<QWidget *> fontedBoxes()
     {
-        return {controlsOf(urok()).Text_U[0], controlsOf(urok()).Text_U[1], controlsOf(urok()).List_Ur0, taskBox(tasks(), 0), taskBox(tasks(), 1),
-                taskBox(tasks(), 2), taskBox(tasks(), 3), taskBox(tasks(), 4)};
+        return {controlsOf(urok()).Text_U[0], controlsOf(urok()).Text_U[1], controlsOf(urok()).List_Ur0,
+                taskBox(tasks(), 0),          taskBox(tasks(), 1),          taskBox(tasks(), 2),
+                taskBox(tasks(), 3),          taskBox(tasks(), 4)};
     }
 
     LessonFixture f;
@@ -65,10 +66,12 @@ protected:
 
 TEST_F(Appearance, TheLessonStartsReadable)
 {
-    for (QWidget *box : {static_cast<QWidget *>(controlsOf(urok()).Text_U[0]), static_cast<QWidget *>(controlsOf(urok()).Text_U[1]),
-                         static_cast<QWidget *>(controlsOf(urok()).List_Ur0)}) {
+    for (QWidget *box :
+         {static_cast<QWidget *>(controlsOf(urok()).Text_U[0]), static_cast<QWidget *>(controlsOf(urok()).Text_U[1]),
+          static_cast<QWidget *>(controlsOf(urok()).List_Ur0)}) {
         const QPalette p = box->palette();
-        EXPECT_GE(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5) << box->objectName().toStdString();
+        EXPECT_GE(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5)
+            << box->objectName().toStdString();
     }
     for (QLabel *heading : {controlsOf(urok()).Label_U[0], controlsOf(urok()).Label_U[3]}) {
         const QPalette p = heading->palette();
@@ -129,18 +132,31 @@ TEST_F(Appearance, SaveAppliesEverySlotToItsControlsAndLeavesTheOthers)
         QWidget *control;
         ColourValue background;
     } table[] = {
-        {urok().centralWidget(), 65793},     {tasks().centralWidget(), 65793}, {&view, 65793},
-        {controlsOf(urok()).Label_U[1], 65793},          {controlsOf(urok()).Label_U[2], 65793},       {controlsOf(urok()).Picture_Ur0, 65793},
-        {findControl<toolkit::PictureBox>(tasks(), QStringLiteral("Picture_Un(0)")), 65793},        {controlsOf(urok()).Label_U[0], 131586},      {controlsOf(urok()).Label_U[3], 131586},
-        {controlsOf(urok()).Text_U[0], 16777215},        {controlsOf(urok()).Text_U[1], 16777215},     {controlsOf(urok()).List_Ur0, 16777215},
-        {focusField(view), 16777215},         {taskBox(tasks(), 0), 16777215},   {taskBox(tasks(), 1), 16777215},
-        {taskBox(tasks(), 2), 16777215},      {taskBox(tasks(), 3), 16777215},   {taskBox(tasks(), 4), 16777215},
+        {urok().centralWidget(), 65793},
+        {tasks().centralWidget(), 65793},
+        {&view, 65793},
+        {controlsOf(urok()).Label_U[1], 65793},
+        {controlsOf(urok()).Label_U[2], 65793},
+        {controlsOf(urok()).Picture_Ur0, 65793},
+        {findControl<toolkit::PictureBox>(tasks(), QStringLiteral("Picture_Un(0)")), 65793},
+        {controlsOf(urok()).Label_U[0], 131586},
+        {controlsOf(urok()).Label_U[3], 131586},
+        {controlsOf(urok()).Text_U[0], 16777215},
+        {controlsOf(urok()).Text_U[1], 16777215},
+        {controlsOf(urok()).List_Ur0, 16777215},
+        {focusField(view), 16777215},
+        {taskBox(tasks(), 0), 16777215},
+        {taskBox(tasks(), 1), 16777215},
+        {taskBox(tasks(), 2), 16777215},
+        {taskBox(tasks(), 3), 16777215},
+        {taskBox(tasks(), 4), 16777215},
     };
     for (const auto &row : table)
         EXPECT_EQ(toolkit::backgroundColour(row.control), row.background) << row.control->objectName().toStdString();
     for (int k = 9; k < 18; ++k) {
         EXPECT_EQ(toolkit::textColour(table[k].control), toolkit::systemColour(toolkit::kSysWindowText));
-        EXPECT_EQ(table[k].control->palette().color(QPalette::Text), QGuiApplication::palette().color(QPalette::WindowText));
+        EXPECT_EQ(table[k].control->palette().color(QPalette::Text),
+                  QGuiApplication::palette().color(QPalette::WindowText));
     }
     for (QWidget *box : fontedBoxes()) {
         EXPECT_EQ(box->font().family(), QStringLiteral("Times New Roman"));
@@ -238,7 +254,8 @@ const ReadableCase kReadable[] = {
      [](Urok &u, LessonFixture &) {
          std::vector<ShownPair> pairs = selectedRow(controlsOf(u).List_Ur0);
          for (int k : {0, 1}) {
-             for (const ShownPair &p : selectedRow(findControl<QListWidget>(*u.tasksWindow(), QStringLiteral("List_Un(%1)").arg(k))))
+             for (const ShownPair &p :
+                  selectedRow(findControl<QListWidget>(*u.tasksWindow(), QStringLiteral("List_Un(%1)").arg(k))))
                  pairs.push_back(p);
          }
          u.mnu_Fokus_Click();

@@ -9,10 +9,10 @@
 #include "toolkit/twips.h"
 
 #include <QCoreApplication>
-#include <functional>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lesson_window;
@@ -126,14 +126,13 @@ TEST_P(FocusViewSizing, TheFieldFollowsTheWindowAsTheWindowSystemSizedIt)
 }
 
 // At 96 dpi a pixel is 15 twips; the list is 330 twips high, so the limit is 1320.
-INSTANTIATE_TEST_SUITE_P(
-    Heights, FocusViewSizing,
-    ::testing::Values(SizingCase{"HeightAtTheLimitKeepsTheField", {200, 88}, {2850, 0}},
-                      SizingCase{"HeightJustAboveTheLimit", {200, 89}, {2850, 15}},
-                      SizingCase{"TallWindow", {600, 400}, {8550, 4680}},
-                      // 0.95 x 3015 = 2864.25, cut to 2864; the window system draws 191 pixels.
-                      SizingCase{"WidthReadsBackAsDrawn", {201, 400}, {2865, 4680}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Heights, FocusViewSizing,
+                         ::testing::Values(SizingCase{"HeightAtTheLimitKeepsTheField", {200, 88}, {2850, 0}},
+                                           SizingCase{"HeightJustAboveTheLimit", {200, 89}, {2850, 15}},
+                                           SizingCase{"TallWindow", {600, 400}, {8550, 4680}},
+                                           // 0.95 x 3015 = 2864.25, cut to 2864; the window system draws 191 pixels.
+                                           SizingCase{"WidthReadsBackAsDrawn", {201, 400}, {2865, 4680}}),
+                         CaseName());
 
 TEST_F(FocusView, FromTheTasksWindowOnlyTheAnswerBoxOpensEditableAndLinked)
 {
@@ -324,16 +323,19 @@ TEST_P(FocusViewKeys, MoveOrSizeTheViewWithinTheScreen)
 INSTANTIATE_TEST_SUITE_P(
     Keys, FocusViewKeys,
     ::testing::Values(
-        KeyCase{"MoveRight", Qt::Key_F7, Qt::Key_Right, 2, [](const QRect &, QSize) { return QRect(140, 100, 400, 300); }},
+        KeyCase{"MoveRight", Qt::Key_F7, Qt::Key_Right, 2,
+                [](const QRect &, QSize) { return QRect(140, 100, 400, 300); }},
         KeyCase{"MoveUp", Qt::Key_F7, Qt::Key_Up, 1, [](const QRect &, QSize) { return QRect(100, 80, 400, 300); }},
         KeyCase{"MoveStopsAtTheLeftEdge", Qt::Key_F7, Qt::Key_Left, 10,
                 [](const QRect &a, QSize) { return QRect(a.left(), 100, 400, 300); }},
-        KeyCase{"MoveStopsAtTheBottomEdge", Qt::Key_F7, Qt::Key_Down, 60,
-                [](const QRect &a, QSize extra) { return QRect(100, a.bottom() + 1 - 300 - extra.height(), 400, 300); }},
+        KeyCase{
+            "MoveStopsAtTheBottomEdge", Qt::Key_F7, Qt::Key_Down, 60,
+            [](const QRect &a, QSize extra) { return QRect(100, a.bottom() + 1 - 300 - extra.height(), 400, 300); }},
         KeyCase{"Widen", Qt::Key_F8, Qt::Key_Right, 3, [](const QRect &, QSize) { return QRect(100, 100, 460, 300); }},
         KeyCase{"Shorten", Qt::Key_F8, Qt::Key_Up, 2, [](const QRect &, QSize) { return QRect(100, 100, 400, 260); }},
-        KeyCase{"SizeStopsAtTheScreensEdge", Qt::Key_F8, Qt::Key_Down, 60,
-                [](const QRect &a, QSize extra) { return QRect(100, 100, 400, a.bottom() + 1 - 100 - extra.height()); }},
+        KeyCase{
+            "SizeStopsAtTheScreensEdge", Qt::Key_F8, Qt::Key_Down, 60,
+            [](const QRect &a, QSize extra) { return QRect(100, 100, 400, a.bottom() + 1 - 100 - extra.height()); }},
         KeyCase{"SizeStopsAtTheSmallest", Qt::Key_F8, Qt::Key_Left, 30,
                 [](const QRect &, QSize) { return QRect(100, 100, 320, 300); }}),
     CaseName());

@@ -37,7 +37,8 @@ TEST(FullSize, WindowSizesFollowThePictureBoxAndTheCallersMargin)
     EXPECT_TRUE(window.isVisible());
 
     // From the tasks window: a wider height margin. The same window is reused.
-    ASSERT_TRUE(ShowFullSize(window, request(lesson, content::PictureSource::Illustrations, 13, {3300, 2580}, 150, false)));
+    ASSERT_TRUE(
+        ShowFullSize(window, request(lesson, content::PictureSource::Illustrations, 13, {3300, 2580}, 150, false)));
     EXPECT_EQ(window.outerTwips(), QSizeF(8035, 5925));
 
     ASSERT_TRUE(ShowFullSize(window, request(lesson, content::PictureSource::Extras, 2, {1545, 2160})));
@@ -105,8 +106,7 @@ TEST(FullSize, TheSponsorsPictureStaysUntilAPlanPointReplacesIt)
     urok.awtori_Click(1);
     EXPECT_EQ(urok.shownPictureNumber(), 2);
     EXPECT_EQ(urok.shownPictureSource(), content::PictureSource::Extras);
-    EXPECT_TRUE(controlsOf(urok).Text_U[1]->toPlainText().startsWith(
-        asShown(f.lesson.AuthorsTexts[1]).left(20)));
+    EXPECT_TRUE(controlsOf(urok).Text_U[1]->toPlainText().startsWith(asShown(f.lesson.AuthorsTexts[1]).left(20)));
     urok.awtori_Click(2);
     urok.Sydyrv_pla_Click(9);
     EXPECT_EQ(urok.shownPictureNumber(), 2);  // neither the author's note nor the information changes it

@@ -18,28 +18,28 @@
 #include "toolkit/menus.h"
 #include "toolkit/picture_box.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QAbstractScrollArea>
-#include <QAbstractSlider>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <vector>
-#include <gtest/gtest.h>
 
 using namespace lesson_window;
 
@@ -107,7 +107,7 @@ bool tabTo(QWidget *wanted, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         if (QApplication::focusWidget() == wanted)
             return true;
         QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                                : QApplication::activeWindow(),
+                                                               : QApplication::activeWindow(),
                         Qt::Key_Tab, modifiers);
     }
     return QApplication::focusWidget() == wanted;
@@ -262,8 +262,8 @@ TEST_P(EveryWindow, TheFocusIsFramed)
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), control);
         // The frame lies over the control's edge; round an option button and its caption.
-        const QWidget *frame = control->parentWidget()->findChild<QWidget *>(QStringLiteral("focusFrame"),
-                                                                             Qt::FindDirectChildrenOnly);
+        const QWidget *frame =
+            control->parentWidget()->findChild<QWidget *>(QStringLiteral("focusFrame"), Qt::FindDirectChildrenOnly);
         const QRect area = picture == nullptr && frame != nullptr ? frame->geometry() : control->geometry();
         if (picture == nullptr) {
             ASSERT_NE(frame, nullptr);
@@ -336,10 +336,13 @@ TEST_F(Keyboard, AccessKeysAreChosenWhereFirstLettersMeet)
     EXPECT_EQ(toolkit::caption(controlsOf(urok()).Sydyrv_pla[3]), QStringLiteral("Държавни образователни изисквания"));
     // "Допълнително" cannot be undone: whatever its caption says, it never answers to the key of "Запис".
     // In "+ 18 задачи" the key is Ч, whose underline shows (a lower-case д's feet would hide it).
-    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QStringLiteral("+ 18 задачи"));
+    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))),
+              QStringLiteral("+ 18 задачи"));
     EXPECT_EQ(toolkit::accessKey(findControl<QAction>(tasks(), QStringLiteral("mnu_All_zadachi"))), QChar(u'ч'));
-    EXPECT_EQ(toolkit::accessKey(findControl<QMenu>(tasks(), QStringLiteral("zap_resheshenie"))->menuAction()), QChar(u'з'));
-    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_ZapReshen(1)"))), QStringLiteral("Запис условие+решение"));
+    EXPECT_EQ(toolkit::accessKey(findControl<QMenu>(tasks(), QStringLiteral("zap_resheshenie"))->menuAction()),
+              QChar(u'з'));
+    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks(), QStringLiteral("mnu_ZapReshen(1)"))),
+              QStringLiteral("Запис условие+решение"));
 }
 
 // Read-only text has a caret that starts on the first line holding text and moves
@@ -383,7 +386,8 @@ TEST_F(Keyboard, PicturesOpenByKeyAndCloseWithEsc)
         f.lesson.pictures.entry(content::PictureSource::Extras, content::PictureStore::kSponsor);
     ASSERT_FALSE(sponsor->description.isEmpty());
     EXPECT_EQ(controlsOf(urok()).Picture_Ur0->accessibleDescription(), sponsor->description);
-    EXPECT_NE(controlsOf(urok()).Picture_Ur0->toolTip(), sponsor->description) << "the tooltip keeps the mouse instruction";
+    EXPECT_NE(controlsOf(urok()).Picture_Ur0->toolTip(), sponsor->description)
+        << "the tooltip keeps the mouse instruction";
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         ASSERT_TRUE(tabTo(controlsOf(urok()).Picture_Ur0)) << "Tab reaches the preview";
         QTest::keyClick(controlsOf(urok()).Picture_Ur0, key);
@@ -494,7 +498,8 @@ TEST_F(Keyboard, TheWholeLessonByKeyboardAlone)
     const QByteArray bytes = saved.readAll();
     EXPECT_TRUE(bytes.contains("x+y"));
     EXPECT_FALSE(bytes.contains('\t'));
-    EXPECT_TRUE(AccessibleEvents::announced().contains(QStringLiteral("Записано в ") + tasks().session().taskFileName()));
+    EXPECT_TRUE(
+        AccessibleEvents::announced().contains(QStringLiteral("Записано в ") + tasks().session().taskFileName()));
 
     // Back to the lesson, and out.
     pressKey(&tasks(), u'в', Qt::AltModifier);
@@ -533,8 +538,7 @@ TEST_F(Keyboard, NewTextsAreAnnounced)
 {
     ASSERT_TRUE(showActive(&urok()));
     controlsOf(urok()).List_Ur0->choose(0);
-    EXPECT_EQ(AccessibleEvents::announced().value(0),
-              controlsOf(urok()).Text_U[1]->toPlainText().trimmed());
+    EXPECT_EQ(AccessibleEvents::announced().value(0), controlsOf(urok()).Text_U[1]->toPlainText().trimmed());
 
     urok().mnu_Wyprosi_Click();
     ASSERT_TRUE(waitActive(&tasks()));
@@ -565,9 +569,9 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
     for (int i = 0; i < 6; ++i)
         tasks().Timer_n_Timer();
     EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->text(), QStringLiteral("60"));
-    EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->accessibleName(), QStringLiteral("Оставащо време: 60 с"));
-    EXPECT_EQ(AccessibleEvents::announced().count(QStringLiteral("Остават 60 секунди")), 1)
-        << "said once";
+    EXPECT_EQ(findControl<QLabel>(tasks(), QStringLiteral("Chasownik_Label(0)"))->accessibleName(),
+              QStringLiteral("Оставащо време: 60 с"));
+    EXPECT_EQ(AccessibleEvents::announced().count(QStringLiteral("Остават 60 секунди")), 1) << "said once";
     tasks().setUpRemainingTime(10.5);
     tasks().Timer_n_Timer();
     EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Остават 10 секунди"));
@@ -576,14 +580,15 @@ TEST_F(Keyboard, TheTaskClockSpeaks)
     tasks().setUpRemainingTime(0);
     tasks().Timer_n_Timer();
     EXPECT_TRUE(taskBox(tasks(), 0)->isReadOnly());
-    EXPECT_TRUE(AccessibleEvents::announced()
-                    .contains(QStringLiteral("Времето изтече. Полето за отговор е затворено.")));
+    EXPECT_TRUE(
+        AccessibleEvents::announced().contains(QStringLiteral("Времето изтече. Полето за отговор е затворено.")));
     EXPECT_EQ(AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)")), stateChanges + 1);
     taskBox(tasks(), 0)->setReadOnly(true);
     EXPECT_EQ(AccessibleEvents::count(QAccessible::StateChanged, QStringLiteral("Text_Un(0)")), stateChanges + 1)
         << "no change, nothing to report";
     // The solution comes at once and would cut the time-up short, so it waits until that is said.
-    EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Времето изтече. Полето за отговор е затворено."));
+    EXPECT_EQ(AccessibleEvents::announced().constLast(),
+              QStringLiteral("Времето изтече. Полето за отговор е затворено."));
     EXPECT_FALSE(taskBox(tasks(), 3)->toPlainText().isEmpty()) << "the solution is shown at once";
     later += 10'000;
     toolkit::sayWaitingAnnouncements(&tasks());
@@ -607,7 +612,8 @@ TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
         double remaining;
         QString said;
     };
-    for (const Case &c : {Case{42.35, QStringLiteral("Остават 42 секунди")}, Case{1.5, QStringLiteral("Остава 1 секунда")}}) {
+    for (const Case &c :
+         {Case{42.35, QStringLiteral("Остават 42 секунди")}, Case{1.5, QStringLiteral("Остава 1 секунда")}}) {
         tasks().setUpRemainingTime(c.remaining);
         tasks().Timer_n_Timer();
         QTest::keyClick(answer, Qt::Key_F2);
@@ -625,7 +631,8 @@ TEST_F(Keyboard, F2SaysTheTimeLeftWhereverThePupilIs)
     toolkit::sayWaitingAnnouncements(&tasks());
     ASSERT_TRUE(AccessibleEvents::announced().constLast().startsWith(QStringLiteral("Решение: ")));
     QTest::keyClick(answer, Qt::Key_F2);
-    EXPECT_EQ(AccessibleEvents::announced().constLast(), QStringLiteral("Времето изтече. Полето за отговор е затворено."));
+    EXPECT_EQ(AccessibleEvents::announced().constLast(),
+              QStringLiteral("Времето изтече. Полето за отговор е затворено."));
 }
 
 // The ribbons are progress bars with a value and words; unlocking the tasks is said.

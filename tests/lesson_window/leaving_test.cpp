@@ -14,20 +14,18 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDateTime>
-#include <QLabel>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using lesson_window::Urok;
 
@@ -85,12 +83,12 @@ TEST(Leaving, YesWritesEveryAnswerInTaskOrderThenEnds)
     EXPECT_EQ(f.ended, 1);
     EXPECT_EQ(f.boxes->shown().back().text, QStringLiteral("Желаете ли изход от урока?"));
     EXPECT_EQ(fileBytes(kPlainName), platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n"
-                                                                      "Задача  2\r\n"
-                                                                      "1\r\n"
-                                                                      "Задача  3\r\n"
-                                                                      "още не е запазено\r\n"
-                                                                      "Задача  7\r\n"
-                                                                      "седем\r\nи осем\r\n")));
+                                                                       "Задача  2\r\n"
+                                                                       "1\r\n"
+                                                                       "Задача  3\r\n"
+                                                                       "още не е запазено\r\n"
+                                                                       "Задача  7\r\n"
+                                                                       "седем\r\nи осем\r\n")));
 }
 
 TEST(Leaving, NoOrTheCloseBoxAnsweredNoWritesNothingAndEndsNothing)
@@ -244,7 +242,8 @@ QByteArray writeEarlierAnswers(const QByteArray &bytes)
     QFile file(kPlainName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};
-    if (!file.flush() || !file.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 30)), QFileDevice::FileModificationTime))
+    if (!file.flush() ||
+        !file.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 30)), QFileDevice::FileModificationTime))
         return {};
     return bytes;
 }
@@ -262,7 +261,7 @@ TEST(AnswersFile, AnEarlierRunsFileStaysUntilThisRunHasAnAnswerThenIsKeptBesideI
     LeavingFixture f;
     ASSERT_EQ(writeEarlierAnswers(earlier), earlier);
 
-    f.window->mnu_Wyprosi_Click();  // the first task is shown
+    f.window->mnu_Wyprosi_Click();          // the first task is shown
     f.answer(2, QStringLiteral(" \n \n"));  // blanks and line ends hand in nothing
     EXPECT_EQ(fileBytes(kPlainName), earlier);
     EXPECT_EQ(answersFiles(), QStringList{kPlainName});
@@ -290,7 +289,8 @@ TEST(AnswersFile, LeavingWithNothingToHandInLeavesAnEarlierRunsFileAsItIs)
     const QByteArray heading = platform::toCp1251(QStringLiteral("Има въведен текст по следните задачи:\r\n"));
     for (const bool earlierHeldAnswers : {true, false}) {
         SCOPED_TRACE(earlierHeldAnswers ? "an earlier file with answers" : "an earlier file with the heading alone");
-        const QByteArray earlier = earlierHeldAnswers ? heading + platform::toCp1251(QStringLiteral("Задача  2\r\nотговор\r\n")) : heading;
+        const QByteArray earlier =
+            earlierHeldAnswers ? heading + platform::toCp1251(QStringLiteral("Задача  2\r\nотговор\r\n")) : heading;
         LeavingFixture f;
         ASSERT_EQ(writeEarlierAnswers(earlier), earlier);
         const QDateTime written = QFileInfo(kPlainName).lastModified();
@@ -316,7 +316,8 @@ TEST(AnswersFile, ALinkInItsPlaceIsNeitherReadNorWrittenAndLeavingSaysWhy)
     f.answer(3, QStringLiteral("отговор"));
     f.leave({QMessageBox::Yes, QMessageBox::No});
     EXPECT_EQ(f.ended, 0);
-    EXPECT_TRUE(f.boxes->shown().back().text.contains(QStringLiteral("връзка"))) << f.boxes->shown().back().text.toStdString();
+    EXPECT_TRUE(f.boxes->shown().back().text.contains(QStringLiteral("връзка")))
+        << f.boxes->shown().back().text.toStdString();
     EXPECT_EQ(fileBytes(secret), QByteArray("private notes\n"));
     EXPECT_TRUE(QFileInfo(kPlainName).isSymLink());
     EXPECT_EQ(answersFiles(), QStringList{kPlainName}) << "nothing copied aside";

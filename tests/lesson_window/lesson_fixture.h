@@ -45,7 +45,8 @@ public:
     // Every switch on but 31, as the demo profile has it.
     static QString allOnProfile(const QString &extra = QString())
     {
-        QString profile = QStringLiteral("identifier = QUARN\nversion = 96\ndate = 20091028\ntasks = 33\noffered = 15\n");
+        QString profile =
+            QStringLiteral("identifier = QUARN\nversion = 96\ndate = 20091028\ntasks = 33\noffered = 15\n");
         for (const auto &[n, value] : everySwitchOnBut({content::Switch::ScrambledRows}))
             profile += QStringLiteral("switch %1 = %2\n").arg(n).arg(value);
         for (int p = 1; p <= 3; ++p)

@@ -200,8 +200,8 @@ TEST_F(PlanClockTest, SwitchNineteenOffHidesThePlanRibbonAtTheFirstRunOut)
 TEST_F(PlanClockTest, SwitchEighteenRestartsOrContinuesAnUnfinishedPoint)
 {
     for (const int s18 : {0, 1}) {
-        PlanClock &c = start({.tasksAfterEachPoint = 0, .resumeUnfinished = s18},
-                             {QStringLiteral("10"), QStringLiteral("8")});
+        PlanClock &c =
+            start({.tasksAfterEachPoint = 0, .resumeUnfinished = s18}, {QStringLiteral("10"), QStringLiteral("8")});
         choose(0);
         seconds(3);
         choose(1);
@@ -325,8 +325,8 @@ TEST_F(PlanClockTest, SleepsOnceTheDonePointIsClearedAndWakesForTheNextChoice)
 {
     qint64 now = 0;
     platform::ScopedSteadyClock steady([&now] { return now; });
-    PlanClock &c = start({.tasksAfterEachPoint = 0, .planOpenWhileReading = 0},
-                         {QStringLiteral("1"), QStringLiteral("1")});
+    PlanClock &c =
+        start({.tasksAfterEachPoint = 0, .planOpenWhileReading = 0}, {QStringLiteral("1"), QStringLiteral("1")});
     choose(0);
     seconds(1);
     EXPECT_EQ(c.pointDone(1), 1);

@@ -29,8 +29,8 @@ std::size_t heapInUse() { return mallinfo2().uordblks; }
 
 std::vector<int> registerSizes(const content::Lesson &lesson)
 {
-    std::vector<int> sizes{lesson.StateList.count(),    lesson.ServiceList.count(), lesson.PlanOrderList.count(),
-                           lesson.SwitchList.count(),   lesson.AppearanceList.count(), lesson.AnswerList.count(),
+    std::vector<int> sizes{lesson.StateList.count(),   lesson.ServiceList.count(),    lesson.PlanOrderList.count(),
+                           lesson.SwitchList.count(),  lesson.AppearanceList.count(), lesson.AnswerList.count(),
                            lesson.Uslowie_L[0].count()};
     for (const content::RegisterList &list : lesson.Wremena)
         sizes.push_back(list.count());

@@ -1,8 +1,8 @@
+#include "content/bulgarian_order.h"
+#include "content/numbers.h"
 #include "lesson_controls.h"
 #include "lesson_fixture.h"
-#include "content/numbers.h"
 #include "toolkit/menus.h"
-#include "content/bulgarian_order.h"
 
 #include <QAction>
 #include <QFrame>
@@ -27,8 +27,8 @@ QStringList itemsOf(const QListWidget *list)
     return items;
 }
 
-const QString kShippedCaption = QStringLiteral(
-    "Програмиран урок - урочно съдържание. Булеви функции. Базис  Версия  .96 от 2009/10/28");
+const QString kShippedCaption =
+    QStringLiteral("Програмиран урок - урочно съдържание. Булеви функции. Базис  Версия  .96 от 2009/10/28");
 
 }  // namespace
 
@@ -83,12 +83,16 @@ TEST(LessonStartup, WithoutAConfigurationFileEveryGateIsClosed)
     EXPECT_EQ(taskBox(tasks, 1)->toPlainText(), QStringLiteral("Достъпът до речника е забранен!"));
     EXPECT_FALSE(controlsOf(urok).List_Ur0->isEnabled());
     EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
-    for (QAction *disabled : {controlsOf(urok).mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")), controlsOf(urok).mnu_Cwqt, controlsOf(urok).mnu_Wyprosi,
-                              findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(2)")), findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))})
+    for (QAction *disabled :
+         {controlsOf(urok).mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")),
+          controlsOf(urok).mnu_Cwqt, controlsOf(urok).mnu_Wyprosi,
+          findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(2)")),
+          findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))})
         EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
     EXPECT_TRUE(controlsOf(urok).Izhod->isEnabled());
     EXPECT_FALSE(findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(1)"))->isVisible());
-    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))), QStringLiteral("Допълнително"));
+    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))),
+              QStringLiteral("Допълнително"));
     for (int k = 1; k <= 9; ++k)
         EXPECT_EQ(controlsOf(urok).Sydyrv_pla[k]->isEnabled(), k == 2) << k;
     EXPECT_TRUE(controlsOf(urok).Shape_Lenta[0]->isHidden());
@@ -112,15 +116,17 @@ TEST(LessonStartup, WithEveryFeatureOnEveryGateIsOpen)
     tasks_window::Urok_n &tasks = *urok.tasksWindow();
 
     EXPECT_TRUE(f.boxes->shown().empty());
-    EXPECT_EQ(urok.windowTitle(), QStringLiteral(
-        "Програмиран урок - урочно съдържание. Булеви функции. Базис  Версия  .96 от  20091028"));
+    EXPECT_EQ(urok.windowTitle(),
+              QStringLiteral("Програмиран урок - урочно съдържание. Булеви функции. Базис  Версия  .96 от  20091028"));
     EXPECT_EQ(taskList(tasks, 1)->count(), 15);
     EXPECT_TRUE(taskList(tasks, 1)->isEnabled());
-    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))), QStringLiteral("+ 18 задачи"));
+    EXPECT_EQ(toolkit::caption(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))),
+              QStringLiteral("+ 18 задачи"));
     EXPECT_TRUE(findControl<QAction>(tasks, QStringLiteral("mnu_All_zadachi"))->isEnabled());
     EXPECT_TRUE(findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(1)"))->isVisible());
     EXPECT_TRUE(findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(1)"))->isEnabled());
-    for (QAction *enabled : {controlsOf(urok).mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")), controlsOf(urok).mnu_Cwqt, controlsOf(urok).mnu_Wyprosi,
+    for (QAction *enabled : {controlsOf(urok).mnu_Fokus, findControl<QAction>(tasks, QStringLiteral("mnu_Pylen_Ekran")),
+                             controlsOf(urok).mnu_Cwqt, controlsOf(urok).mnu_Wyprosi,
                              findControl<QAction>(tasks, QStringLiteral("mnu_ZapReshen(2)"))})
         EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
     for (int k = 1; k <= 9; ++k)
@@ -204,12 +210,12 @@ TEST(LessonStartup, AnEmptyInformationTextDisablesItsItem)
 
 TEST(LessonStartup, VersionInTheCaption)
 {
-    for (const auto &[version, text] : {std::pair{105, " 1.05"}, std::pair{200, " 2"}, std::pair{100, " 1"},
-                                        std::pair{-50, "-.5"}}) {
+    for (const auto &[version, text] :
+         {std::pair{105, " 1.05"}, std::pair{200, " 2"}, std::pair{100, " 1"}, std::pair{-50, "-.5"}}) {
         LessonFixture f;
         f.writeConfig(LessonFixture::allOnProfile(QStringLiteral("version = %1\n").arg(version)));
         EXPECT_TRUE(f.open().windowTitle().endsWith(QStringLiteral("  Версия ") + QString::fromUtf8(text) +
-                                                   QStringLiteral(" от  20091028")))
+                                                    QStringLiteral(" от  20091028")))
             << version;
     }
 }
@@ -244,14 +250,16 @@ TEST(LessonStartup, MenuBarAndControlsAreNamedForPeopleAndTests)
     EXPECT_EQ(menus, (QStringList{QStringLiteral("Изход"), QStringLiteral("Фокус"), QStringLiteral("Цвят/шрифт"),
                                   QStringLiteral("Задачи/Речник"), QStringLiteral("Информация за урока"),
                                   QStringLiteral("Автори")}));
-    EXPECT_EQ(toolkit::caption(controlsOf(urok).Sydyrv_pla[2]), QStringLiteral("Използвана литература & Internet site"));
+    EXPECT_EQ(toolkit::caption(controlsOf(urok).Sydyrv_pla[2]),
+              QStringLiteral("Използвана литература & Internet site"));
     EXPECT_EQ(toolkit::caption(controlsOf(urok).awtori[3]), QStringLiteral("За програмата"));
     for (QAction *action : urok.menuBar()->actions())
         EXPECT_TRUE(action->text().contains(QLatin1Char('&'))) << "no keyboard mnemonic";
     EXPECT_EQ(controlsOf(urok).List_Ur0->toolTip(), QStringLiteral("План на урока - точка/подточка "));
     EXPECT_EQ(controlsOf(urok).List_Ur0->accessibleDescription(), controlsOf(urok).List_Ur0->toolTip());
-    EXPECT_EQ(controlsOf(urok).Text_U[1]->toolTip(), QStringLiteral(
-        " Имате ограничено време да запишете темата и плана на урока! Използвайте бутон \"Фокус\""));
+    EXPECT_EQ(
+        controlsOf(urok).Text_U[1]->toolTip(),
+        QStringLiteral(" Имате ограничено време да запишете темата и плана на урока! Използвайте бутон \"Фокус\""));
     EXPECT_EQ(urok.findChild<QPlainTextEdit *>(QStringLiteral("Text_U(1)")), controlsOf(urok).Text_U[1]);
     for (QWidget *control : urok.managedControls())
         EXPECT_FALSE(control->objectName().isEmpty());

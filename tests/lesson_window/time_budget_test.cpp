@@ -21,7 +21,11 @@ namespace {
 QString switches(int s13, int s16, int s17, int s18, int s19 = 1)
 {
     return QStringLiteral("switch 13 = %1\nswitch 16 = %2\nswitch 17 = %3\nswitch 18 = %4\nswitch 19 = %5\n")
-        .arg(s13).arg(s16).arg(s17).arg(s18).arg(s19);
+        .arg(s13)
+        .arg(s16)
+        .arg(s17)
+        .arg(s18)
+        .arg(s19);
 }
 
 // Opens the lesson with the given switches, then gives the plan points these
@@ -108,8 +112,7 @@ TEST(TimeBudget, ChoosingAPointShowsTheTextOfItsPlanEntry)
     LessonFixture f;
     Urok &urok = openWith(f, switches(1, 1, 1, 0), {});
     controlsOf(urok).List_Ur0->choose(1);
-    EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(),
-              asShown(f.lesson.Podtochki.at(2)));
+    EXPECT_EQ(controlsOf(urok).Text_U[1]->toPlainText(), asShown(f.lesson.Podtochki.at(2)));
     EXPECT_TRUE(controlsOf(urok).List_Ur0->isEnabled());  // switch 17 on leaves the plan free
     EXPECT_LT(urok.shownPictureNumber(), 1);
 }

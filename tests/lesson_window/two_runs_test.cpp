@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QSysInfo>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using lesson_window::LessonProgram;

@@ -10,13 +10,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
-#include <gtest/gtest.h>
-
+#include <chrono>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <chrono>
 
 using platform::LessonLock;
 

@@ -5,7 +5,6 @@
 #include "platform/lesson_lock.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 
 int main(int argc, char *argv[])

@@ -10,10 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstring>
+#include <gtest/gtest.h>
 
 using namespace platform;
 
@@ -29,7 +28,7 @@ class FailedWrite : public ::testing::TestWithParam<WriteFailureCase> {};
 
 struct SymbolCase {
     const char *name;
-    const char *text;     // UTF-8
+    const char *text;    // UTF-8
     QByteArray written;  // Windows-1251
 };
 
@@ -85,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SymbolCase{"Nor", "x ↓ y", "x (\xF1\xF2\xF0\xE5\xEB\xEA\xE0 \xED\xE0 \xCF\xE8\xF0\xF1) y"},
                       SymbolCase{"Identity", "f ≡ 1", "f == 1"}, SymbolCase{"MinusSign", "1 − x", "1 - x"},
                       SymbolCase{"AtLeast", "n ≥ 2", "n >= 2"}, SymbolCase{"AtMost", "n ≤ 2", "n <= 2"},
-                      SymbolCase{"NotEqual", "0 ≠ 1", "0 != 1"},
-                      SymbolCase{"AccentedI", "ѝ Ѝ", "\xE8 \xC8"},
+                      SymbolCase{"NotEqual", "0 ≠ 1", "0 != 1"}, SymbolCase{"AccentedI", "ѝ Ѝ", "\xE8 \xC8"},
                       SymbolCase{"SeveralInOneLine", "¬(x ∧ y) ≡ ¬x ∨ ¬y", "\xAC(x /\\ y) == \xACx \\/ \xACy"},
                       SymbolCase{"OthersTheCodePageLacksStayQuestionMarks", "x ⊗ y ∀ 😀", "x ? y ? ?"}),
     CaseName());

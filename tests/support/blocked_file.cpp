@@ -45,8 +45,8 @@ BlockedFile::BlockedFile(WriteFailure how, const QString &name) : how_(how), nam
         return ::testing::AssertionFailure() << name_.toStdString() << " is no longer a folder";
     const QByteArray bytes = fileBytes(name_);
     if (how_ == WriteFailure::FileSizeLimit && bytes != kEarlierFile)
-        return ::testing::AssertionFailure() << name_.toStdString() << " now holds " << bytes.size() << " bytes: "
-                                             << bytes.left(40).toHex(' ').toStdString();
+        return ::testing::AssertionFailure() << name_.toStdString() << " now holds " << bytes.size()
+                                             << " bytes: " << bytes.left(40).toHex(' ').toStdString();
     return ::testing::AssertionSuccess();
 }
 

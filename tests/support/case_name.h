@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 // Names the cases of a parameterised test after their `name` field, so ctest

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 // Lowers the limit on the size of the files this process (and any child it
 // starts) writes, so a write fails after its file was opened, as on a full disk.

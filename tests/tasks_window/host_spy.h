@@ -22,10 +22,7 @@ struct HostSpy final : tasks_window::LessonHost {
         pictures.push_back({source, number, previewTwips});
         return pictureOpens;
     }
-    void showInFocusView(const QString &text, bool readOnly) override
-    {
-        focusViews.push_back({text, readOnly});
-    }
+    void showInFocusView(const QString &text, bool readOnly) override { focusViews.push_back({text, readOnly}); }
 
     bool pictureOpens = true;  // what showTaskPicture answers
     int resumed = 0;

@@ -24,13 +24,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tasks_window;
 
@@ -72,7 +70,10 @@ public:
         return findControl<T>(*window, QString::fromUtf8(name));
     }
     QPlainTextEdit *answerBox() const { return control<QPlainTextEdit>("Text_Un(0)"); }
-    QAction *saveEntry(int mode) const { return control<QAction>(QStringLiteral("mnu_ZapReshen(%1)").arg(mode).toUtf8()); }
+    QAction *saveEntry(int mode) const
+    {
+        return control<QAction>(QStringLiteral("mnu_ZapReshen(%1)").arg(mode).toUtf8());
+    }
 };
 
 struct SaveCase {
@@ -220,9 +221,11 @@ TEST(Chooser, ListsEveryOfferedTaskByLevelAndKindAndPicksByTheLastTwoCharacters)
               QStringLiteral("  Описва във във взъходящ ред типа решение  на задачите "));
     ASSERT_EQ(chooser.levelList()->count(), 15);
     ASSERT_EQ(chooser.typeList()->count(), 15);
-    EXPECT_EQ(chooser.levelList()->item(2)->text(),
-              QStringLiteral("Сложност ") + f.lesson.Wremena[content::wremena::Levels].at(3) + QStringLiteral(" за задача 3"));
-    EXPECT_EQ(chooser.typeList()->item(12)->text(), f.lesson.Wremena[content::wremena::Kinds].at(13) + QStringLiteral(" за задача 13"));
+    EXPECT_EQ(chooser.levelList()->item(2)->text(), QStringLiteral("Сложност ") +
+                                                        f.lesson.Wremena[content::wremena::Levels].at(3) +
+                                                        QStringLiteral(" за задача 3"));
+    EXPECT_EQ(chooser.typeList()->item(12)->text(),
+              f.lesson.Wremena[content::wremena::Kinds].at(13) + QStringLiteral(" за задача 13"));
     EXPECT_EQ(chooser.levelList()->currentRow(), -1);
     EXPECT_TRUE(chooser.isVisible());
 
@@ -339,15 +342,17 @@ TEST_P(HandedIn, IsEveryAnswerWithSomethingButBlanksAndLineEnds)
     content::Lesson lesson = content::loadLesson();
     lesson.AnswerList.set(4, QString::fromUtf8(c.answer));
     const QStringList lines = answersFileLines(lesson);
-    const QStringList expected = c.written ? QStringList{answersHeading(), answersTaskLine(4), QString::fromUtf8(c.answer)}
-                                           : QStringList{answersHeading()};
+    const QStringList expected = c.written
+                                     ? QStringList{answersHeading(), answersTaskLine(4), QString::fromUtf8(c.answer)}
+                                     : QStringList{answersHeading()};
     EXPECT_EQ(lines, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AnswersFile, HandedIn,
     ::testing::Values(HandedInCase{"OneCharacter", "1", true}, HandedInCase{"OneCharacterBetweenBlanks", " 2 ", true},
-                      HandedInCase{"TheBlankPlaceholder", " ", false}, HandedInCase{"ThreeLineEnds", "\r\n\r\n\r\n", false},
+                      HandedInCase{"TheBlankPlaceholder", " ", false},
+                      HandedInCase{"ThreeLineEnds", "\r\n\r\n\r\n", false},
                       HandedInCase{"BlanksAndLineEnds", " \n\t\n ", false}, HandedInCase{"Empty", "", false},
                       HandedInCase{"FiveCharacters", "12345", true}, HandedInCase{"SixCharacters", "123456", true},
                       // Five characters with LF alone, seven with CR LF: the length must not decide.
@@ -366,7 +371,10 @@ content::Lesson lessonAnswering(const QString &answer)
 }
 
 // The answers file, its kept copies, and any temporary file of theirs left behind.
-QStringList answersFiles() { return QDir().entryList({QStringLiteral("*QUARN_OTGOVORI*")}, QDir::Files | QDir::Hidden, QDir::Name); }
+QStringList answersFiles()
+{
+    return QDir().entryList({QStringLiteral("*QUARN_OTGOVORI*")}, QDir::Files | QDir::Hidden, QDir::Name);
+}
 
 const QString kAnswers = QStringLiteral("QUARN_OTGOVORI.TXT");
 
@@ -377,7 +385,8 @@ const QString kAnswers = QStringLiteral("QUARN_OTGOVORI.TXT");
 TEST(AnswersFileKeeping, AFailedCopyAsideStopsTheWriteAndSaysWhy)
 {
     TempFolder folder;
-    const QByteArray earlier = kHeading + platform::toCp1251(QStringLiteral("Задача  1\r\n")) + QByteArray(200, 'x') + "\r\n";
+    const QByteArray earlier =
+        kHeading + platform::toCp1251(QStringLiteral("Задача  1\r\n")) + QByteArray(200, 'x') + "\r\n";
     folder.write(kAnswers, earlier);
     const content::Lesson lesson = lessonAnswering(QStringLiteral("ново"));
     AnswersFile file;

@@ -95,7 +95,8 @@ private:
         content::Lesson lesson = content::loadLesson();
         if (!options.configured)
             return lesson;
-        for (const auto &[n, value] : everySwitchOnBut({content::Switch::DifficultyWarning, content::Switch::ScrambledRows}))
+        for (const auto &[n, value] :
+             everySwitchOnBut({content::Switch::DifficultyWarning, content::Switch::ScrambledRows}))
             lesson.SwitchList.set(n, QString::number(value));
         for (const auto &[s, value] : options.switches)
             lesson.SwitchList.set(static_cast<int>(s), QString::number(value));

@@ -2,13 +2,13 @@
 // questions, and clock ticks, with the session's state checked after each step.
 // The last tests show the window's part: the clock stands still while it asks.
 
+#include "content/bulgarian_order.h"
+#include "content/packaged_terms.h"
+#include "lesson_profile/task_scrambler.h"
 #include "support/case_name.h"
 #include "support/find_control.h"
 #include "support/shown_text.h"
-#include "lesson_profile/task_scrambler.h"
 #include "task_fixture.h"
-#include "content/packaged_terms.h"
-#include "content/bulgarian_order.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -28,13 +28,13 @@ enum class Do { Open, Pick, Chooser, Type, Ticks, Return };
 enum class Solution { Empty, Shown, NoAccess };
 
 struct Expect {
-    int task = 0;  // CurrentTask, the chosen row + 1 and the statement on show; 0: not checked
+    int task = 0;            // CurrentTask, the chosen row + 1 and the statement on show; 0: not checked
     std::optional<int> row;  // the task list's chosen row, where no task is chosen
     const char *marker = nullptr;
     std::vector<int> asked;
     const char *label = nullptr;
     std::optional<double> remaining;
-    const char *answer = nullptr;  // the answer box
+    const char *answer = nullptr;                      // the answer box
     std::vector<std::pair<int, const char *>> stored;  // AnswerList entries
     std::optional<bool> locked;
     std::optional<bool> hint;
@@ -67,12 +67,22 @@ void run(TaskFixture &f, const Step &step)
         f.questions.queue(answer);
     TaskSession &s = f.session;
     switch (step.action) {
-    case Do::Open: s.chooseFirstTask(); break;
-    case Do::Pick: s.List_Un1_Click(step.arg); break;
+    case Do::Open:
+        s.chooseFirstTask();
+        break;
+    case Do::Pick:
+        s.List_Un1_Click(step.arg);
+        break;
     // A line of the level and kind chooser names its task by the number at its end.
-    case Do::Chooser: s.chooseTaskRow(s.markChooserLine(QStringLiteral("ниво 1  %1").arg(step.arg + 1, 2, 10, QLatin1Char('0')))); break;
-    case Do::Type: s.setAnswer(QString::fromUtf8(step.text)); break;
-    case Do::Ticks: f.ticks(step.arg); break;
+    case Do::Chooser:
+        s.chooseTaskRow(s.markChooserLine(QStringLiteral("ниво 1  %1").arg(step.arg + 1, 2, 10, QLatin1Char('0'))));
+        break;
+    case Do::Type:
+        s.setAnswer(QString::fromUtf8(step.text));
+        break;
+    case Do::Ticks:
+        f.ticks(step.arg);
+        break;
     case Do::Return:
         s.leaveTasks();
         s.keepRemainingTime();
@@ -162,35 +172,46 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Type, 0, "първи"},
                   {Do::Pick, 1, "", {Yes}, {.task = 2, .asked = {2}, .answer = " ", .stored = {{1, "първи"}}}},
                   {Do::Type, 0, "втори"},
-                  {Do::Pick, 0, "", {Yes},
+                  {Do::Pick,
+                   0,
+                   "",
+                   {Yes},
                    {.task = 1, .marker = "1", .asked = {2}, .answer = "първи", .stored = {{2, "втори"}}}}}},
-        Scenario{"NoOnTheFirstTaskKeepsIt",
-                 {},
-                 {{Do::Open},
-                  {Do::Type, 0, "a1"},
-                  {Do::Pick, 2, "", {No},
-                   {.task = 1, .marker = "1", .asked = {2}, .answer = "a1", .stored = {{1, "a1"}}}}}},
+        Scenario{
+            "NoOnTheFirstTaskKeepsIt",
+            {},
+            {{Do::Open},
+             {Do::Type, 0, "a1"},
+             {Do::Pick, 2, "", {No}, {.task = 1, .marker = "1", .asked = {2}, .answer = "a1", .stored = {{1, "a1"}}}}}},
         Scenario{"NoOnTheSecondTaskKeepsItAndItsCountdown",
                  {},
                  {{Do::Open},
                   {Do::Pick, 1, "", {Yes}, {.task = 2, .asked = {2}}},
                   {Do::Type, 0, "a2"},
                   {Do::Ticks, 9},
-                  {Do::Pick, 4, "", {No},
+                  {Do::Pick,
+                   4,
+                   "",
+                   {No},
                    {.task = 2, .marker = "2", .asked = {2}, .label = "19", .remaining = 19.1, .answer = "a2"}}}},
         Scenario{"NoOnTheThirdTaskKeepsIt",
                  {{content::Switch::DifficultyWarning, 0}},
                  {{Do::Open},
                   {Do::Pick, 2, "", {Yes}, {.task = 3, .asked = {2}, .remaining = 200}},
                   {Do::Pick, 0, "", {No}, {.task = 3, .marker = "3", .asked = {2}, .remaining = 200}}}},
-        Scenario{"SwitchTwentyFiveWarnsBeforeAHarderTask",
-                 {{content::Switch::DifficultyWarning, 1}},
-                 {{Do::Open},
-                  {Do::Pick, 0, "", {}, {.task = 1, .marker = "1", .asked = {}}},
-                  {Do::Ticks, 9, "", {}, {.task = 1, .label = "19"}},
-                  {Do::Pick, 2, "", {Yes, No}, {.task = 1, .marker = "1", .asked = {2, 3}, .label = "19", .remaining = 19.1}},
-                  {Do::Pick, 2, "", {Yes, Yes}, {.task = 3, .marker = "3", .asked = {2, 3}, .label = "", .remaining = 200}},
-                  {Do::Ticks, 1, "", {}, {.task = 3, .label = "199"}}}},
+        Scenario{
+            "SwitchTwentyFiveWarnsBeforeAHarderTask",
+            {{content::Switch::DifficultyWarning, 1}},
+            {{Do::Open},
+             {Do::Pick, 0, "", {}, {.task = 1, .marker = "1", .asked = {}}},
+             {Do::Ticks, 9, "", {}, {.task = 1, .label = "19"}},
+             {Do::Pick,
+              2,
+              "",
+              {Yes, No},
+              {.task = 1, .marker = "1", .asked = {2, 3}, .label = "19", .remaining = 19.1}},
+             {Do::Pick, 2, "", {Yes, Yes}, {.task = 3, .marker = "3", .asked = {2, 3}, .label = "", .remaining = 200}},
+             {Do::Ticks, 1, "", {}, {.task = 3, .label = "199"}}}},
         Scenario{"WithoutSwitchTwentyFiveAHarderTaskIsNotWarnedOf",
                  {},
                  {{Do::Open},
@@ -207,8 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Return, 0, "", {}, {.task = 1, .marker = "0", .stored = {{1, "отговор"}}}},
                   {Do::Open, 0, "", {}, {.task = 1, .marker = "0", .label = "19", .answer = "отговор"}},
                   {Do::Ticks, 10, "", {}, {.task = 1, .label = "18", .remaining = 18.1}},
-                  {Do::Pick, 0, "", {}, {.task = 1, .marker = "1", .asked = {}, .label = "", .remaining = 18.1,
-                                         .answer = "отговор"}},
+                  {Do::Pick,
+                   0,
+                   "",
+                   {},
+                   {.task = 1, .marker = "1", .asked = {}, .label = "", .remaining = 18.1, .answer = "отговор"}},
                   {Do::Ticks, 1, "", {}, {.task = 1, .remaining = 18}}}},
         Scenario{"ATaskLeftForAnotherGoesOnWhereItStood",
                  {},
@@ -241,9 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Do::Open},
                   {Do::Ticks, 201, "", {}, {.task = 1, .locked = true, .hint = false, .solution = Solution::Empty}},
                   {Do::Ticks, 1, "", {}, {.task = 1, .locked = true, .hint = true, .solution = Solution::Empty}}},
-                 [](TaskFixture &f) {
-                     f.lesson.Redowe_L[2].set(1, QString::number(f.lesson.Uslowie_L[1].count()));
-                 }},
+                 [](TaskFixture &f) { f.lesson.Redowe_L[2].set(1, QString::number(f.lesson.Uslowie_L[1].count())); }},
         Scenario{"WithoutSwitchFiveNoHintWhileCounting",
                  {{content::Switch::HintsDuringWork, 0}},
                  {{Do::Open}, {Do::Ticks, 150, "", {}, {.task = 1, .locked = false, .hint = false}}}},
@@ -252,8 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Do::Open},
                   {Do::Ticks, 201, "", {}, {.task = 1, .locked = true, .solution = Solution::Shown}},
                   {Do::Pick, 0, "", {}, {.task = 1, .locked = true, .hint = false, .solution = Solution::Empty}},
-                  {Do::Ticks, 1, "", {}, {.task = 1, .label = "", .locked = true, .hint = true,
-                                          .solution = Solution::Shown}}}},
+                  {Do::Ticks,
+                   1,
+                   "",
+                   {},
+                   {.task = 1, .label = "", .locked = true, .hint = true, .solution = Solution::Shown}}}},
         Scenario{"SwitchSixClosesTheSolutionsOfTasksAfterTheFirst",
                  {{content::Switch::LaterSolutions, 0}},
                  {{Do::Open},
@@ -268,8 +293,11 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"NoToAHarderFirstTaskLeavesNoTaskToCountOrClose",
                  {{content::Switch::DifficultyWarning, 1}},
                  {{Do::Open, 0, "", {No}, {.row = -1, .asked = {3}, .label = "", .locked = true}},
-                  {Do::Ticks, 300, "", {}, {.row = -1, .label = "", .locked = true, .hint = false,
-                                            .solution = Solution::Empty}},
+                  {Do::Ticks,
+                   300,
+                   "",
+                   {},
+                   {.row = -1, .label = "", .locked = true, .hint = false, .solution = Solution::Empty}},
                   {Do::Pick, 1, "", {}, {.task = 2, .marker = "2", .asked = {}, .remaining = 20, .locked = false}},
                   {Do::Pick, 0, "", {Yes, Yes}, {.task = 1, .asked = {2, 3}, .remaining = 200, .locked = false}}},
                  [](TaskFixture &f) { f.lesson.Wremena[content::wremena::Levels].set(1, QStringLiteral("2")); }},
@@ -295,7 +323,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Do::Open},
                   {Do::Ticks, 201, "", {}, {.task = 1, .locked = true}},
                   {Do::Pick, 1, "", {Yes}, {.task = 2, .asked = {2}, .locked = false}},
-                  {Do::Pick, 0, "", {Yes},
+                  {Do::Pick,
+                   0,
+                   "",
+                   {Yes},
                    {.task = 1, .asked = {2}, .remaining = 0, .locked = false, .solution = Solution::Empty}},
                   {Do::Ticks, 1, "", {}, {.task = 1, .locked = true, .solution = Solution::Shown}}}}),
     CaseName());
@@ -385,10 +416,10 @@ TEST(TaskChoice, ATermIsFoundByItsExactTextAndTheLastMatchWins)
 {
     TaskFixture f({.window = false});
     content::Lesson &lesson = f.lesson;
-    lesson.glos_All = content::RegisterList({QStringLiteral("Термини"), QStringLiteral("База"),
-                                             QStringLiteral("база"), QStringLiteral("база")});
-    lesson.Glos = content::RegisterList({QString(), QStringLiteral("главна"), QStringLiteral("малка 1"),
-                                         QStringLiteral("малка 2")});
+    lesson.glos_All = content::RegisterList(
+        {QStringLiteral("Термини"), QStringLiteral("База"), QStringLiteral("база"), QStringLiteral("база")});
+    lesson.Glos = content::RegisterList(
+        {QString(), QStringLiteral("главна"), QStringLiteral("малка 1"), QStringLiteral("малка 2")});
     TaskSession &s = f.session;
     s.fillTermList({QStringLiteral("база"), QStringLiteral("База"), QStringLiteral("липсва")});
     const auto chooseTerm = [&](const QString &term) {
@@ -443,9 +474,9 @@ TEST(TaskText, StatementHintAndSolutionAreAssembledFromTheTaskRows)
 {
     TaskFixture f({.switches = {{content::Switch::LaterSolutions, 1}}, .window = false});
     content::Lesson &lesson = f.lesson;
-    lesson.Uslowie_L[1] = content::RegisterList(
-        {QStringLiteral("упътване"), QString(), QStringLiteral("въпрос"), QStringLiteral("1. да"), QString(),
-         QStringLiteral("Верният отговор е:= 1;"), QStringLiteral("защото")});
+    lesson.Uslowie_L[1] =
+        content::RegisterList({QStringLiteral("упътване"), QString(), QStringLiteral("въпрос"), QStringLiteral("1. да"),
+                               QString(), QStringLiteral("Верният отговор е:= 1;"), QStringLiteral("защото")});
     lesson.Redowe_L[1].set(1, QStringLiteral("2"));
     lesson.Redowe_L[2].set(1, QStringLiteral("5"));
     lesson.Wremena[content::wremena::HintDelays].set(1, QStringLiteral("0"));
@@ -510,9 +541,9 @@ TEST(TaskText, ScrambledRowsAreShownPlainAndTheHintComesFromRowOne)
     TaskFixture f({.switches = {{content::Switch::ScrambledRows, 1}}, .window = false});
     content::Lesson &lesson = f.lesson;
     const auto scrambled = [](const char *plain) { return lesson_profile::scrambleTaskRow(QString::fromUtf8(plain)); };
-    lesson.Uslowie_L[1] = content::RegisterList({QStringLiteral("остатък"), scrambled("скрито упътване"),
-                                                 scrambled("Коя функция?"), QStringLiteral("~"), QString(),
-                                                 scrambled("1. И"), scrambled("Верният отговор е:= 1;")});
+    lesson.Uslowie_L[1] =
+        content::RegisterList({QStringLiteral("остатък"), scrambled("скрито упътване"), scrambled("Коя функция?"),
+                               QStringLiteral("~"), QString(), scrambled("1. И"), scrambled("Верният отговор е:= 1;")});
     lesson.Redowe_L[1].set(1, QStringLiteral("2"));
     lesson.Redowe_L[2].set(1, QStringLiteral("6"));
     lesson.Wremena[content::wremena::HintDelays].set(1, QStringLiteral("0"));

@@ -1,7 +1,7 @@
 #include "appearance/appearance_list.h"
+#include "content/picture_view.h"
 #include "support/case_name.h"
 #include "support/contrast.h"
-#include "content/picture_view.h"
 #include "support/find_control.h"
 #include "support/heard_announcements.h"
 #include "support/shown_text.h"
@@ -73,14 +73,16 @@ TEST_F(TasksWindow, StartsWithItsDesignStateAndMenus)
 
 TEST_F(TasksWindow, ControlsCarryTheirNamesTooltipsAndDescriptions)
 {
-    EXPECT_EQ(window.findChild<QListWidget *>(QStringLiteral("List_Un(1)"))->accessibleName(), QStringLiteral("Задачи"));
+    EXPECT_EQ(window.findChild<QListWidget *>(QStringLiteral("List_Un(1)"))->accessibleName(),
+              QStringLiteral("Задачи"));
     EXPECT_EQ(list(0)->toolTip(), QStringLiteral(" Списък с използваната терминология "));
     EXPECT_EQ(list(0)->accessibleDescription(), list(0)->toolTip());
     EXPECT_FALSE(list(0)->accessibleName().isEmpty());
     EXPECT_EQ(textBox(4)->toolTip(), QStringLiteral(" Указания за текущия въпрос/задача  "));
     EXPECT_EQ(control<QLabel>(QStringLiteral("Chasownik_Label(0)"))->toolTip(), QStringLiteral(" Оставащо време "));
     // The bare number on screen; its name says what the number is.
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Chasownik_Label(0)"))->accessibleName(), QStringLiteral("Оставащо време"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Chasownik_Label(0)"))->accessibleName(),
+              QStringLiteral("Оставащо време"));
 }
 
 TEST_F(TasksWindow, TheFocusedBoxIsPaintedAndTheOthersTakeTheTextBoxColour)
@@ -161,21 +163,21 @@ TEST_P(TasksWindowPicture, AClickAsksForThePictureOfWhatIsShown)
     EXPECT_EQ(host.pictures[0].previewTwips, QSizeF(3300, 2580));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TasksWindowPicture,
-    ::testing::Values(PictureCase{"TheTermLastShown", 0, 4,
-                                  [](TaskSession &s, content::Lesson &l) {
-                                      s.fillTermList({l.glos_All.at(4)});
-                                      s.chooseTerm(0);
-                                  }},
-                      PictureCase{"TheTaskOnShow", 1, 3, [](TaskSession &, content::Lesson &) {}},
-                      PictureCase{"TheSolutionOfTheTaskOnShow", 2, 3,
-                                  [](TaskSession &s, content::Lesson &l) {
-                                      l.SwitchList.set(static_cast<int>(content::Switch::LaterSolutions),
-                                                       QStringLiteral("1"));
-                                      s.CloseTask();  // shows the solution
-                                  }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Kinds, TasksWindowPicture,
+                         ::testing::Values(PictureCase{"TheTermLastShown", 0, 4,
+                                                       [](TaskSession &s, content::Lesson &l) {
+                                                           s.fillTermList({l.glos_All.at(4)});
+                                                           s.chooseTerm(0);
+                                                       }},
+                                           PictureCase{"TheTaskOnShow", 1, 3, [](TaskSession &, content::Lesson &) {}},
+                                           PictureCase{"TheSolutionOfTheTaskOnShow", 2, 3,
+                                                       [](TaskSession &s, content::Lesson &l) {
+                                                           l.SwitchList.set(
+                                                               static_cast<int>(content::Switch::LaterSolutions),
+                                                               QStringLiteral("1"));
+                                                           s.CloseTask();  // shows the solution
+                                                       }}),
+                         CaseName());
 
 // When nothing opens it is said, so a pupil's key or click is not met with silence: the
 // blank preview has nothing to enlarge, and a preview larger than its picture's own box
@@ -306,8 +308,7 @@ TEST_F(TasksWindow, ANewDefinitionShowsFromItsStart)
         session.chooseTerm(row);
         if (hidden)
             window.show();
-        const QString definition =
-            lesson.Glos.at(lesson.glos_All.entries().indexOf(session.terms().at(row)));
+        const QString definition = lesson.Glos.at(lesson.glos_All.entries().indexOf(session.terms().at(row)));
         EXPECT_EQ(box->toPlainText(), asShown(definition));
         EXPECT_EQ(bar->value(), 0) << (hidden ? "chosen while hidden" : "chosen on screen");
         EXPECT_EQ(box->textCursor().position(), 0) << (hidden ? "chosen while hidden" : "chosen on screen");

@@ -30,13 +30,14 @@ TEST(Announce, EachTextIsAShownNotificationNamedByItAndTheFocusStays)
 
     toolkit::announce(&window, QStringLiteral("Записано"));
     toolkit::announce(&window, QStringLiteral("Остават 10 секунди"), Urgency::Assertive);
-    now += 60'000;  // long after the warning was said
+    now += 60'000;                                           // long after the warning was said
     toolkit::announce(&window, QStringLiteral("Записано"));  // the same words again are heard again
 
     const auto &all = HeardAnnouncements::all();
     ASSERT_EQ(all.size(), 3U);
-    EXPECT_EQ(HeardAnnouncements::texts(QAccessible::Notification),
-              QStringList({QStringLiteral("Записано"), QStringLiteral("Остават 10 секунди"), QStringLiteral("Записано")}));
+    EXPECT_EQ(
+        HeardAnnouncements::texts(QAccessible::Notification),
+        QStringList({QStringLiteral("Записано"), QStringLiteral("Остават 10 секунди"), QStringLiteral("Записано")}));
     for (const auto &h : all)
         EXPECT_TRUE(h.showing) << h.text.toStdString();
     EXPECT_EQ(QApplication::focusWidget(), box);

@@ -68,30 +68,38 @@ INSTANTIATE_TEST_SUITE_P(
     ChoiceList, ChoiceListCases,
     ::testing::Values(
         ChoiceCase{"ClickOnARow", [](ListFixture &f) { f.click(1); }, {1}, 1},
-        ChoiceCase{"ClickOnTheChosenRowChoosesItAgain", [](ListFixture &f) { f.click(1); f.click(1); }, {1, 1}, 1},
-        ChoiceCase{"ArrowDownIntoAnUnchosenList", [](ListFixture &f) { QTest::keyClick(&f.list, Qt::Key_Down); },
-                   {0}, 0},
+        ChoiceCase{"ClickOnTheChosenRowChoosesItAgain",
+                   [](ListFixture &f) {
+                       f.click(1);
+                       f.click(1);
+                   },
+                   {1, 1},
+                   1},
+        ChoiceCase{
+            "ArrowDownIntoAnUnchosenList", [](ListFixture &f) { QTest::keyClick(&f.list, Qt::Key_Down); }, {0}, 0},
         ChoiceCase{"DownEndThenUp",
                    [](ListFixture &f) {
                        QTest::keyClick(&f.list, Qt::Key_Down);
                        QTest::keyClick(&f.list, Qt::Key_End);
                        QTest::keyClick(&f.list, Qt::Key_Up);
                    },
-                   {0, 2, 1}, 1},
+                   {0, 2, 1},
+                   1},
         ChoiceCase{"ArrowPastTheLastRowChoosesNothingNew",
                    [](ListFixture &f) {
                        f.list.choose(2);
                        QTest::keyClick(&f.list, Qt::Key_Down);
                    },
-                   {2}, 2},
-        ChoiceCase{"TypingALetterJumpsToItsRow",
-                   [](ListFixture &f) { f.type(QStringLiteral("т")); }, {2}, 2},
+                   {2},
+                   2},
+        ChoiceCase{"TypingALetterJumpsToItsRow", [](ListFixture &f) { f.type(QStringLiteral("т")); }, {2}, 2},
         ChoiceCase{"SpaceChoosesTheCurrentRowAgain",
                    [](ListFixture &f) {
                        f.list.choose(0);
                        QTest::keyClick(&f.list, Qt::Key_Space);
                    },
-                   {0, 0}, 0},
+                   {0, 0},
+                   0},
         ChoiceCase{"KeysOnlyMoveWhereTheyDoNotChoose",
                    [](ListFixture &f) {
                        f.list.setKeyMovesChoose(false);
@@ -99,14 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                        QTest::keyClick(&f.list, Qt::Key_Down);
                        QTest::keyClick(&f.list, Qt::Key_Return);
                    },
-                   {1}, 1},
+                   {1},
+                   1},
         ChoiceCase{"TabFocusChoosesNothing", [](ListFixture &f) { f.focusIn(Qt::TabFocusReason); }, {}, -1},
         ChoiceCase{"WindowActivationChoosesNothing",
                    [](ListFixture &f) {
                        f.focusIn(Qt::ActiveWindowFocusReason);
                        f.focusIn(Qt::OtherFocusReason);
                    },
-                   {}, -1},
+                   {},
+                   -1},
         ChoiceCase{"RefillChoosesNothing",
                    [](ListFixture &f) {
                        f.list.choose(1);
@@ -114,20 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
                        f.list.addItems({QStringLiteral("а"), QStringLiteral("б")});
                        f.focusIn(Qt::TabFocusReason);
                    },
-                   {1}, -1},
+                   {1},
+                   -1},
         ChoiceCase{"ProgramChoiceRaisesOnlyAChange",
                    [](ListFixture &f) {
                        f.list.choose(1);
                        f.list.choose(1);
                        f.list.choose(7);  // no such row
                    },
-                   {1}, 1},
+                   {1},
+                   1},
         ChoiceCase{"ProgramClearingChoosesNothing",
                    [](ListFixture &f) {
                        f.list.choose(1);
                        f.list.choose(-1);
                    },
-                   {1}, -1}),
+                   {1},
+                   -1}),
     CaseName());
 
 TEST(ChoiceList, AHandlerThatChoosesAnotherRowRunsNestedBeforeItGoesOn)
@@ -216,6 +229,5 @@ TEST_P(EnteringTheList, SaysTheCurrentRowAfterTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P(ChoiceList, EnteringTheList,
-                         ::testing::Values(FocusCase{"ARowChosen", 1, {-1, 1}},
-                                           FocusCase{"NothingChosen", -1, {-1}}),
+                         ::testing::Values(FocusCase{"ARowChosen", 1, {-1, 1}}, FocusCase{"NothingChosen", -1, {-1}}),
                          CaseName());

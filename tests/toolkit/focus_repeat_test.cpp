@@ -31,8 +31,8 @@ void recordFocus(QAccessibleEvent *event)
 
 struct RepeatCase {
     const char *name;
-    bool focusOnList;     // else on the text box
-    bool otherWindowUp;   // another window took the activation before the delay ran out
+    bool focusOnList;    // else on the text box
+    bool otherWindowUp;  // another window took the activation before the delay ran out
 };
 
 void PrintTo(const RepeatCase &c, std::ostream *os) { *os << c.name; }

@@ -48,7 +48,7 @@ TEST(MessageBoxSeam, ScriptedAnswersAreReturnedInOrderAndRequestsRecorded)
     ScopedScriptedMessageBoxes boxes;
     boxes->queueAnswer(QMessageBox::Yes);
     const MessageBoxRequest request{QStringLiteral("T"), QStringLiteral("text"), QMessageBox::Critical,
-                                    QMessageBox::Ok, QMessageBox::Ok, {}};
+                                    QMessageBox::Ok,     QMessageBox::Ok,        {}};
     EXPECT_EQ(messageBoxes().show(nullptr, request), QMessageBox::Yes);
     EXPECT_EQ(messageBoxes().show(nullptr, request), QMessageBox::NoButton);  // unscripted: closed
     ASSERT_EQ(boxes->shown().size(), 2u);
@@ -78,7 +78,8 @@ TEST(Menus, CaptionsKeepTheirTextAndGainAKeyboardMnemonic)
     QAction *exit = addCommand(&bar, QStringLiteral("Izhod"), QStringLiteral("Изход"));
     EXPECT_EQ(exit->text(), QStringLiteral("&Изход"));
     EXPECT_EQ(caption(exit), QStringLiteral("Изход"));
-    QAction *literature = addCommand(&bar, QStringLiteral("x"), QStringLiteral("Използвана литература & Internet site"));
+    QAction *literature =
+        addCommand(&bar, QStringLiteral("x"), QStringLiteral("Използвана литература & Internet site"));
     EXPECT_EQ(caption(literature), QStringLiteral("Използвана литература & Internet site"));
     setCaption(exit, QStringLiteral("+ 18 задачи"));
     EXPECT_EQ(caption(exit), QStringLiteral("+ 18 задачи"));

@@ -141,9 +141,9 @@ TEST(ReadableLabel, FollowsTheFormAndRemembersItsOwnColour)
     form.setAutoFillBackground(true);
     auto *label = new QLabel(QStringLiteral("Ч"), &form);
     setTextColour(label, rgbValue(0, 0, 192));
-    for (const auto &[back, shown] : {std::pair(rgbValue(255, 255, 255), QColor(0, 0, 192)),
-                                      std::pair(rgbValue(0, 0, 0), QColor(Qt::white)),
-                                      std::pair(rgbValue(255, 255, 255), QColor(0, 0, 192))}) {
+    for (const auto &[back, shown] :
+         {std::pair(rgbValue(255, 255, 255), QColor(0, 0, 192)), std::pair(rgbValue(0, 0, 0), QColor(Qt::white)),
+          std::pair(rgbValue(255, 255, 255), QColor(0, 0, 192))}) {
         setBackgroundColour(&form, back);
         keepReadable(label);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), shown) << back;

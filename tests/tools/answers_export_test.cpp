@@ -10,13 +10,13 @@
 #include "toolkit/message_box.h"
 
 #include <QDirIterator>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -65,9 +65,9 @@ bool havePython() { return !QStandardPaths::findExecutable(QStringLiteral("pytho
 QString pdfText(const QString &path, int first, int last)
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(first), QStringLiteral("-l"),
-                                                  QString::number(last), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                  path, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), QString::number(first), QStringLiteral("-l"), QString::number(last),
+                     QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     pdftotext.waitForFinished(30000);
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
@@ -102,8 +102,10 @@ TEST(CsvExport, ReadsBackWithPythonsCsvFieldForField)
     }
     answers.rows[1].notes = QStringList{QStringLiteral("първа бележка"), QStringLiteral("втора")};
     MarkBook marks = MarkBook::open(temp.path(QStringLiteral("оценки")), answers.folder);
-    ASSERT_TRUE(marks.set(QStringLiteral("Ученик 2"), 1, {Mark::Wrong, QStringLiteral("виж, \"таблицата\""),
-                                                           answerDigest(tricky[1])}).ok);
+    ASSERT_TRUE(marks
+                    .set(QStringLiteral("Ученик 2"), 1,
+                         {Mark::Wrong, QStringLiteral("виж, \"таблицата\""), answerDigest(tricky[1])})
+                    .ok);
 
     const QString path = temp.path(QStringLiteral("клас.csv"));
     ASSERT_TRUE(exportAnswers({answers, material, &marks, kMade}, path).ok);
@@ -120,22 +122,36 @@ TEST(CsvExport, ReadsBackWithPythonsCsvFieldForField)
     // A row per pupil, in the tasks' order shown: option, mark, whose, answer, comment.
     const QStringList &heading = rows[6];
     ASSERT_EQ(heading.size(), 4 + 2 * 5 + 2);
-    EXPECT_EQ(heading.mid(4, 6), QStringList({QStringLiteral("Задача 2: избран отговор"), QStringLiteral("Задача 2: оценка"),
-                                              QStringLiteral("Задача 2: чия оценка"), QStringLiteral("Задача 2: отговор"),
-                                              QStringLiteral("Задача 2: бележка на учителя"),
-                                              QStringLiteral("Задача 1: избран отговор")}));
+    EXPECT_EQ(
+        heading.mid(4, 6),
+        QStringList({QStringLiteral("Задача 2: избран отговор"), QStringLiteral("Задача 2: оценка"),
+                     QStringLiteral("Задача 2: чия оценка"), QStringLiteral("Задача 2: отговор"),
+                     QStringLiteral("Задача 2: бележка на учителя"), QStringLiteral("Задача 1: избран отговор")}));
     EXPECT_EQ(heading.mid(14), QStringList({QStringLiteral("Верни"), QStringLiteral("От задачи")}));
     for (std::size_t r = 7; r < 12; ++r)
         EXPECT_EQ(rows[r].size(), heading.size()) << r;
-    EXPECT_EQ(rows[7].mid(0, 3), QStringList({QStringLiteral("Ученик 1"), QString(), QStringLiteral("14.12.2026 10:20")}));
-    EXPECT_EQ(rows[7].mid(4, 10),
-              QStringList({{}, QStringLiteral("няма отговор"), {}, {}, {}, QStringLiteral("1"), QStringLiteral("вярно"),
-                           QStringLiteral("предложена"), tricky[0], {}}))
+    EXPECT_EQ(rows[7].mid(0, 3),
+              QStringList({QStringLiteral("Ученик 1"), QString(), QStringLiteral("14.12.2026 10:20")}));
+    EXPECT_EQ(rows[7].mid(4, 10), QStringList({{},
+                                               QStringLiteral("няма отговор"),
+                                               {},
+                                               {},
+                                               {},
+                                               QStringLiteral("1"),
+                                               QStringLiteral("вярно"),
+                                               QStringLiteral("предложена"),
+                                               tricky[0],
+                                               {}}))
         << "line ends, quotes and commas come back as written";
     EXPECT_EQ(rows[7].mid(14), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(rows[8][3], QStringLiteral("първа бележка\nвтора"));
-    EXPECT_EQ(rows[8].mid(9, 7), QStringList({{}, QStringLiteral("грешно"), QStringLiteral("учител"), QStringLiteral("'=1+1"),
-                                              QStringLiteral("виж, \"таблицата\""), QStringLiteral("0"), QStringLiteral("2")}));
+    EXPECT_EQ(rows[8].mid(9, 7), QStringList({{},
+                                              QStringLiteral("грешно"),
+                                              QStringLiteral("учител"),
+                                              QStringLiteral("'=1+1"),
+                                              QStringLiteral("виж, \"таблицата\""),
+                                              QStringLiteral("0"),
+                                              QStringLiteral("2")}));
     // Every answer that starts like a formula is kept from running.
     EXPECT_EQ(rows[9][12], QStringLiteral("'+359 888"));
     EXPECT_EQ(rows[10][12], QStringLiteral("'-2"));
@@ -145,12 +161,14 @@ TEST(CsvExport, ReadsBackWithPythonsCsvFieldForField)
     // The share of the class right, a row per task.
     EXPECT_TRUE(rows[12].isEmpty());
     EXPECT_EQ(rows[13], QStringList({QStringLiteral("Задача"), QStringLiteral("Верен отговор"), QStringLiteral("Верни"),
-                                     QStringLiteral("Ученици"), QStringLiteral("Дял верни (%)"), QStringLiteral("Отговорили"),
-                                     QStringLiteral("По предложена оценка")}));
-    EXPECT_EQ(rows[14], QStringList({QStringLiteral("2"), QString::number(material.task(2).rightOption), QStringLiteral("0"),
-                                     QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
-    EXPECT_EQ(rows[15], QStringList({QStringLiteral("1"), QString::number(material.task(1).rightOption), QStringLiteral("1"),
-                                     QStringLiteral("5"), QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("4")}));
+                                     QStringLiteral("Ученици"), QStringLiteral("Дял верни (%)"),
+                                     QStringLiteral("Отговорили"), QStringLiteral("По предложена оценка")}));
+    EXPECT_EQ(rows[14],
+              QStringList({QStringLiteral("2"), QString::number(material.task(2).rightOption), QStringLiteral("0"),
+                           QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(rows[15],
+              QStringList({QStringLiteral("1"), QString::number(material.task(1).rightOption), QStringLiteral("1"),
+                           QStringLiteral("5"), QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("4")}));
 }
 
 TEST(PdfExport, OpensWithTheClassOnItsFirstPageAndThreePupilsFitOnOneMore)
@@ -160,14 +178,16 @@ TEST(PdfExport, OpensWithTheClassOnItsFirstPageAndThreePupilsFitOnOneMore)
     TempFolder temp;
     ClassFixture f;
     QDir(f.folder).mkdir(QStringLiteral("Галя Димова"));
-    ClassFixture::writeAnswers(f.path(QStringLiteral("Галя Димова")),
-                               {{1, QStringLiteral("2")}, {3, QStringLiteral("Отговор 3 – 9 реда")}, {4, QStringLiteral("1")}});
+    ClassFixture::writeAnswers(
+        f.path(QStringLiteral("Галя Димова")),
+        {{1, QStringLiteral("2")}, {3, QStringLiteral("Отговор 3 – 9 реда")}, {4, QStringLiteral("1")}});
     ClassAnswers answers = readClassFolder(f.folder, f.material);
     answers.shownTasks = {1, 2, 3, 4, 5, 7};
     answers.shownTasksSource = QStringLiteral("6 предложени задачи от „QUARN.UFG“");
     ASSERT_EQ(answers.rows.size(), 3u);
     MarkBook marks = MarkBook::open(temp.path(QStringLiteral("оценки")), f.folder);
-    ASSERT_TRUE(marks.set(QStringLiteral("Ана Иванова"), 3, {Mark::Right, {}, answerDigest(ClassFixture::kAnaTask3)}).ok);
+    ASSERT_TRUE(
+        marks.set(QStringLiteral("Ана Иванова"), 3, {Mark::Right, {}, answerDigest(ClassFixture::kAnaTask3)}).ok);
 
     const QString path = temp.path(QStringLiteral("клас.pdf"));
     ASSERT_TRUE(exportAnswers({answers, f.material, &marks, kMade}, path).ok);
@@ -177,8 +197,10 @@ TEST(PdfExport, OpensWithTheClassOnItsFirstPageAndThreePupilsFitOnOneMore)
     for (const QString &shown :
          {QStringLiteral("Отговори на класа"), QStringLiteral("Направен: 14.12.2026 11:45"), answers.shownTasksSource,
           QStringLiteral("1, 2, 3, 4, 5, 7"), QStringLiteral("Ана Иванова"), QStringLiteral("Борис Петров"),
-          QStringLiteral("Галя Димова"), QStringLiteral("4 от 6"), QStringLiteral("Дял"), QStringLiteral("Най-трудни задачи: 5 (0 % вярно), 7 (0 % вярно)")}) {
-        EXPECT_TRUE(first.contains(shown)) << shown.toStdString() << " is not on the first page:\n" << first.toStdString();
+          QStringLiteral("Галя Димова"), QStringLiteral("4 от 6"), QStringLiteral("Дял"),
+          QStringLiteral("Най-трудни задачи: 5 (0 % вярно), 7 (0 % вярно)")}) {
+        EXPECT_TRUE(first.contains(shown)) << shown.toStdString() << " is not on the first page:\n"
+                                           << first.toStdString();
     }
     EXPECT_FALSE(first.contains(QStringLiteral("Стрелката на Пърс"))) << "the answers follow the summary";
     const QString pupils = pdfText(path, 2, 2);
@@ -187,7 +209,8 @@ TEST(PdfExport, OpensWithTheClassOnItsFirstPageAndThreePupilsFitOnOneMore)
     EXPECT_TRUE(pupils.contains(QStringLiteral("избран 3, ")));
 
     // An answer longer than a page runs over onto the next.
-    ClassFixture::writeAnswers(f.path(QStringLiteral("Ана Иванова")), {{1, QStringLiteral("дълъг ред\n").repeated(120)}});
+    ClassFixture::writeAnswers(f.path(QStringLiteral("Ана Иванова")),
+                               {{1, QStringLiteral("дълъг ред\n").repeated(120)}});
     EXPECT_GE(pageCount(pdfBytes({readClassFolder(f.folder, f.material), f.material})), 3);
 }
 
@@ -197,8 +220,9 @@ TEST(Export, IntoTheClassFolderOrOfAnUnknownKindIsRefused)
     ClassFixture f;
     const ClassAnswers answers = readClassFolder(f.folder, f.material);
     QFile::link(f.folder, temp.path(QStringLiteral("връзка")));
-    for (const QString &path : {f.path(QStringLiteral("отговори.csv")), f.path(QStringLiteral("Ана Иванова/отговори.pdf")),
-                                temp.path(QStringLiteral("връзка/отговори.csv"))}) {
+    for (const QString &path :
+         {f.path(QStringLiteral("отговори.csv")), f.path(QStringLiteral("Ана Иванова/отговори.pdf")),
+          temp.path(QStringLiteral("връзка/отговори.csv"))}) {
         const platform::WriteResult written = exportAnswers({answers, f.material}, path);
         EXPECT_FALSE(written.ok);
         EXPECT_EQ(written.error, QStringLiteral("в папката на класа не се записва нищо; изберете друго място"));
@@ -210,7 +234,8 @@ TEST(Export, IntoTheClassFolderOrOfAnUnknownKindIsRefused)
     QFile::link(pupilsFile, temp.path(QStringLiteral("към ученика.csv")));
     EXPECT_FALSE(exportAnswers({answers, f.material}, temp.path(QStringLiteral("към ученика.csv"))).ok);
     EXPECT_EQ(fileBytes(pupilsFile), pupilsBytes);
-    const platform::WriteResult written = exportAnswers({answers, f.material}, temp.path(QStringLiteral("отговори.txt")));
+    const platform::WriteResult written =
+        exportAnswers({answers, f.material}, temp.path(QStringLiteral("отговори.txt")));
     EXPECT_FALSE(written.ok);
     EXPECT_EQ(written.error, QStringLiteral("името на файла трябва да завършва на .csv или .pdf"));
     EXPECT_FALSE(QFileInfo::exists(temp.path(QStringLiteral("отговори.txt"))));
@@ -244,16 +269,20 @@ TEST(ExportCommandMore, WritesTheWindowsReportWithTheTeachersMarksWithoutADispla
     answers.shownTasks = offered.tasks;
     answers.shownTasksSource = offered.source;
     // The teacher's marks where the tool keeps them for this user (runTool's XDG_DATA_HOME).
-    MarkBook marks = MarkBook::open(QDir::current().filePath(QStringLiteral("учител/данни/lesson-answers/marks")), f.folder);
-    ASSERT_TRUE(marks.set(QStringLiteral("Ана Иванова"), 3,
-                          {Mark::Right, QStringLiteral("добре"), answerDigest(ClassFixture::kAnaTask3)}).ok);
+    MarkBook marks =
+        MarkBook::open(QDir::current().filePath(QStringLiteral("учител/данни/lesson-answers/marks")), f.folder);
+    ASSERT_TRUE(marks
+                    .set(QStringLiteral("Ана Иванова"), 3,
+                         {Mark::Right, QStringLiteral("добре"), answerDigest(ClassFixture::kAnaTask3)})
+                    .ok);
     const QByteArray expected = csvBytes({answers, f.material, &marks, kMade});
     ASSERT_NE(expected, csvBytes({answers, f.material, nullptr, kMade}));
 
     qputenv("SOURCE_DATE_EPOCH", QByteArray::number(kMade.toSecsSinceEpoch()));
     ToolRun run = runTool({QStringLiteral("export"), f.folder, temp.path(QStringLiteral("клас.csv"))});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errorText().contains(QStringLiteral("lesson-answers: Борис Петров: QUARN_OTGOVORI.TXT не е във вида")))
+    EXPECT_TRUE(
+        run.errorText().contains(QStringLiteral("lesson-answers: Борис Петров: QUARN_OTGOVORI.TXT не е във вида")))
         << run.errors.toStdString();
     EXPECT_TRUE(run.errorText().contains(QStringLiteral("lesson-answers: Васил Стоянов: Няма файлове от урока.")));
     EXPECT_EQ(fileBytes(temp.path(QStringLiteral("клас.csv"))), expected);
@@ -263,7 +292,8 @@ TEST(ExportCommandMore, WritesTheWindowsReportWithTheTeachersMarksWithoutADispla
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(fileBytes(temp.path(QStringLiteral("клас.pdf"))).left(5), QByteArray("%PDF-"));
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        EXPECT_TRUE(pdfText(temp.path(QStringLiteral("клас.pdf")), 1, 1).contains(QStringLiteral("Направен: 14.12.2026 11:45")));
+        EXPECT_TRUE(pdfText(temp.path(QStringLiteral("клас.pdf")), 1, 1)
+                        .contains(QStringLiteral("Направен: 14.12.2026 11:45")));
     }
 }
 
@@ -288,15 +318,25 @@ TEST_P(ExportCommand, FailsWithItsReasonAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     LessonAnswers, ExportCommand,
     ::testing::Values(
-        CommandCase{"IntoTheClassFolder", {"export", "@", "@/Ана Иванова/out.csv"}, 1,
+        CommandCase{"IntoTheClassFolder",
+                    {"export", "@", "@/Ана Иванова/out.csv"},
+                    1,
                     "lesson-answers: @/Ана Иванова/out.csv не е записан: в папката на класа не се записва нищо",
                     "@/Ана Иванова/out.csv"},
         CommandCase{"OfAnUnknownKind", {"export", "@", "out.txt"}, 1, "трябва да завършва на .csv или .pdf", "out.txt"},
-        CommandCase{"OfAnEmptyFolder", {"export", "празен", "out.csv"}, 1,
-                    "lesson-answers: В папката „празен“ няма папки на ученици. Нищо не е записано.", "out.csv"},
-        CommandCase{"OfAMissingFolder", {"export", "няма-я", "out.csv"}, 1, "Папката „няма-я“ не съществува.", "out.csv"},
+        CommandCase{"OfAnEmptyFolder",
+                    {"export", "празен", "out.csv"},
+                    1,
+                    "lesson-answers: В папката „празен“ няма папки на ученици. Нищо не е записано.",
+                    "out.csv"},
+        CommandCase{
+            "OfAMissingFolder", {"export", "няма-я", "out.csv"}, 1, "Папката „няма-я“ не съществува.", "out.csv"},
         CommandCase{"WithoutItsFile", {"export", "@"}, 2, "употреба: lesson-answers [ПАПКА_НА_КЛАСА]", nullptr},
-        CommandCase{"WithAnUnknownOption", {"--csv", "@"}, 2, "lesson-answers export ПАПКА_НА_КЛАСА ФАЙЛ.csv|ФАЙЛ.pdf", nullptr}),
+        CommandCase{"WithAnUnknownOption",
+                    {"--csv", "@"},
+                    2,
+                    "lesson-answers export ПАПКА_НА_КЛАСА ФАЙЛ.csv|ФАЙЛ.pdf",
+                    nullptr}),
     CaseName());
 
 // ---- Nothing in the class folder is ever written ----
@@ -338,8 +378,10 @@ TEST(ClassFolder, IsLeftAsItWasByOpeningChoosingAndExporting)
     window.reload();
     ASSERT_EQ(window.answers().rows.size(), 2u);
     // Marks and comments go to the teacher's own folder, never into the class folder.
-    window.findChild<QTableView *>(QStringLiteral("answersTable"))->setCurrentIndex(
-        window.findChild<QTableView *>(QStringLiteral("answersTable"))->model()->index(0, AnswersModel::kFirstTaskColumn));
+    window.findChild<QTableView *>(QStringLiteral("answersTable"))
+        ->setCurrentIndex(window.findChild<QTableView *>(QStringLiteral("answersTable"))
+                              ->model()
+                              ->index(0, AnswersModel::kFirstTaskColumn));
     EXPECT_TRUE(window.markCurrent(Mark::Wrong));
     EXPECT_TRUE(window.commentCurrent(QStringLiteral("виж таблицата")));
     EXPECT_TRUE(QFileInfo(window.marks().path()).isFile());

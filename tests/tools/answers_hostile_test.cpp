@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedCase{"AnswersFileLinkedToAClassmates",
                     [](const QString &ana, const QString &) {
                         QFile::remove(ana + QStringLiteral("/QUARN_OTGOVORI.TXT"));
-                        QFile::link(QStringLiteral("../Борис Петров/QUARN_OTGOVORI.TXT"), ana + QStringLiteral("/QUARN_OTGOVORI.TXT"));
+                        QFile::link(QStringLiteral("../Борис Петров/QUARN_OTGOVORI.TXT"),
+                                    ana + QStringLiteral("/QUARN_OTGOVORI.TXT"));
                     },
                     "QUARN_OTGOVORI.TXT е връзка към „../Борис Петров/QUARN_OTGOVORI.TXT“, а не файл; не е прочетен."},
         PlantedCase{"TaskFileThatIsAFifo",
@@ -180,7 +181,7 @@ struct ChainCase {
     // Links in the temporary folder, each "link -> target"; "@" stands for the class folder.
     std::vector<std::pair<const char *, const char *>> links;
     const char *path;  // the export's path in the temporary folder
-    bool refused;  // as landing in the class folder; any other link is refused by the checked write
+    bool refused;      // as landing in the class folder; any other link is refused by the checked write
 };
 
 void PrintTo(const ChainCase &c, std::ostream *os) { *os << c.name; }
@@ -200,7 +201,8 @@ TEST_P(ExportThroughLinks, IsRefusedWhenAnyLinkOfTheChainIsInTheClassFolder)
     const auto at = [&f](const char *path) { return QString::fromUtf8(path).replace(QLatin1Char('@'), f.folder); };
     for (const auto &[link, target] : GetParam().links)
         ASSERT_TRUE(QFile::link(at(target), QDir::current().absoluteFilePath(at(link)))) << link;
-    const platform::WriteResult written = exportAnswers({answers, f.material}, temp.path(QString::fromUtf8(GetParam().path)));
+    const platform::WriteResult written =
+        exportAnswers({answers, f.material}, temp.path(QString::fromUtf8(GetParam().path)));
     EXPECT_EQ(written.ok, !GetParam().refused) << written.error.toStdString();
     if (GetParam().refused) {
         EXPECT_EQ(written.error, QStringLiteral("в папката на класа не се записва нищо; изберете друго място"));
@@ -216,18 +218,33 @@ TEST_P(ExportThroughLinks, IsRefusedWhenAnyLinkOfTheChainIsInTheClassFolder)
 
 INSTANTIATE_TEST_SUITE_P(
     LessonAnswers, ExportThroughLinks,
-    ::testing::Values(
-        ChainCase{"TwoLinksToAPupilsFile", {{"първа.csv", "втора.csv"}, {"втора.csv", "@/Ана Иванова/QUARN_02.TXT"}}, "първа.csv", true},
-        ChainCase{"TwoLinksToANewFileInAPupilsFolder",
-                  {{"първа.csv", "втора.csv"}, {"втора.csv", "@/Ана Иванова/нов.csv"}}, "първа.csv", true},
-        ChainCase{"RelativeLinksThroughAFolderLink",
-                  {{"към-класа", "@"}, {"първа.csv", "изход/втора.csv"}, {"изход/втора.csv", "../към-класа/Ана Иванова/QUARN_02.TXT"}},
-                  "първа.csv", true},
-        ChainCase{"ALinkInTheClassFolderOnTheWayOut",
-                  {{"първа.csv", "@/Ана Иванова/към-изхода.csv"}, {"@/Ана Иванова/към-изхода.csv", "@/../изход/отговори.csv"}},
-                  "първа.csv", true},
-        ChainCase{"ANewFileInAFolderReachedThroughLinks", {{"стъпка", "към-класа"}, {"към-класа", "@/Ана Иванова"}}, "стъпка/x.csv", true},
-        ChainCase{"LinksThatStayOutside", {{"първа.csv", "втора.csv"}, {"втора.csv", "изход/отговори.csv"}}, "първа.csv", false}),
+    ::testing::Values(ChainCase{"TwoLinksToAPupilsFile",
+                                {{"първа.csv", "втора.csv"}, {"втора.csv", "@/Ана Иванова/QUARN_02.TXT"}},
+                                "първа.csv",
+                                true},
+                      ChainCase{"TwoLinksToANewFileInAPupilsFolder",
+                                {{"първа.csv", "втора.csv"}, {"втора.csv", "@/Ана Иванова/нов.csv"}},
+                                "първа.csv",
+                                true},
+                      ChainCase{"RelativeLinksThroughAFolderLink",
+                                {{"към-класа", "@"},
+                                 {"първа.csv", "изход/втора.csv"},
+                                 {"изход/втора.csv", "../към-класа/Ана Иванова/QUARN_02.TXT"}},
+                                "първа.csv",
+                                true},
+                      ChainCase{"ALinkInTheClassFolderOnTheWayOut",
+                                {{"първа.csv", "@/Ана Иванова/към-изхода.csv"},
+                                 {"@/Ана Иванова/към-изхода.csv", "@/../изход/отговори.csv"}},
+                                "първа.csv",
+                                true},
+                      ChainCase{"ANewFileInAFolderReachedThroughLinks",
+                                {{"стъпка", "към-класа"}, {"към-класа", "@/Ана Иванова"}},
+                                "стъпка/x.csv",
+                                true},
+                      ChainCase{"LinksThatStayOutside",
+                                {{"първа.csv", "втора.csv"}, {"втора.csv", "изход/отговори.csv"}},
+                                "първа.csv",
+                                false}),
     CaseName());
 
 // ---- Names as the teacher sees them ----
@@ -244,12 +261,15 @@ TEST(ShownNames, HiddenCharactersAreWrittenOutAndOrdinaryOnesKept)
          QStringLiteral("Петров Иван-2 (10а) <b>")},
         {QStringLiteral("\u202Eвор\u2066те\u2069П"), QStringLiteral("‹U+202E›вор‹U+2066›те‹U+2069›П"),
          QStringLiteral("\\u202eвор\\u2066те\\u2069П")},
-        {QStringLiteral("a\u200Eb\u200Fc\u061Cd\u200Be\uFEFF"), QStringLiteral("a‹U+200E›b‹U+200F›c‹U+061C›d‹U+200B›e‹U+FEFF›"),
+        {QStringLiteral("a\u200Eb\u200Fc\u061Cd\u200Be\uFEFF"),
+         QStringLiteral("a‹U+200E›b‹U+200F›c‹U+061C›d‹U+200B›e‹U+FEFF›"),
          QStringLiteral("a\\u200eb\\u200fc\\u061cd\\u200be\\ufeff")},
-        {QStringLiteral("\x1b[2J\ntab\there\x7f\u009b\\"), QStringLiteral("‹U+001B›[2J‹U+000A›tab‹U+0009›here‹U+007F›‹U+009B›\\"),
+        {QStringLiteral("\x1b[2J\ntab\there\x7f\u009b\\"),
+         QStringLiteral("‹U+001B›[2J‹U+000A›tab‹U+0009›here‹U+007F›‹U+009B›\\"),
          QStringLiteral("\\x1b[2J\\ntab\\there\\x7f\\u009b\\\\")},
         {QStringLiteral("ред\u2028ред"), QStringLiteral("ред‹U+2028›ред"), QStringLiteral("ред\\u2028ред")},
-        {QString::fromUcs4(U"емоджи \U0001F600"), QString::fromUcs4(U"емоджи \U0001F600"), QString::fromUcs4(U"емоджи \U0001F600")},
+        {QString::fromUcs4(U"емоджи \U0001F600"), QString::fromUcs4(U"емоджи \U0001F600"),
+         QString::fromUcs4(U"емоджи \U0001F600")},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(visibleName(c.name), c.visible) << c.name.toStdString();
@@ -276,7 +296,8 @@ protected:
     void choose(int row, int task)
     {
         auto *table = window.findChild<QTableView *>(QStringLiteral("answersTable"));
-        table->setCurrentIndex(table->model()->index(row, static_cast<const AnswersModel *>(table->model())->columnOf(task)));
+        table->setCurrentIndex(
+            table->model()->index(row, static_cast<const AnswersModel *>(table->model())->columnOf(task)));
     }
     QLabel *title() const { return window.findChild<QLabel *>(QStringLiteral("detailTitle")); }
 
@@ -321,12 +342,15 @@ TEST_F(NamesInTheWindow, AHiddenDirectionIsShownAndFlaggedWithTheOwnerBeside)
     const QAbstractItemModel *model = window.findChild<QTableView *>(QStringLiteral("answersTable"))->model();
     EXPECT_EQ(model->index(row, AnswersModel::kPupilColumn).data().toString(), QStringLiteral("‹U+202E›ворте\u041F"));
     EXPECT_EQ(model->index(row, AnswersModel::kOwnerColumn).data().toString(), owner);
-    EXPECT_TRUE(model->index(row, AnswersModel::kNotesColumn).data().toString().startsWith(
-        QStringLiteral("Името на папката съдържа скрити знаци")));
+    EXPECT_TRUE(model->index(row, AnswersModel::kNotesColumn)
+                    .data()
+                    .toString()
+                    .startsWith(QStringLiteral("Името на папката съдържа скрити знаци")));
     choose(row, 1);
     EXPECT_EQ(title()->text(), QStringLiteral("‹U+202E›ворте\u041F, собственик %1 – задача 1").arg(owner));
     // The table's other rows are not flagged.
-    EXPECT_EQ(model->index(rowOf(QStringLiteral("Ана Иванова")), AnswersModel::kNotesColumn).data().toString(), QString());
+    EXPECT_EQ(model->index(rowOf(QStringLiteral("Ана Иванова")), AnswersModel::kNotesColumn).data().toString(),
+              QString());
     EXPECT_FALSE(QString::fromUtf8(csvBytes({window.answers(), f.material})).contains(QChar(0x202E)));
 }
 
@@ -371,6 +395,7 @@ TEST(ExportMessages, EscapeControlCharactersInNames)
         EXPECT_TRUE(line.startsWith(QStringLiteral("lesson-answers: "))) << line.toStdString();
         EXPECT_FALSE(line.startsWith(QStringLiteral("lesson-answers: фалшив ред"))) << line.toStdString();
     }
-    EXPECT_TRUE(run.errorText().contains(QStringLiteral("\\x1b[2J\\x1b[1;1Hвсичко е наред\\nlesson-answers: фалшив ред\\r\\u009b31m: Няма файлове от урока.")))
+    EXPECT_TRUE(run.errorText().contains(QStringLiteral(
+        "\\x1b[2J\\x1b[1;1Hвсичко е наред\\nlesson-answers: фалшив ред\\r\\u009b31m: Няма файлове от урока.")))
         << run.errors.toStdString();
 }

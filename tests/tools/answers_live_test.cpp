@@ -137,7 +137,8 @@ TEST_F(LiveWindow, ARefreshThatFindsNothingChangedOpensNoFile)
     window->refreshTick();
     EXPECT_EQ(shown(0, 3), ana3);
     EXPECT_EQ(shown(1, 5), boris5);
-    EXPECT_TRUE(window->answers().rows[0].notes.isEmpty()) << window->answers().rows[0].notes.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(window->answers().rows[0].notes.isEmpty())
+        << window->answers().rows[0].notes.join(QLatin1Char(' ')).toStdString();
 
     // Once its time moves the file is read again: the check above would have seen a re-read.
     setModified(answers, kLatestRun.addSecs(1));
@@ -150,7 +151,7 @@ namespace {
 
 struct LockCase {
     std::string name;
-    QByteArray lock;       // the lock's bytes; empty for no lock
+    QByteArray lock;  // the lock's bytes; empty for no lock
     qint64 lockAgeSecs;
     bool lockIsLink;
     qint64 answersAgeSecs;  // Борис's answers file, from now
@@ -171,7 +172,8 @@ TEST_P(WorkingNow, ComesFromAFreshLockOrAnswersJustWritten)
     setModified(boris + QStringLiteral("/QUARN_OTGOVORI.TXT"), now.addSecs(-c.answersAgeSecs));
     setModified(boris + QStringLiteral("/QUARN_05.TXT"), now.addSecs(-c.answersAgeSecs));
     if (!c.lock.isEmpty()) {
-        const QString lock = c.lockIsLink ? temp.path(QStringLiteral("чужд.LCK")) : boris + QStringLiteral("/QUARN.LCK");
+        const QString lock =
+            c.lockIsLink ? temp.path(QStringLiteral("чужд.LCK")) : boris + QStringLiteral("/QUARN.LCK");
         ASSERT_TRUE(platform::writeFileBytes(lock, c.lock).ok);
         setModified(lock, now.addSecs(-c.lockAgeSecs));
         if (c.lockIsLink) {
@@ -183,7 +185,9 @@ TEST_P(WorkingNow, ComesFromAFreshLockOrAnswersJustWritten)
     EXPECT_EQ(state(1).startsWith(QStringLiteral("работи сега")), c.working) << state(1).toStdString();
     if (c.working && !c.lock.isEmpty()) {
         EXPECT_EQ(state(1), QStringLiteral("работи сега (от %1)")
-                                .arg(QDateTime(QDate(2026, 12, 14), QTime(8, 15), Qt::UTC).toLocalTime().toString(QStringLiteral("HH:mm"))));
+                                .arg(QDateTime(QDate(2026, 12, 14), QTime(8, 15), Qt::UTC)
+                                         .toLocalTime()
+                                         .toString(QStringLiteral("HH:mm"))));
     }
     // A lock's heartbeat moves only its time: the row follows without the lock being read again.
     if (!c.lock.isEmpty() && !c.lockIsLink) {
@@ -194,21 +198,22 @@ TEST_P(WorkingNow, ComesFromAFreshLockOrAnswersJustWritten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locks, WorkingNow,
-    ::testing::Values(LockCase{"FreshLock", kLock, 10, false, 3600, true},
-                      LockCase{"StaleLock", kLock, 200, false, 3600, false},
-                      LockCase{"GarbledLock", QByteArrayLiteral("\x01\xff ключ\n"), 10, false, 3600, false},
-                      LockCase{"LinkInTheLocksPlace", kLock, 10, true, 3600, false},
-                      LockCase{"AnswersWrittenAMinuteAgo", {}, 0, false, 60, true},
-                      LockCase{"AnswersWrittenAnHourAgo", {}, 0, false, 3600, false}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Locks, WorkingNow,
+                         ::testing::Values(LockCase{"FreshLock", kLock, 10, false, 3600, true},
+                                           LockCase{"StaleLock", kLock, 200, false, 3600, false},
+                                           LockCase{"GarbledLock", QByteArrayLiteral("\x01\xff ключ\n"), 10, false,
+                                                    3600, false},
+                                           LockCase{"LinkInTheLocksPlace", kLock, 10, true, 3600, false},
+                                           LockCase{"AnswersWrittenAMinuteAgo", {}, 0, false, 60, true},
+                                           LockCase{"AnswersWrittenAnHourAgo", {}, 0, false, 3600, false}),
+                         CaseName());
 
 TEST_F(LiveWindow, AClassListShowsWhoNeverStartedAndIsKeptWithTheTeacher)
 {
     window->openFolder(f.folder);
     ASSERT_EQ(model()->rowCount(), 2);
-    temp.write(QStringLiteral("8в.txt"), QStringLiteral("Ана Иванова\r\n# отсъства днес?\nВасил Стоянов\nГеорги Димов\n\n").toUtf8());
+    temp.write(QStringLiteral("8в.txt"),
+               QStringLiteral("Ана Иванова\r\n# отсъства днес?\nВасил Стоянов\nГеорги Димов\n\n").toUtf8());
     ASSERT_TRUE(window->useClassList(temp.path(QStringLiteral("8в.txt"))));
 
     ASSERT_EQ(model()->rowCount(), 4);
@@ -237,14 +242,18 @@ TEST_F(LiveWindow, AClassListShowsWhoNeverStartedAndIsKeptWithTheTeacher)
     for (int n = 0; n < 600; ++n)
         many << QStringLiteral("ученик%1").arg(n);
     temp.write(QStringLiteral("много.txt"), many.join(QLatin1Char('\n')).toUtf8());
-    const QStringList bad{temp.path(QStringLiteral("снимка.png")), temp.path(QStringLiteral("голям.txt")),
-                          temp.path(QStringLiteral("много.txt")), temp.path(QStringLiteral("връзка.txt")),
-                          f.path(QStringLiteral("Борис Петров/списък.txt")), temp.path(QStringLiteral("няма.txt"))};
+    const QStringList bad{temp.path(QStringLiteral("снимка.png")),
+                          temp.path(QStringLiteral("голям.txt")),
+                          temp.path(QStringLiteral("много.txt")),
+                          temp.path(QStringLiteral("връзка.txt")),
+                          f.path(QStringLiteral("Борис Петров/списък.txt")),
+                          temp.path(QStringLiteral("няма.txt"))};
     for (const QString &path : bad) {
         const std::size_t before = boxes->shown().size();
         EXPECT_FALSE(window->useClassList(path)) << path.toStdString();
         ASSERT_EQ(boxes->shown().size(), before + 1) << path.toStdString();
-        EXPECT_TRUE(boxes->shown().back().text.contains(QStringLiteral("Списъкът"))) << boxes->shown().back().text.toStdString();
+        EXPECT_TRUE(boxes->shown().back().text.contains(QStringLiteral("Списъкът")))
+            << boxes->shown().back().text.toStdString();
         EXPECT_EQ(model()->rowCount(), 4) << path.toStdString();
     }
 }
@@ -256,7 +265,8 @@ TEST_F(LiveWindow, AFolderMarkedAsNoPupilsLeavesTheTableAndComesBack)
     window->findChild<QAction *>(QStringLiteral("mnu_NotPupil"))->trigger();
     EXPECT_EQ(rowOf(QStringLiteral("Борис Петров")), -1);
     const auto &others = window->answers().others;
-    EXPECT_TRUE(std::any_of(others.begin(), others.end(), [](const PupilRow &r) { return r.pupil == QStringLiteral("Борис Петров"); }));
+    EXPECT_TRUE(std::any_of(others.begin(), others.end(),
+                            [](const PupilRow &r) { return r.pupil == QStringLiteral("Борис Петров"); }));
     const std::optional<QByteArray> list = platform::readRegularFile(liveSetup().notPupilsFile);
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(notPupilsList(*list), QStringList{QStringLiteral("Борис Петров")});
@@ -279,7 +289,8 @@ TEST_F(LiveWindow, AFolderMarkedAsNoPupilsLeavesTheTableAndComesBack)
     table()->setCurrentIndex(cell(1, 5));
     EXPECT_FALSE(window->excludeCurrent());
     ASSERT_EQ(boxes->shown().size(), 1u);
-    EXPECT_TRUE(boxes->shown()[0].text.startsWith(QStringLiteral("Списъкът „"))) << boxes->shown()[0].text.toStdString();
+    EXPECT_TRUE(boxes->shown()[0].text.startsWith(QStringLiteral("Списъкът „")))
+        << boxes->shown()[0].text.toStdString();
     EXPECT_EQ(rowOf(QStringLiteral("Борис Петров")), 1);
 }
 
@@ -289,11 +300,16 @@ TEST_F(LiveWindow, EachCellTellsAScreenReaderItsPupilTaskMarkAndAnswer)
     EXPECT_FALSE(table()->accessibleDescription().isEmpty());
     EXPECT_EQ(model()->data(cell(0, 1), Qt::AccessibleTextRole).toString(),
               QStringLiteral("Ана Иванова, задача 1: предложено вярно; отговор: 1. Стрелката на Пърс, за…"));
-    EXPECT_EQ(model()->data(cell(1, 1), Qt::AccessibleTextRole).toString(), QStringLiteral("Борис Петров, задача 1: няма отговор"));
-    EXPECT_TRUE(model()->data(cell(0, 1), Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("QUARN_OTGOVORI.TXT")));
+    EXPECT_EQ(model()->data(cell(1, 1), Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Борис Петров, задача 1: няма отговор"));
+    EXPECT_TRUE(model()
+                    ->data(cell(0, 1), Qt::AccessibleDescriptionRole)
+                    .toString()
+                    .contains(QStringLiteral("QUARN_OTGOVORI.TXT")));
     EXPECT_EQ(model()->data(model()->index(1, AnswersModel::kPupilColumn), Qt::AccessibleTextRole).toString(),
               QStringLiteral("Ученик: Борис Петров"));
-    EXPECT_EQ(model()->headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("Ученик 2: Борис Петров"));
+    EXPECT_EQ(model()->headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Ученик 2: Борис Петров"));
     EXPECT_EQ(model()->headerData(model()->columnOf(3), Qt::Horizontal, Qt::AccessibleTextRole).toString(),
               QStringLiteral("Задача 3"));
 
@@ -305,5 +321,6 @@ TEST_F(LiveWindow, EachCellTellsAScreenReaderItsPupilTaskMarkAndAnswer)
     QAccessibleInterface *answer = view->tableInterface()->cellAt(0, model()->columnOf(1));
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->text(QAccessible::Name), model()->data(cell(0, 1), Qt::AccessibleTextRole).toString());
-    EXPECT_EQ(answer->text(QAccessible::Description), model()->data(cell(0, 1), Qt::AccessibleDescriptionRole).toString());
+    EXPECT_EQ(answer->text(QAccessible::Description),
+              model()->data(cell(0, 1), Qt::AccessibleDescriptionRole).toString());
 }

@@ -55,8 +55,7 @@ TEST_P(ProposedMark, ReadsTheChosenOptionFromTheAnswer)
 INSTANTIATE_TEST_SUITE_P(
     LessonAnswers, ProposedMark,
     ::testing::Values(
-        ProposalCase{"TheNumberAlone", "1", 1, Mark::Right},
-        ProposalCase{"TheNumberInBlanks", " 2 \n", 2, Mark::Wrong},
+        ProposalCase{"TheNumberAlone", "1", 1, Mark::Right}, ProposalCase{"TheNumberInBlanks", " 2 \n", 2, Mark::Wrong},
         ProposalCase{"TheNumberWithAFullStop", "1.", 1, Mark::Right},
         ProposalCase{"TheNumberInBrackets", "(3)", 3, Mark::Wrong},
         ProposalCase{"OtgovorThenTheNumber", "Отговор 1 – стрелката на Пирс", 1, Mark::Right},
@@ -106,7 +105,9 @@ QByteArray classConfig(int kept, int offered)
 
 TEST(OfferedTasks, AreTheFirstOfTheTasksKept)
 {
-    const auto offered = [](int kept, int number) { return offeredByConfig(classConfig(kept, number), QStringLiteral("QUARN"), 33); };
+    const auto offered = [](int kept, int number) {
+        return offeredByConfig(classConfig(kept, number), QStringLiteral("QUARN"), 33);
+    };
     EXPECT_EQ(offered(33, 12), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(offered(3, 12), (std::vector<int>{1, 2, 3})) << "no more than the tasks kept";
     EXPECT_EQ(offered(40, 40)->size(), 33u) << "no more than the lesson has";
@@ -119,7 +120,8 @@ TEST(OfferedTasks, ComeFromTheClassConfigurationOrAreAllTasks)
     TempFolder temp;
     OfferedTasks read = classOfferedTasks(QDir::currentPath(), QStringLiteral("QUARN"), 33);
     EXPECT_EQ(read.tasks.size(), 33u);
-    EXPECT_TRUE(read.source.startsWith(QStringLiteral("всички 33 задачи: няма настройки на класа"))) << read.source.toStdString();
+    EXPECT_TRUE(read.source.startsWith(QStringLiteral("всички 33 задачи: няма настройки на класа")))
+        << read.source.toStdString();
 
     ASSERT_TRUE(platform::writeFileBytes(temp.path(QStringLiteral("QUARN.UFG")), classConfig(33, 5)).ok);
     read = classOfferedTasks(QDir::currentPath(), QStringLiteral("QUARN"), 33);
@@ -203,7 +205,8 @@ TEST_F(MarkingWindow, KeysMarkDownAColumnAndTheMarksSurviveReopeningOutsideTheCl
     QTest::keyClicks(table(), QStringLiteral("-"));
     EXPECT_EQ(shown(0, 3), QStringLiteral("✗ 8 реда:…"));
     choose(0, 3);
-    window->findChild<QLineEdit *>(QStringLiteral("teacherComment"))->setText(QStringLiteral("осем е вярно, но номерът?"));
+    window->findChild<QLineEdit *>(QStringLiteral("teacherComment"))
+        ->setText(QStringLiteral("осем е вярно, но номерът?"));
     window->findChild<QLineEdit *>(QStringLiteral("teacherComment"))->setModified(true);
     emit window->findChild<QLineEdit *>(QStringLiteral("teacherComment"))->editingFinished();
 
@@ -217,17 +220,20 @@ TEST_F(MarkingWindow, KeysMarkDownAColumnAndTheMarksSurviveReopeningOutsideTheCl
     EXPECT_EQ(shown(0, 1), QStringLiteral("✓ 1. Стрелката на Пърс, за…"));
     EXPECT_EQ(shown(0, 3), QStringLiteral("✗ 8 реда:…"));
     ASSERT_NE(window->marks().find(QStringLiteral("Ана Иванова"), 3), nullptr);
-    EXPECT_EQ(window->marks().find(QStringLiteral("Ана Иванова"), 3)->comment, QStringLiteral("осем е вярно, но номерът?"));
+    EXPECT_EQ(window->marks().find(QStringLiteral("Ана Иванова"), 3)->comment,
+              QStringLiteral("осем е вярно, но номерът?"));
     choose(0, 3);
     EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("teacherComment"))->text(),
               QStringLiteral("осем е вярно, но номерът?"));
-    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("markShown"))->text(), QStringLiteral("Оценка: грешно (ваша)"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("markShown"))->text(),
+              QStringLiteral("Оценка: грешно (ваша)"));
     EXPECT_EQ(shown(0, 7), QStringLiteral("(?) =НЕ x ИЛИ НЕ y"));
 
     // The same class reached by another path has the same marks.
     ASSERT_TRUE(QFile::link(f.folder, temp.path(QStringLiteral("връзка към класа"))));
-    EXPECT_EQ(MarkBook::open(ClassFixture::windowSetup().markStore, temp.path(QStringLiteral("връзка към класа"))).path(),
-              window->marks().path());
+    EXPECT_EQ(
+        MarkBook::open(ClassFixture::windowSetup().markStore, temp.path(QStringLiteral("връзка към класа"))).path(),
+        window->marks().path());
     EXPECT_TRUE(window->marks().path().startsWith(ClassFixture::windowSetup().markStore + QLatin1Char('/')));
     EXPECT_EQ(folderHash(f.folder), before);
     EXPECT_TRUE(boxes->shown().empty());
@@ -240,7 +246,8 @@ TEST_F(MarkingWindow, AMarkNotWrittenIsSaidAndNotShown)
     choose(0, 1);
     QTest::keyClick(table(), Qt::Key_Minus);
     ASSERT_EQ(boxes->shown().size(), 1u);
-    EXPECT_TRUE(boxes->shown()[0].text.startsWith(QStringLiteral("Оценката не е записана: "))) << boxes->shown()[0].text.toStdString();
+    EXPECT_TRUE(boxes->shown()[0].text.startsWith(QStringLiteral("Оценката не е записана: ")))
+        << boxes->shown()[0].text.toStdString();
     EXPECT_EQ(shown(0, 1), QStringLiteral("(✓) 1. Стрелката на Пърс, за…"));
     EXPECT_EQ(table()->currentIndex().row(), 0) << "the teacher stays on the answer not marked";
 }
@@ -259,7 +266,8 @@ TEST_F(MarkingWindow, AMarkGivenToAnAnswerDoesNotPassToAChangedOne)
 TEST_F(MarkingWindow, OnlyTheOfferedTasksHaveColumnsUntilAllAreAskedFor)
 {
     QDir().mkpath(QStringLiteral("учител/настройки"));
-    ASSERT_TRUE(platform::writeFileBytes(temp.path(QStringLiteral("учител/настройки/QUARN.UFG")), classConfig(33, 5)).ok);
+    ASSERT_TRUE(
+        platform::writeFileBytes(temp.path(QStringLiteral("учител/настройки/QUARN.UFG")), classConfig(33, 5)).ok);
     window->openFolder(f.folder);
     const auto *model = static_cast<const AnswersModel *>(table()->model());
     EXPECT_EQ(model->columnCount(), AnswersModel::kFirstTaskColumn + 5 + 1) << "five tasks and the score";
@@ -293,7 +301,8 @@ TEST_P(MarkWriteFails, IsSaidAndChangesNothing)
     ASSERT_TRUE(book.set(QStringLiteral("Ана Иванова"), 1, {Mark::Right, {}, QStringLiteral("a")}).ok);
     QFile::remove(book.path());  // the blocked file stands in its place
     BlockedFile blocked(GetParam().how, QFileInfo(book.path()).fileName());
-    const platform::WriteResult written = book.set(QStringLiteral("Ана Иванова"), 2, {Mark::Wrong, {}, QStringLiteral("b")});
+    const platform::WriteResult written =
+        book.set(QStringLiteral("Ана Иванова"), 2, {Mark::Wrong, {}, QStringLiteral("b")});
     EXPECT_FALSE(written.ok);
     EXPECT_FALSE(written.error.isEmpty());
     EXPECT_TRUE(blocked.leftAsItWas());
@@ -340,7 +349,8 @@ TEST(OfferedTasksMore, TheExportCommandShowsTheSameTasksAsTheWindow)
     ASSERT_TRUE(platform::writeFileBytes(ClassFixture::windowSetup().classConfigFolder + QStringLiteral("/QUARN.UFG"),
                                          classConfig(33, 5))
                     .ok);
-    const ToolRun run = runTool({QStringLiteral("export"), f.folder, QDir::current().filePath(QStringLiteral("клас.csv"))});
+    const ToolRun run =
+        runTool({QStringLiteral("export"), f.folder, QDir::current().filePath(QStringLiteral("клас.csv"))});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     QFile csv(QStringLiteral("клас.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));

@@ -52,8 +52,10 @@ TEST(ClassTable, ShowsOneRowPerPupilWithTheLatestAnswerOfEveryRun)
     EXPECT_EQ(cell(model, 0, AnswersModel::kNotesColumn), QString());
     EXPECT_EQ(taskCell(model, 0, 1), QStringLiteral("(✓) 1. Стрелката на Пърс, за…"));
     EXPECT_EQ(taskCell(model, 0, 1, Qt::ToolTipRole),
-              QStringLiteral("Предложено: вярно (избран отговор 1)\nQUARN_OTGOVORI.TXT, 14.12.2026 10:20 (и още един запис)"));
-    EXPECT_EQ(taskCell(model, 0, 2), QStringLiteral("(✓) ") + ClassFixture::kAnaTask2) << "the right option's own words";
+              QStringLiteral(
+                  "Предложено: вярно (избран отговор 1)\nQUARN_OTGOVORI.TXT, 14.12.2026 10:20 (и още един запис)"));
+    EXPECT_EQ(taskCell(model, 0, 2), QStringLiteral("(✓) ") + ClassFixture::kAnaTask2)
+        << "the right option's own words";
     EXPECT_EQ(ana.answer(2)->file, QStringLiteral("QUARN_02.TXT"));
     EXPECT_EQ(ana.answer(3)->text, ClassFixture::kAnaTask3);
     EXPECT_EQ(ana.answer(4)->text, ClassFixture::kAnaTask4);
@@ -149,9 +151,10 @@ TEST_P(RunsMerged, TheCurrentFilesAnswerComesFirst)
     const QString ana = temp.path(QStringLiteral("клас/Ана"));
     const QDateTime current{QDate(2026, 12, 14), QTime(10, 20)};
     const QDateTime keptAt = GetParam().sameMinute ? current : current.addSecs(GetParam().clockBehind ? 3600 : -3600);
-    platform::writeTextFile(ana + QStringLiteral("/QUARN_OTGOVORI.") + keptAt.toString(QStringLiteral("yyyy-MM-dd_HHmm")) +
-                                QStringLiteral(".TXT"),
-                            {tasks_window::answersHeading(), tasks_window::answersTaskLine(1), QStringLiteral("по-ранен")});
+    platform::writeTextFile(
+        ana + QStringLiteral("/QUARN_OTGOVORI.") + keptAt.toString(QStringLiteral("yyyy-MM-dd_HHmm")) +
+            QStringLiteral(".TXT"),
+        {tasks_window::answersHeading(), tasks_window::answersTaskLine(1), QStringLiteral("по-ранен")});
     ClassFixture::writeAnswers(ana, {{1, QStringLiteral("последен")}});
     setModified(ana + QStringLiteral("/QUARN_OTGOVORI.TXT"), current);
     if (GetParam().keptFileTouchedLater) {
@@ -224,9 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"SeveralTasks", {{1, "Стрелката на Пърс"}, {2, "16 функции"}, {33, "последната задача"}}},
         RoundTripCase{"AnswerOfSeveralLines", {{4, "първи ред\nвтори ред\n\nчетвърти ред"}, {5, "пета задача"}}},
         RoundTripCase{"AnswerEndingInLineBreaks", {{4, "четири\n\n"}, {9, "\nдевет"}}},
-        RoundTripCase{"AnswerHoldingAnEarlierTasksLine", {{3, "виж по-долу\nЗадача  2\nи така нататък"}, {5, "пета задача"}}},
+        RoundTripCase{"AnswerHoldingAnEarlierTasksLine",
+                      {{3, "виж по-долу\nЗадача  2\nи така нататък"}, {5, "пета задача"}}},
         RoundTripCase{"AnswerStartingWithTheNextTasksLine", {{3, "Задача  4\nxy"}, {6, "шеста задача"}}},
-        RoundTripCase{"AnswerHoldingAFarLaterTasksLine", {{1, "виж долу\nЗадача  30\nпродължение"}, {2, "втора задача"}, {5, "пета задача"}}},
+        RoundTripCase{"AnswerHoldingAFarLaterTasksLine",
+                      {{1, "виж долу\nЗадача  30\nпродължение"}, {2, "втора задача"}, {5, "пета задача"}}},
         RoundTripCase{"AnswerHoldingItsOwnTaskLine", {{32, "предпоследна"}, {33, "последна\nЗадача  33"}}},
         RoundTripCase{"TaskLinesNoTaskOfTheLessonHas", {{2, "Задача  34\nЗадача  07\nЗадача  0\nЗадача   3\nкрай"}}},
         RoundTripCase{"ANearlyEmptyAnswer", {{6, "   .  "}, {7, "x  y  z"}}},
@@ -323,32 +328,46 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"HugeFile",
                      [](const QString &f) {
                          writeBytes(f + QStringLiteral("/QUARN_OTGOVORI.TXT"),
-                                    answersBytes(QString::fromUtf8(kHeading) + QStringLiteral("Задача  1\nпърви отговор\nЗадача  2\n")) +
+                                    answersBytes(QString::fromUtf8(kHeading) +
+                                                 QStringLiteral("Задача  1\nпърви отговор\nЗадача  2\n")) +
                                         QByteArray(3 * kReadLimit, '\xE0'));
                      },
                      "QUARN_OTGOVORI.TXT е над 1 MiB (3145804 байта); прочетено е само началото му.", "първи отговор"},
         BadInputCase{"ByteWithoutACharacter",
                      [](const QString &f) {
                          writeBytes(f + QStringLiteral("/QUARN_OTGOVORI.TXT"),
-                                    answersBytes(QString::fromUtf8(kHeading) + QStringLiteral("Задача  1\nотговор ")) + "\x98 \r\n");
+                                    answersBytes(QString::fromUtf8(kHeading) + QStringLiteral("Задача  1\nотговор ")) +
+                                        "\x98 \r\n");
                      },
                      "QUARN_OTGOVORI.TXT съдържа байта 0x98, който няма знак в Windows-1251", "отговор � "},
         BadInputCase{"NotInTheLessonsLayout",
-                     [](const QString &f) { platform::writeText(f + QStringLiteral("/QUARN_OTGOVORI.TXT"), QStringLiteral("Отговори:\n1. да\n")); },
+                     [](const QString &f) {
+                         platform::writeText(f + QStringLiteral("/QUARN_OTGOVORI.TXT"),
+                                             QStringLiteral("Отговори:\n1. да\n"));
+                     },
                      "QUARN_OTGOVORI.TXT не е във вида, в който го пише урокът: първият ред не е", nullptr},
         BadInputCase{"NotText",
-                     [](const QString &f) { writeBytes(f + QStringLiteral("/quarn_otgovori.txt"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)); },
+                     [](const QString &f) {
+                         writeBytes(f + QStringLiteral("/quarn_otgovori.txt"),
+                                    QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11));
+                     },
                      "quarn_otgovori.txt не е текстов файл.", nullptr},
         BadInputCase{"CutShort",
                      [](const QString &f) {
-                         writeBytes(f + QStringLiteral("/QUARN_OTGOVORI.TXT"), answersBytes(QString::fromUtf8(kHeading) + QStringLiteral("Задача  1\nнедовърш")));
+                         writeBytes(f + QStringLiteral("/QUARN_OTGOVORI.TXT"),
+                                    answersBytes(QString::fromUtf8(kHeading) + QStringLiteral("Задача  1\nнедовърш")));
                      },
                      "QUARN_OTGOVORI.TXT не завършва с нов ред: може да е непълен.", "недовърш"},
         BadInputCase{"TaskFileWithoutATask",
-                     [](const QString &f) { platform::writeText(f + QStringLiteral("/QUARN_00.TXT"), tasks_window::taskFileText(1, {}, QStringLiteral("нещо"), {})); },
+                     [](const QString &f) {
+                         platform::writeText(f + QStringLiteral("/QUARN_00.TXT"),
+                                             tasks_window::taskFileText(1, {}, QStringLiteral("нещо"), {}));
+                     },
                      "QUARN_00.TXT: отговор, записан без избрана задача.", nullptr},
         BadInputCase{"TaskFileBeyondTheLesson",
-                     [](const QString &f) { platform::writeText(f + QStringLiteral("/QUARN_45.TXT"), QStringLiteral("отговор")); },
+                     [](const QString &f) {
+                         platform::writeText(f + QStringLiteral("/QUARN_45.TXT"), QStringLiteral("отговор"));
+                     },
                      "QUARN_45.TXT: в урока няма задача 45.", nullptr},
         BadInputCase{"TaskFileHoldingTheSolution",
                      [](const QString &f) {
@@ -356,11 +375,15 @@ INSTANTIATE_TEST_SUITE_P(
                          QString solution;
                          for (int r = lesson.Redowe_L[2].at(1).toInt(); r < lesson.Uslowie_L[1].count(); ++r)
                              solution += QStringLiteral("\n") + lesson.Uslowie_L[1].at(r);
-                         platform::writeText(f + QStringLiteral("/QUARN_01.TXT"), tasks_window::taskFileText(3, {}, {}, solution));
+                         platform::writeText(f + QStringLiteral("/QUARN_01.TXT"),
+                                             tasks_window::taskFileText(3, {}, {}, solution));
                      },
                      "QUARN_01.TXT: записано е решението на автора, не отговор.", nullptr},
         BadInputCase{"TaskFileWithoutTheAnswersHeading",
-                     [](const QString &f) { platform::writeText(f + QStringLiteral("/QUARN_01.TXT"), QStringLiteral("Условие на задачата:\nкоя е функцията")); },
+                     [](const QString &f) {
+                         platform::writeText(f + QStringLiteral("/QUARN_01.TXT"),
+                                             QStringLiteral("Условие на задачата:\nкоя е функцията"));
+                     },
                      "QUARN_01.TXT не е във вида, в който го пише урокът.", nullptr}),
     CaseName());
 
@@ -398,14 +421,15 @@ TEST(ClassFolder, LinksAreNotedAndNeverFollowed)
     std::map<QString, QString> notes;
     for (const PupilRow &row : read.rows)
         notes[row.pupil] = row.notes.join(QLatin1Char(' '));
-    EXPECT_EQ(notes, (std::map<QString, QString>{
-                         {QStringLiteral("Ана"), QString()},
-                         {QStringLiteral("Борис"), QStringLiteral("Папката е връзка към „%1“ и не е прочетена: папка на "
-                                                                  "ученик се чете само когато не е връзка.")
-                                                       .arg(temp.path(QStringLiteral("другаде/Борис")))},
-                         {QStringLiteral("пак Ана"), QStringLiteral("Същата папка като „Ана“.")},
-                         {QStringLiteral("сам"), QStringLiteral("Връзката не води до папка.")},
-                         {QStringLiteral("цикъл"), QStringLiteral("Връзката води към самата папка на класа.")}}));
+    EXPECT_EQ(notes,
+              (std::map<QString, QString>{
+                  {QStringLiteral("Ана"), QString()},
+                  {QStringLiteral("Борис"), QStringLiteral("Папката е връзка към „%1“ и не е прочетена: папка на "
+                                                           "ученик се чете само когато не е връзка.")
+                                                .arg(temp.path(QStringLiteral("другаде/Борис")))},
+                  {QStringLiteral("пак Ана"), QStringLiteral("Същата папка като „Ана“.")},
+                  {QStringLiteral("сам"), QStringLiteral("Връзката не води до папка.")},
+                  {QStringLiteral("цикъл"), QStringLiteral("Връзката води към самата папка на класа.")}}));
     ASSERT_EQ(read.rows.size(), 5u);
     ASSERT_NE(read.rows[0].answer(1), nullptr);
     EXPECT_EQ(read.rows[0].answer(1)->text, QStringLiteral("отговор на Ана"));
@@ -417,9 +441,11 @@ TEST(ClassFolder, AnswersFilesOfBothLessonKindsAreTwoRunsOfOneRow)
     TempFolder temp;
     const LessonMaterial material = materialOf(content::loadLesson());
     QDir().mkpath(QStringLiteral("клас/Ана"));
-    ClassFixture::writeAnswers(temp.path(QStringLiteral("клас/Ана")), {{1, QStringLiteral("отговор в урок без шифър")}});
-    platform::writeTextFile(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI_K.TXT")),
-                           {tasks_window::answersHeading(), tasks_window::answersTaskLine(2), QStringLiteral("отговор в урок с шифър")});
+    ClassFixture::writeAnswers(temp.path(QStringLiteral("клас/Ана")),
+                               {{1, QStringLiteral("отговор в урок без шифър")}});
+    platform::writeTextFile(
+        temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI_K.TXT")),
+        {tasks_window::answersHeading(), tasks_window::answersTaskLine(2), QStringLiteral("отговор в урок с шифър")});
     setModified(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI.TXT")), kEarlierRun);
     setModified(temp.path(QStringLiteral("клас/Ана/QUARN_OTGOVORI_K.TXT")), kLatestRun);
     const ClassAnswers read = readClassFolder(QStringLiteral("клас"), material);

@@ -54,14 +54,17 @@ TEST(ClassScores, CountTheTeachersMarksAndElseTheProposedOnes)
     const auto score = [&](int row, int role = Qt::DisplayRole) {
         return model.index(row, model.scoreColumn()).data(role).toString();
     };
-    const auto share = [&](int task) { return tip(model.headerData(model.columnOf(task), Qt::Horizontal, Qt::ToolTipRole)); };
+    const auto share = [&](int task) {
+        return tip(model.headerData(model.columnOf(task), Qt::Horizontal, Qt::ToolTipRole));
+    };
     const QString ana = QStringLiteral("Ана Иванова");
 
     // Proposed: Ana's 1 and 2 right, her 3 unclear; Boris's 5 is no right option.
     EXPECT_EQ(model.headerData(model.scoreColumn(), Qt::Horizontal).toString(), QStringLiteral("Верни"));
     EXPECT_EQ(score(0), QStringLiteral("2 от 4"));
-    EXPECT_EQ(score(0, Qt::ToolTipRole),
-              QStringLiteral("2 верни от 4 задачи; 3 от отговорите са броени по предложената оценка, още непотвърдена."));
+    EXPECT_EQ(
+        score(0, Qt::ToolTipRole),
+        QStringLiteral("2 верни от 4 задачи; 3 от отговорите са броени по предложената оценка, още непотвърдена."));
     EXPECT_EQ(score(1), QStringLiteral("0 от 4"));
     EXPECT_EQ(share(1), QStringLiteral("Задача 1: вярно при 1 от 2 ученици (50 %); 1 от отговорите са броени по "
                                        "предложената оценка."));
@@ -106,7 +109,8 @@ TEST(ClassScores, TheHardestTasksAreThoseLessThanHalfTheClassGotRight)
     EXPECT_EQ(hardestTasksLine(answers, nullptr), QString()) << "no class, nothing to say";
 
     // Two of three is 66 %: rounded down, so "100 %" only ever means everyone.
-    answers.rows = {pupil(QStringLiteral("а"), {Right}), pupil(QStringLiteral("б"), {Right}), pupil(QStringLiteral("в"), {Wrong})};
+    answers.rows = {pupil(QStringLiteral("а"), {Right}), pupil(QStringLiteral("б"), {Right}),
+                    pupil(QStringLiteral("в"), {Wrong})};
     EXPECT_EQ(taskShare(answers, 1, nullptr).percent(), 66);
 }
 
@@ -141,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShareOrderCase{"LowestFirst", {{Right, Wrong, Right, Right}, {Right, Wrong, Wrong, Right}}, {}, {2, 3, 1, 4}},
         ShareOrderCase{"TiesByTaskNumberWhateverTheReadingOrder", {{Right, Right, Wrong, Right}}, {4, 2, 1}, {1, 2, 4}},
-        ShareOrderCase{"NoAnswerAndUnclearAreNotRight", {{None, Unclear, Right, Wrong}, {None, Wrong, Right, Unclear}}, {},
+        ShareOrderCase{"NoAnswerAndUnclearAreNotRight",
+                       {{None, Unclear, Right, Wrong}, {None, Wrong, Right, Unclear}},
+                       {},
                        {1, 2, 4, 3}},
         ShareOrderCase{"OnlyTheTasksShown", {{Right, Wrong, Wrong, Wrong}}, {3, 1}, {3, 1}},
         ShareOrderCase{"NoPupils", {}, {}, {1, 2, 3, 4}}),
@@ -169,7 +175,10 @@ protected:
         window->show();
         return window;
     }
-    static QTableView *table(AnswersWindow &window) { return window.findChild<QTableView *>(QStringLiteral("answersTable")); }
+    static QTableView *table(AnswersWindow &window)
+    {
+        return window.findChild<QTableView *>(QStringLiteral("answersTable"));
+    }
     static const AnswersModel *model(AnswersWindow &window)
     {
         return static_cast<const AnswersModel *>(table(window)->model());
@@ -189,9 +198,9 @@ protected:
     ClassFixture f;
     toolkit::ScopedScriptedMessageBoxes boxes;
     WindowSetup setup = ClassFixture::windowSetup();
-    QStringList starts;       // where each dialog started
-    QString folderAnswer;     // what the folder dialog answers; empty is Cancel
-    QString fileAnswer;       // what the export dialog answers
+    QStringList starts;    // where each dialog started
+    QString folderAnswer;  // what the folder dialog answers; empty is Cancel
+    QString fileAnswer;    // what the export dialog answers
 };
 
 }  // namespace
@@ -203,7 +212,8 @@ TEST_F(ScoresWindow, MarkingByKeysUpdatesTheScoreTheShareAndTheHardestTasks)
     const AnswersModel *shown = model(*window);
     const QModelIndex anaScore = shown->index(0, shown->scoreColumn());
     EXPECT_EQ(anaScore.data().toString(), QStringLiteral("3 от 33")) << "tasks 1, 2 and 4 proposed right";
-    EXPECT_TRUE(summary(*window).contains(QStringLiteral("Най-трудни задачи: 3 (0 % вярно), 5 (0 % вярно), 7 (0 % вярно).")))
+    EXPECT_TRUE(
+        summary(*window).contains(QStringLiteral("Най-трудни задачи: 3 (0 % вярно), 5 (0 % вярно), 7 (0 % вярно).")))
         << summary(*window).toStdString();
 
     table(*window)->setCurrentIndex(shown->index(0, shown->columnOf(3)));
@@ -263,10 +273,11 @@ struct FoldersFileCase {
 };
 
 const FoldersFileCase kFoldersFileCases[] = {
-    {"Garbled", [](const QString &file, const QString &) { ASSERT_TRUE(platform::writeFileBytes(file, "{\"classFolder\": ").ok); },
+    {"Garbled",
+     [](const QString &file, const QString &) { ASSERT_TRUE(platform::writeFileBytes(file, "{\"classFolder\": ").ok); },
      true},
-    {"Foreign", [](const QString &file, const QString &) { ASSERT_TRUE(platform::writeFileBytes(file, "[1, 2, 3]").ok); },
-     true},
+    {"Foreign",
+     [](const QString &file, const QString &) { ASSERT_TRUE(platform::writeFileBytes(file, "[1, 2, 3]").ok); }, true},
     // Another account's file put in its place must be neither read nor written through.
     {"LinkInItsPlace",
      [](const QString &file, const QString &classFolder) {
@@ -300,7 +311,8 @@ TEST_P(FoldersFile, ThatCannotBeUsedOnlyMeansStartingAtHome)
         newWindow()->chooseFolder();
         EXPECT_EQ(nextStart(), f.folder);
     } else {
-        EXPECT_TRUE(status.startsWith(QStringLiteral("Папката не е запомнена за следващия път: "))) << status.toStdString();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Папката не е запомнена за следващия път: ")))
+            << status.toStdString();
         EXPECT_EQ(platform::readRegularFile(QStringLiteral("чужд.json")).value_or(QByteArray()), foreign);
     }
 }
@@ -355,7 +367,8 @@ TEST_F(ScoresWindow, SortedByShareTheCurrentCellAndTheMarksFollowTheirTask)
     QModelIndex current = table(*window)->currentIndex();
     EXPECT_EQ(current.row(), 1);
     EXPECT_EQ(shown->taskOf(current.column()), 3);
-    EXPECT_TRUE(window->findChild<QLabel *>(QStringLiteral("detailTitle"))->text().endsWith(QStringLiteral("задача 3")));
+    EXPECT_TRUE(
+        window->findChild<QLabel *>(QStringLiteral("detailTitle"))->text().endsWith(QStringLiteral("задача 3")));
     ASSERT_NE(window->marks().find(QStringLiteral("Ана Иванова"), 3), nullptr);
     EXPECT_EQ(shown->index(0, shown->columnOf(3)).data(AnswersModel::kMarkRole).toInt(), static_cast<int>(Mark::Right));
     EXPECT_TRUE(shown->index(0, shown->columnOf(3)).data(AnswersModel::kConfirmedRole).toBool());

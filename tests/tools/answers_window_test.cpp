@@ -11,8 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -41,7 +41,8 @@ protected:
     void click(int row, int task)
     {
         QTableView *table = control<QTableView>("answersTable");
-        const QModelIndex cell = table->model()->index(row, static_cast<const AnswersModel *>(table->model())->columnOf(task));
+        const QModelIndex cell =
+            table->model()->index(row, static_cast<const AnswersModel *>(table->model())->columnOf(task));
         table->scrollTo(cell);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
     }
@@ -97,7 +98,8 @@ TEST_F(AnswersWindowTest, ChoosingACellShowsTheWholeAnswerBesideTheTask)
     EXPECT_EQ(label("detailTitle"), QStringLiteral("Ана Иванова, собственик %1 – задача 3").arg(owner));
     EXPECT_EQ(text("pupilAnswer"), ClassFixture::kAnaTask3);
     EXPECT_EQ(label("answerSource"), QStringLiteral("QUARN_OTGOVORI.TXT, 14.12.2026 10:20"));
-    EXPECT_EQ(text("taskStatement"), QStringLiteral("Колко реда има таблицата на истинност на булева функция с 3 променливи?"));
+    EXPECT_EQ(text("taskStatement"),
+              QStringLiteral("Колко реда има таблицата на истинност на булева функция с 3 променливи?"));
     QListWidget *options = control<QListWidget>("taskOptions");
     ASSERT_EQ(options->count(), 3);
     EXPECT_EQ(options->item(1)->text(), QStringLiteral("2. 8 реда"));
@@ -134,10 +136,10 @@ TEST_F(AnswersWindowTest, AnEarlierAnswerThatDiffersIsShownUnderItsFile)
     window.openFolder(f.folder);
     click(0, 1);
     // The earlier run's answer, kept aside by the lesson, follows with its time.
-    EXPECT_EQ(text("pupilAnswer"), QStringLiteral("по-нов отговор\n\n— QUARN_OTGOVORI.TXT, 14.12.2026 10:20 —\n") +
-                                       ClassFixture::kAnaTask1 +
-                                       QStringLiteral("\n\n— QUARN_OTGOVORI.2026-12-13_0905.TXT, 13.12.2026 09:05 —\n") +
-                                       ClassFixture::kAnaTask1Earlier);
+    EXPECT_EQ(text("pupilAnswer"),
+              QStringLiteral("по-нов отговор\n\n— QUARN_OTGOVORI.TXT, 14.12.2026 10:20 —\n") + ClassFixture::kAnaTask1 +
+                  QStringLiteral("\n\n— QUARN_OTGOVORI.2026-12-13_0905.TXT, 13.12.2026 09:05 —\n") +
+                  ClassFixture::kAnaTask1Earlier);
     EXPECT_EQ(label("answerSource"), QStringLiteral("QUARN_01.TXT, 14.12.2026 10:21"));
 }
 
@@ -165,8 +167,9 @@ TEST_F(AnswersWindowTest, AnExportItRefusesIsExplainedInAMessage)
     ASSERT_EQ(boxes->shown().size(), 1u);
     EXPECT_EQ(boxes->shown()[0].title, QStringLiteral("Отговори на класа"));
     EXPECT_EQ(boxes->shown()[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(boxes->shown()[0].text,
-              QStringLiteral("„%1“ не е записан: в папката на класа не се записва нищо; изберете друго място.").arg(path));
+    EXPECT_EQ(
+        boxes->shown()[0].text,
+        QStringLiteral("„%1“ не е записан: в папката на класа не се записва нищо; изберете друго място.").arg(path));
     EXPECT_FALSE(QFileInfo::exists(path));
 
     EXPECT_TRUE(window.exportTo(temp.path(QStringLiteral("отговори.csv"))));

@@ -115,21 +115,21 @@ TEST_P(ClassConfigFolderRefused, NothingIsWrittenThere)
     EXPECT_FALSE(QFile::exists(classFolder + QStringLiteral("/QUARN.UFG")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ClassConfig, ClassConfigFolderRefused,
-    ::testing::Values(FolderCase{"ALinkToAnotherFolder",
-                                 [](const QString &classFolder) {
-                                     return QDir().mkdir(QStringLiteral("elsewhere")) &&
-                                            QFile::link(QStringLiteral("elsewhere"), classFolder);
-                                 },
-                                 "е връзка"},
-                      FolderCase{"AFolderOfAnotherUser",
-                                 [](const QString &classFolder) {
-                                     return ::geteuid() == 0 && QDir().mkdir(classFolder) &&
-                                            ::chown(QFile::encodeName(classFolder).constData(), 65534, 65534) == 0;
-                                 },
-                                 "принадлежи на друг потребител"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(ClassConfig, ClassConfigFolderRefused,
+                         ::testing::Values(FolderCase{"ALinkToAnotherFolder",
+                                                      [](const QString &classFolder) {
+                                                          return QDir().mkdir(QStringLiteral("elsewhere")) &&
+                                                                 QFile::link(QStringLiteral("elsewhere"), classFolder);
+                                                      },
+                                                      "е връзка"},
+                                           FolderCase{"AFolderOfAnotherUser",
+                                                      [](const QString &classFolder) {
+                                                          return ::geteuid() == 0 && QDir().mkdir(classFolder) &&
+                                                                 ::chown(QFile::encodeName(classFolder).constData(),
+                                                                         65534, 65534) == 0;
+                                                      },
+                                                      "принадлежи на друг потребител"}),
+                         CaseName());
 
 namespace {
 
@@ -164,17 +164,17 @@ TEST_P(InstallClassInput, OnlyARegularFileIsRead)
 
 INSTANTIATE_TEST_SUITE_P(
     ClassConfig, InstallClassInput,
-    ::testing::Values(InputCase{"AFifo", [] { ASSERT_EQ(::mkfifo("given.UFG", 0600), 0); }, "не е обикновен файл"},
-                      InputCase{"AFolder", [] { ASSERT_TRUE(QDir().mkdir(QStringLiteral("given.UFG"))); }, "не е обикновен файл"},
-                      InputCase{"ALinkToAConfiguration",
-                                [] { ASSERT_TRUE(QFile::link(QStringLiteral("real.UFG"), QStringLiteral("given.UFG"))); },
-                                "връзка"},
-                      InputCase{"AFileFarTooLong",
-                                [] {
-                                    QFile file(QStringLiteral("given.UFG"));
-                                    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(1 << 20));
-                                },
-                                "повече от 4096 байта"}),
+    ::testing::Values(
+        InputCase{"AFifo", [] { ASSERT_EQ(::mkfifo("given.UFG", 0600), 0); }, "не е обикновен файл"},
+        InputCase{"AFolder", [] { ASSERT_TRUE(QDir().mkdir(QStringLiteral("given.UFG"))); }, "не е обикновен файл"},
+        InputCase{"ALinkToAConfiguration",
+                  [] { ASSERT_TRUE(QFile::link(QStringLiteral("real.UFG"), QStringLiteral("given.UFG"))); }, "връзка"},
+        InputCase{"AFileFarTooLong",
+                  [] {
+                      QFile file(QStringLiteral("given.UFG"));
+                      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(1 << 20));
+                  },
+                  "повече от 4096 байта"}),
     CaseName());
 
 // install-class refuses a file that is no configuration of this lesson before it

@@ -94,7 +94,7 @@ ClassFixture::ClassFixture() : folder(QDir::current().filePath(QStringLiteral("�
     writeAnswers(ana, {{1, kAnaTask1}, {3, kAnaTask3}, {7, kAnaTask7}});
     setModified(ana + QStringLiteral("/QUARN_OTGOVORI.TXT"), kLatestRun);
     platform::writeText(ana + QStringLiteral("/QUARN_02.TXT"),
-                       tasks_window::taskFileText(1, statementOf(lesson, 2), kAnaTask2, {}));
+                        tasks_window::taskFileText(1, statementOf(lesson, 2), kAnaTask2, {}));
     setModified(ana + QStringLiteral("/QUARN_02.TXT"), kTaskFile);
 
     const QString boris = path(QStringLiteral("Борис Петров"));
@@ -106,7 +106,10 @@ ClassFixture::ClassFixture() : folder(QDir::current().filePath(QStringLiteral("�
     platform::writeText(path(QStringLiteral("Васил Стоянов/бележки.txt")), QStringLiteral("без урок"));
 }
 
-QString ClassFixture::path(const QString &name) const { return name.isEmpty() ? folder : folder + QLatin1Char('/') + name; }
+QString ClassFixture::path(const QString &name) const
+{
+    return name.isEmpty() ? folder : folder + QLatin1Char('/') + name;
+}
 
 lesson_answers::WindowSetup ClassFixture::windowSetup()
 {

@@ -64,12 +64,13 @@ TEST(GoldenConfigFile, EachValueOfTheProfileStandsAtItsOwnOffset)
     // Which record carries what: switches, levels, hint delays, answering times, reading factors.
     for (int r = 1; r <= 5; ++r) {
         for (int i = 0; i < 40; ++i)
-            ASSERT_EQ(int16At(bytes, (r - 1) * 100 + 2 * i), record(demo, r).Values[i]) << "record " << r << " value " << i;
+            ASSERT_EQ(int16At(bytes, (r - 1) * 100 + 2 * i), record(demo, r).Values[i])
+                << "record " << r << " value " << i;
     }
-    EXPECT_EQ(int32At(bytes, 80), record(demo, kSwitchRecord).Number);   // highest task kept
-    EXPECT_EQ(int32At(bytes, 180), record(demo, kLevelRecord).Number);   // tasks offered
-    EXPECT_EQ(int32At(bytes, 280), record(demo, kHintRecord).Number);    // version x 100
-    EXPECT_EQ(int32At(bytes, 380), record(demo, kTimeRecord).Number);    // date
+    EXPECT_EQ(int32At(bytes, 80), record(demo, kSwitchRecord).Number);  // highest task kept
+    EXPECT_EQ(int32At(bytes, 180), record(demo, kLevelRecord).Number);  // tasks offered
+    EXPECT_EQ(int32At(bytes, 280), record(demo, kHintRecord).Number);   // version x 100
+    EXPECT_EQ(int32At(bytes, 380), record(demo, kTimeRecord).Number);   // date
     // The identifier in record 4: its length, then each byte XOR (i + 37) mod 251.
     const QByteArray identifier = QByteArrayLiteral("QUARN");
     ASSERT_EQ(static_cast<quint8>(bytes[384]), identifier.size());
@@ -94,9 +95,15 @@ TEST(GoldenConfigFile, TheLessonAppliesTheCommittedFile)
         EXPECT_EQ(lesson.ReadSwitch(n), record(demo, kSwitchRecord).Values[n - 1] & 1) << "switch " << n;
     EXPECT_EQ(outcome.offeredTasks.size(), record(demo, kLevelRecord).Number);
     for (int t = 1; t <= record(demo, kSwitchRecord).Number; ++t) {
-        EXPECT_EQ(lesson.Wremena[content::wremena::Levels].at(t), QString::number(record(demo, kLevelRecord).Values[t - 1] % 10)) << "task " << t;
-        EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(t), QString::number(record(demo, kHintRecord).Values[t - 1])) << "task " << t;
-        EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(t), QString::number(record(demo, kTimeRecord).Values[t - 1])) << "task " << t;
+        EXPECT_EQ(lesson.Wremena[content::wremena::Levels].at(t),
+                  QString::number(record(demo, kLevelRecord).Values[t - 1] % 10))
+            << "task " << t;
+        EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(t),
+                  QString::number(record(demo, kHintRecord).Values[t - 1]))
+            << "task " << t;
+        EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(t),
+                  QString::number(record(demo, kTimeRecord).Values[t - 1]))
+            << "task " << t;
     }
     const qint64 characters = lesson.Podtochki.at(1).size();
     EXPECT_DOUBLE_EQ(content::ReadNumber(lesson.Wremena[content::wremena::ReadingTimes].at(1)),

@@ -59,7 +59,8 @@ struct HelperRun {
 
 // Runs the helper in folder with input on its standard input; command is how it is
 // started (another copy, or through setpriv to drop root).
-HelperRun runHelper(const QByteArray &input, const QStringList &arguments = {}, const QString &folder = QDir::currentPath(),
+HelperRun runHelper(const QByteArray &input, const QStringList &arguments = {},
+                    const QString &folder = QDir::currentPath(),
                     const QStringList &command = {QStringLiteral(INSTALL_CLASS_TOOL)})
 {
     QProcess helper;
@@ -176,10 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NothingGiven", [] { return QByteArray(); }, {}, 1, "има 0 байта"},
         RefusalCase{"AShortFile", [] { return demoFile().left(599); }, {}, 1, "има 599 байта"},
         RefusalCase{"ALongFile", [] { return demoFile() + 'x'; }, {}, 1, "има 601 байта"},
-        RefusalCase{"FarTooMuchIsNotReadToItsEnd", [] { return demoFile().repeated(20); }, {}, 1, "повече от 4096 байта"},
+        RefusalCase{
+            "FarTooMuchIsNotReadToItsEnd", [] { return demoFile().repeated(20); }, {}, 1, "повече от 4096 байта"},
         RefusalCase{"AnotherLessonsFile", foreignFile, {}, 1, "за урока „OTHER“"},
         RefusalCase{"AFileToReadAsRoot", demoFile, {QStringLiteral("/etc/shadow")}, 2, "не приема аргументи"},
-        RefusalCase{"TheOldCommandLine", demoFile, {QStringLiteral("install-class"), QStringLiteral("/tmp/QUARN.UFG")}, 2,
+        RefusalCase{"TheOldCommandLine",
+                    demoFile,
+                    {QStringLiteral("install-class"), QStringLiteral("/tmp/QUARN.UFG")},
+                    2,
                     "не приема аргументи"}),
     CaseName());
 

@@ -93,16 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PatternCase{"TheDefaultIsInTheHomeFolder", "~/Урок-Булеви-функции", "ivan", "/home/ivan/Урок-Булеви-функции",
                     "/home/ivan", "Урок-Булеви-функции"},
-        PatternCase{"OneFolderPerPupilOnASharedDrive", "/srv/klas/10a/%u", "ivan", "/srv/klas/10a/ivan", "/srv/klas/10a",
-                    "ivan"},
+        PatternCase{"OneFolderPerPupilOnASharedDrive", "/srv/klas/10a/%u", "ivan", "/srv/klas/10a/ivan",
+                    "/srv/klas/10a", "ivan"},
         PatternCase{"PerComputerAndPupil", "/srv/klas/%h/%u/", "ivan", "/srv/klas/pc07/ivan", "/srv/klas",
                     "pc07(shared) ivan"},
         PatternCase{"PerPupilAndComputer", "/srv/klas/%u/%h", "ivan", "/srv/klas/ivan/pc07", "/srv/klas", "ivan pc07"},
-        PatternCase{"AComputersFolderGetsASubfolderPerLogin", "/srv/klas/%h", "ivan", "/srv/klas/pc07/ivan", "/srv/klas",
-                    "pc07(shared) ivan"},
+        PatternCase{"AComputersFolderGetsASubfolderPerLogin", "/srv/klas/%h", "ivan", "/srv/klas/pc07/ivan",
+                    "/srv/klas", "pc07(shared) ivan"},
         PatternCase{"AFixedSharedFolderGetsASubfolderPerLogin", "/srv/klas/10a", "ivan", "/srv/klas/10a/ivan",
                     "/srv/klas/10a", "ivan"},
-        PatternCase{"APercentSignAndAnUnknownCode", "/srv/100%%/%x", "ivan", "/srv/100%/%x/ivan", "/srv/100%/%x", "ivan"},
+        PatternCase{"APercentSignAndAnUnknownCode", "/srv/100%%/%x", "ivan", "/srv/100%/%x/ivan", "/srv/100%/%x",
+                    "ivan"},
         PatternCase{"ARelativePatternLiesInTheHomeFolder", "урок", "ivan", "/home/ivan/урок", "/home/ivan", "урок"},
         PatternCase{"AComputersFolderInTheHomeIsTheUsersOwn", "~/урок/%h", "ivan", "/home/ivan/урок/pc07",
                     "/home/ivan/урок", "pc07"},
@@ -155,8 +156,8 @@ TEST_P(ClassConfigBrought, TheContentsDecideNotTheDates)
         writeAt(folderFile, before, c.folderMinutes);
     QDir().mkpath(folder.path(QStringLiteral("pupil")));
 
-    const ClassConfigOutcome outcome =
-        bringClassConfig(folder.path(QStringLiteral("etc")), QStringLiteral("ivan"), folderFile, QStringLiteral("QUARN"));
+    const ClassConfigOutcome outcome = bringClassConfig(folder.path(QStringLiteral("etc")), QStringLiteral("ivan"),
+                                                        folderFile, QStringLiteral("QUARN"));
     EXPECT_EQ(static_cast<int>(outcome.step), static_cast<int>(c.step));
     EXPECT_TRUE(outcome.unusable.empty());
     EXPECT_EQ(bytesOf(folderFile), c.classMinutes >= 0 ? classBytes : before);
@@ -164,7 +165,8 @@ TEST_P(ClassConfigBrought, TheContentsDecideNotTheDates)
         EXPECT_EQ(QFileInfo(folderFile).lastModified(), fixedMoment().addSecs(c.folderMinutes * 60))
             << "a copy with the same bytes is not written again";
     }
-    EXPECT_EQ(QDir(folder.path(QStringLiteral("pupil"))).entryList(QDir::Files), QStringList{QStringLiteral("QUARN.UFG")})
+    EXPECT_EQ(QDir(folder.path(QStringLiteral("pupil"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("QUARN.UFG")})
         << "no temporary file is left";
     EXPECT_TRUE(classConfigNotice(outcome).isEmpty());
 }
@@ -191,14 +193,14 @@ TEST(Launcher, AFileForTheLoginWinsForThatPupilAlone)
     QDir().mkpath(folder.path(QStringLiteral("ivan")));
     QDir().mkpath(folder.path(QStringLiteral("petar")));
 
-    const ClassConfigOutcome ivan =
-        bringClassConfig(etc, QStringLiteral("ivan"), folder.path(QStringLiteral("ivan/QUARN.UFG")), QStringLiteral("QUARN"));
+    const ClassConfigOutcome ivan = bringClassConfig(
+        etc, QStringLiteral("ivan"), folder.path(QStringLiteral("ivan/QUARN.UFG")), QStringLiteral("QUARN"));
     EXPECT_EQ(ivan.step, ClassConfigStep::Copied);
     EXPECT_EQ(ivan.source, folder.path(QStringLiteral("etc/pupils/ivan.UFG")));
     EXPECT_EQ(bytesOf(folder.path(QStringLiteral("ivan/QUARN.UFG"))), otherVersionFile());
 
-    const ClassConfigOutcome petar = bringClassConfig(etc, QStringLiteral("petar"),
-                                                      folder.path(QStringLiteral("petar/QUARN.UFG")), QStringLiteral("QUARN"));
+    const ClassConfigOutcome petar = bringClassConfig(
+        etc, QStringLiteral("petar"), folder.path(QStringLiteral("petar/QUARN.UFG")), QStringLiteral("QUARN"));
     EXPECT_EQ(petar.source, folder.path(QStringLiteral("etc/QUARN.UFG")));
     EXPECT_EQ(bytesOf(folder.path(QStringLiteral("petar/QUARN.UFG"))), demoFile());
 
@@ -258,11 +260,12 @@ TEST_P(UnusableConfig, IsToldAndTheNextFileIsUsed)
         break;
     }
 
-    const ClassConfigOutcome outcome =
-        bringClassConfig(etc, QStringLiteral("ivan"), folder.path(QStringLiteral("pupil/QUARN.UFG")), QStringLiteral("QUARN"));
+    const ClassConfigOutcome outcome = bringClassConfig(
+        etc, QStringLiteral("ivan"), folder.path(QStringLiteral("pupil/QUARN.UFG")), QStringLiteral("QUARN"));
     ASSERT_EQ(outcome.unusable.size(), 1u);
     EXPECT_EQ(outcome.unusable[0].path, folder.path(spoiled));
-    EXPECT_TRUE(outcome.unusable[0].reason.contains(QString::fromUtf8(c.reason))) << outcome.unusable[0].reason.toStdString();
+    EXPECT_TRUE(outcome.unusable[0].reason.contains(QString::fromUtf8(c.reason)))
+        << outcome.unusable[0].reason.toStdString();
     if (c.perLogin) {
         EXPECT_EQ(outcome.step, ClassConfigStep::Copied);
         EXPECT_EQ(bytesOf(folder.path(QStringLiteral("pupil/QUARN.UFG"))), demoFile());
@@ -299,10 +302,12 @@ TEST(Launcher, ALinkInPlaceOfTheFoldersCopyIsNoCopy)
     folder.write(QStringLiteral("etc/QUARN.UFG"), demoFile());
     QDir().mkpath(folder.path(QStringLiteral("pupil")));
     folder.write(QStringLiteral("private.txt"), demoFile());
-    ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("private.txt")), folder.path(QStringLiteral("pupil/QUARN.UFG"))));
+    ASSERT_TRUE(
+        QFile::link(folder.path(QStringLiteral("private.txt")), folder.path(QStringLiteral("pupil/QUARN.UFG"))));
 
-    const ClassConfigOutcome outcome = bringClassConfig(folder.path(QStringLiteral("etc")), QStringLiteral("ivan"),
-                                                        folder.path(QStringLiteral("pupil/QUARN.UFG")), QStringLiteral("QUARN"));
+    const ClassConfigOutcome outcome =
+        bringClassConfig(folder.path(QStringLiteral("etc")), QStringLiteral("ivan"),
+                         folder.path(QStringLiteral("pupil/QUARN.UFG")), QStringLiteral("QUARN"));
     // Nothing is written through the link, and the link is not silently replaced: the pupil is told.
     EXPECT_EQ(outcome.step, ClassConfigStep::CopyFailed);
     EXPECT_FALSE(outcome.detail.isEmpty());
@@ -313,7 +318,8 @@ TEST(Launcher, ALinkInPlaceOfTheFoldersCopyIsNoCopy)
 namespace {
 
 // A lesson folder below a folder of the test's own, for the user running the test.
-ExpandedFolder lessonFolderIn(const TempFolder &folder, const QString &pattern, const QString &user = QStringLiteral("ivan"))
+ExpandedFolder lessonFolderIn(const TempFolder &folder, const QString &pattern,
+                              const QString &user = QStringLiteral("ivan"))
 {
     return expandFolderPattern(folder.path(pattern), folder.path(QStringLiteral("home")), user, QStringLiteral("pc07"));
 }
@@ -344,7 +350,8 @@ TEST_P(NewLessonFolder, IsTheUsersAloneWhateverTheUmask)
 }
 
 INSTANTIATE_TEST_SUITE_P(Launcher, NewLessonFolder,
-                         ::testing::Values(UmaskCase{"Umask000", 0}, UmaskCase{"Umask022", 022}, UmaskCase{"Umask077", 077}),
+                         ::testing::Values(UmaskCase{"Umask000", 0}, UmaskCase{"Umask022", 022},
+                                           UmaskCase{"Umask077", 077}),
                          CaseName());
 
 // On a share prepared with a teachers' group, the group passes on to the pupil's folder.
@@ -434,15 +441,15 @@ TEST_P(RefusedFolder, IsLeftAsItIsAndTheUserToldWhy)
     EXPECT_TRUE(QDir(folder.path(QStringLiteral("elsewhere"))).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launcher, RefusedFolder,
-    ::testing::Values(RefusedCase{"ALink", Planted::LinkToAFolder, "е връзка"},
-                      RefusedCase{"AnotherUsersFolder", Planted::OtherOwner, "а не ваша"},
-                      RefusedCase{"WritableByTheGroup", Planted::GroupWritable, "chmod go-w"},
-                      RefusedCase{"WritableByOthers", Planted::OthersWritable, "права 0757"},
-                      RefusedCase{"AFileInItsPlace", Planted::AFile, "на мястото ѝ има файл"},
-                      RefusedCase{"ALinkAtTheLoginsLevelAboveIt", Planted::LinkAboveIt, "е връзка"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Launcher, RefusedFolder,
+                         ::testing::Values(RefusedCase{"ALink", Planted::LinkToAFolder, "е връзка"},
+                                           RefusedCase{"AnotherUsersFolder", Planted::OtherOwner, "а не ваша"},
+                                           RefusedCase{"WritableByTheGroup", Planted::GroupWritable, "chmod go-w"},
+                                           RefusedCase{"WritableByOthers", Planted::OthersWritable, "права 0757"},
+                                           RefusedCase{"AFileInItsPlace", Planted::AFile, "на мястото ѝ има файл"},
+                                           RefusedCase{"ALinkAtTheLoginsLevelAboveIt", Planted::LinkAboveIt,
+                                                       "е връзка"}),
+                         CaseName());
 
 TEST(Launcher, AnOwnFolderOthersMayReadIsClosedToThemAndSaidSo)
 {
@@ -495,9 +502,15 @@ TEST(Launcher, StartsTheProgramInAFolderItMadeOrSaysWhyNot)
 {
     TempFolder folder;
     writeAt(folder.path(QStringLiteral("etc/QUARN.UFG")), demoFile(), 0);
-    folder.write(QStringLiteral("etc/lesson-folder"), "# for the test\n" + folder.path(QStringLiteral("klas/%h/%u")).toUtf8() + "\n");
-    Launch launch{QStringLiteral("boolean-lesson"), folder.path(QStringLiteral("etc")), folder.path(QStringLiteral("home")),
-                  QStringLiteral("ivan"), QStringLiteral("pc07"), QStringLiteral("QUARN"), ::geteuid()};
+    folder.write(QStringLiteral("etc/lesson-folder"),
+                 "# for the test\n" + folder.path(QStringLiteral("klas/%h/%u")).toUtf8() + "\n");
+    Launch launch{QStringLiteral("boolean-lesson"),
+                  folder.path(QStringLiteral("etc")),
+                  folder.path(QStringLiteral("home")),
+                  QStringLiteral("ivan"),
+                  QStringLiteral("pc07"),
+                  QStringLiteral("QUARN"),
+                  ::geteuid()};
     Recorder recorder;
 
     EXPECT_EQ(run(launch, recorder.tell(), recorder.start()), 1);  // 1 only because the scripted start came back
@@ -508,7 +521,8 @@ TEST(Launcher, StartsTheProgramInAFolderItMadeOrSaysWhyNot)
     EXPECT_EQ(recorder.started[0].current, pupil);
     EXPECT_EQ(bytesOf(pupil + QStringLiteral("/QUARN.UFG")), demoFile());
     ASSERT_EQ(recorder.told.size(), 1u);
-    EXPECT_TRUE(recorder.told[0].text.contains(QStringLiteral("„boolean-lesson“ не може да бъде стартирана: изпитание")));
+    EXPECT_TRUE(
+        recorder.told[0].text.contains(QStringLiteral("„boolean-lesson“ не може да бъде стартирана: изпитание")));
 
     // A file where a folder of the pattern must go: nothing starts, and the pupil is told where and why.
     recorder = {};
@@ -518,7 +532,8 @@ TEST(Launcher, StartsTheProgramInAFolderItMadeOrSaysWhyNot)
     EXPECT_TRUE(recorder.started.empty());
     ASSERT_EQ(recorder.told.size(), 1u);
     EXPECT_EQ(recorder.told[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(recorder.told[0].text.contains(QDir::toNativeSeparators(folder.path(QStringLiteral("klas/pc07/petar")))))
+    EXPECT_TRUE(
+        recorder.told[0].text.contains(QDir::toNativeSeparators(folder.path(QStringLiteral("klas/pc07/petar")))))
         << recorder.told[0].text.toStdString();
     EXPECT_TRUE(recorder.told[0].text.contains(QStringLiteral("на мястото ѝ има файл")));
     EXPECT_TRUE(recorder.told[0].text.contains(folder.path(QStringLiteral("etc/lesson-folder"))));
@@ -534,8 +549,13 @@ TEST(Launcher, SaysWhatItChangedAndWhatItCouldNotUseThenStartsTheLesson)
     const QString pupil = folder.path(QStringLiteral("klas/ivan"));
     ASSERT_TRUE(QDir().mkpath(pupil));
     ASSERT_EQ(::chmod(QFile::encodeName(pupil).constData(), 0755), 0);
-    const Launch launch{QStringLiteral("lesson-setup"), folder.path(QStringLiteral("etc")), folder.path(QStringLiteral("home")),
-                        QStringLiteral("ivan"), QStringLiteral("pc07"), QStringLiteral("QUARN"), ::geteuid()};
+    const Launch launch{QStringLiteral("lesson-setup"),
+                        folder.path(QStringLiteral("etc")),
+                        folder.path(QStringLiteral("home")),
+                        QStringLiteral("ivan"),
+                        QStringLiteral("pc07"),
+                        QStringLiteral("QUARN"),
+                        ::geteuid()};
     Recorder recorder;
 
     run(launch, recorder.tell(), recorder.start());

@@ -1,6 +1,6 @@
 #include "config/config_reader.h"
-#include "lesson_profile/profile.h"
 #include "content/switch_meanings.h"
+#include "lesson_profile/profile.h"
 #include "support/blocked_file.h"
 #include "support/case_name.h"
 #include "support/switches.h"
@@ -8,10 +8,9 @@
 
 #include <QFile>
 #include <QProcess>
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <ostream>
 
 using namespace lesson_profile;
@@ -62,7 +61,8 @@ TEST(LessonConfigTool, TheDemoFileSetsTheLessonsOwnLevelForEveryTask)
     const int tasks = packaged.Uslowie_L[0].count() - 1;
     ASSERT_EQ(tasks, 33);
     for (int t = 1; t <= tasks; ++t)
-        EXPECT_EQ(lesson.Wremena[content::wremena::Levels].at(t), packaged.Wremena[content::wremena::Levels].at(t)) << "task " << t;
+        EXPECT_EQ(lesson.Wremena[content::wremena::Levels].at(t), packaged.Wremena[content::wremena::Levels].at(t))
+            << "task " << t;
 }
 
 TEST(LessonConfigTool, PrintedProfilesExplainEachSwitchAndListOnlyTheLessonsTasksAndPoints)
@@ -141,7 +141,8 @@ TEST(LessonConfigTool, AWriteCutShortSaysWhyFailsAndKeepsTheOldFile)
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(tool.readAllStandardError()),
-              QStringLiteral("lesson-config: файлът „QUARN.UFG“ не е записан: %1\n").arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
+              QStringLiteral("lesson-config: файлът „QUARN.UFG“ не е записан: %1\n")
+                  .arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
     EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
 }
 
@@ -151,7 +152,7 @@ struct ToolRefusalCase {
     const char *name;
     QStringList arguments;  // after the command; "p.txt" is the profile below, "short.UFG" a 100-byte file
     const char *profile;
-    const char *said;       // the whole of stderr; nullptr when the tool succeeds
+    const char *said;  // the whole of stderr; nullptr when the tool succeeds
 };
 
 void PrintTo(const ToolRefusalCase &c, std::ostream *os) { *os << c.name; }
@@ -194,10 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
         ToolRefusalCase{"AnyValuesForAReaderTestFile",
                         {QStringLiteral("write"), QStringLiteral("--any-values"), QStringLiteral("p.txt"),
                          QStringLiteral("QUARN.UFG")},
-                        "identifier = QUARN\ntask 5 = level -7\nswitch 31 = 1\n", nullptr},
+                        "identifier = QUARN\ntask 5 = level -7\nswitch 31 = 1\n",
+                        nullptr},
         ToolRefusalCase{"ABadLine", kWrite, "identifier = QUARN\nswitch 3 = 2\n",
                         "p.txt:2: превключвателят е 0 или 1, а не „2“"},
-        ToolRefusalCase{"PrintingAFileOfTheWrongLength", {QStringLiteral("print"), QStringLiteral("short.UFG")}, "",
+        ToolRefusalCase{"PrintingAFileOfTheWrongLength",
+                        {QStringLiteral("print"), QStringLiteral("short.UFG")},
+                        "",
                         "„short.UFG“ не е файл с настройки на урока: има 100 байта, а такъв файл има точно 600"}),
     CaseName());
 
@@ -212,8 +216,8 @@ TEST(LessonConfigTool, AProfileWithSwitchThirtyOneOnIsRefusedForReadableTasks)
     ASSERT_TRUE(profile.contains(QStringLiteral("switch 31 = 1")));
     folder.write(QStringLiteral("scrambled.txt"), profile.toUtf8());
     QProcess tool;
-    tool.start(QStringLiteral(LESSON_CONFIG_TOOL), {QStringLiteral("write"), QStringLiteral("scrambled.txt"),
-                                                      QStringLiteral("QUARN.UFG")});
+    tool.start(QStringLiteral(LESSON_CONFIG_TOOL),
+               {QStringLiteral("write"), QStringLiteral("scrambled.txt"), QStringLiteral("QUARN.UFG")});
     ASSERT_TRUE(tool.waitForFinished(60000)) << tool.errorString().toStdString();
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(tool.readAllStandardError()),

@@ -3,23 +3,23 @@
 // for the pupil, read from the lesson's own material.
 
 #include "content/information_entries.h"
-#include "lesson_profile/setup_model.h"
 #include "content/switch_meanings.h"
+#include "lesson_profile/setup_model.h"
 #include "support/case_name.h"
 
 #include <QFile>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 
 using namespace lesson_profile;
+using content::kScrambledRowsSwitch;
+using content::scrambledRowsSwitchAllowed;
+using content::switchIsUsed;
 using content::switchMeaning;
 using content::switchToolTip;
-using content::switchIsUsed;
-using content::scrambledRowsSwitchAllowed;
-using content::kScrambledRowsSwitch;
 
 namespace {
 
@@ -72,25 +72,48 @@ TEST_P(SetupModelField, AnAcceptedValueLandsInItsPlaceAndARefusedOneNowhere)
 INSTANTIATE_TEST_SUITE_P(
     SetupModel, SetupModelField,
     ::testing::Values(
-        FieldCase{"TasksKept", {Field::TasksKept}, "30", [](Records &r) { record(r, kSwitchRecord).Number = 30; }, nullptr},
+        FieldCase{
+            "TasksKept", {Field::TasksKept}, "30", [](Records &r) { record(r, kSwitchRecord).Number = 30; }, nullptr},
         FieldCase{"TasksKeptPastTheLessonsTasks", {Field::TasksKept}, "34", nullptr, "от 0 до 33"},
         FieldCase{"TasksKeptNotANumber", {Field::TasksKept}, "abc", nullptr, "не е цяло число"},
-        FieldCase{"TasksOffered", {Field::TasksOffered}, "20", [](Records &r) { record(r, kLevelRecord).Number = 20; }, nullptr},
-        FieldCase{"MoreOfferedThanKept", {Field::TasksOffered}, "34", nullptr, "повече задачи, отколкото са в урока (33)"},
+        FieldCase{"TasksOffered",
+                  {Field::TasksOffered},
+                  "20",
+                  [](Records &r) { record(r, kLevelRecord).Number = 20; },
+                  nullptr},
+        FieldCase{
+            "MoreOfferedThanKept", {Field::TasksOffered}, "34", nullptr, "повече задачи, отколкото са в урока (33)"},
         FieldCase{"Level", {Field::Level, 5}, "3", [](Records &r) { record(r, kLevelRecord).Values[4] = 3; }, nullptr},
         FieldCase{"LevelZero", {Field::Level, 5}, "0", nullptr, "от 1 до 3"},
         FieldCase{"LevelFour", {Field::Level, 5}, "4", nullptr, "от 1 до 3"},
         FieldCase{"Hint", {Field::Hint, 7}, "45", [](Records &r) { record(r, kHintRecord).Values[6] = 45; }, nullptr},
         FieldCase{"HintBelowZero", {Field::Hint, 7}, "-1", nullptr, "извън границите"},
-        FieldCase{"TimeOfTheLastTask", {Field::Time, 33}, "600", [](Records &r) { record(r, kTimeRecord).Values[32] = 600; }, nullptr},
+        FieldCase{"TimeOfTheLastTask",
+                  {Field::Time, 33},
+                  "600",
+                  [](Records &r) { record(r, kTimeRecord).Values[32] = 600; },
+                  nullptr},
         FieldCase{"TimePastTheFile", {Field::Time, 33}, "40000", nullptr, "извън границите"},
         FieldCase{"TimeEmpty", {Field::Time, 33}, "", nullptr, "Полето е празно"},
-        FieldCase{"ReadingFactor", {Field::ReadingFactor, 2}, "50", [](Records &r) { record(r, kPointRecord).Values[1] = 50; }, nullptr},
+        FieldCase{"ReadingFactor",
+                  {Field::ReadingFactor, 2},
+                  "50",
+                  [](Records &r) { record(r, kPointRecord).Values[1] = 50; },
+                  nullptr},
         FieldCase{"ReadingFactorBelowZero", {Field::ReadingFactor, 2}, "-5", nullptr, "извън границите"},
-        FieldCase{"VersionWithAComma", {Field::Version}, "1,02", [](Records &r) { record(r, kHintRecord).Number = 102; }, nullptr},
-        FieldCase{"VersionWithAPointAndOneDigit", {Field::Version}, "1.5", [](Records &r) { record(r, kHintRecord).Number = 150; }, nullptr},
+        FieldCase{"VersionWithAComma",
+                  {Field::Version},
+                  "1,02",
+                  [](Records &r) { record(r, kHintRecord).Number = 102; },
+                  nullptr},
+        FieldCase{"VersionWithAPointAndOneDigit",
+                  {Field::Version},
+                  "1.5",
+                  [](Records &r) { record(r, kHintRecord).Number = 150; },
+                  nullptr},
         FieldCase{"VersionWithThreeDigits", {Field::Version}, "0,965", nullptr, "най-много две цифри"},
-        FieldCase{"Date", {Field::Date}, "15.09.2024", [](Records &r) { record(r, kTimeRecord).Number = 20240915; }, nullptr},
+        FieldCase{
+            "Date", {Field::Date}, "15.09.2024", [](Records &r) { record(r, kTimeRecord).Number = 20240915; }, nullptr},
         FieldCase{"DateOfNoDay", {Field::Date}, "31.02.2009", nullptr, "не е дата"},
         FieldCase{"DateAsTheFileNumber", {Field::Date}, "20091028", nullptr, "не е дата"},
         FieldCase{"NoDate", {Field::Date}, "", nullptr, "Няма дата"}),
@@ -160,7 +183,8 @@ TEST_F(SetupModelTest, LoadingAFileRefusesWhatATeacherCouldNotEnter)
     EXPECT_TRUE(model.refusal({Field::Date}).contains(QStringLiteral("не е дата")));
     EXPECT_TRUE(model.refusal({Field::TasksKept}).contains(QStringLiteral("от 0 до 33")));
     EXPECT_EQ(model.refusals().size(), 3);
-    EXPECT_TRUE(model.changes().contains(QStringLiteral("Превключвател 31 (текстовете на задачите са кодирани): изключен")));
+    EXPECT_TRUE(
+        model.changes().contains(QStringLiteral("Превключвател 31 (текстовете на задачите са кодирани): изключен")));
 }
 
 // The first line of each task is its statement's, not its hint's, taken from the
@@ -227,21 +251,21 @@ TEST_P(SetupModelTimes, ATaskRowSaysWhenItsHintShowsAndHowLongItRuns)
 
 INSTANTIATE_TEST_SUITE_P(
     SetupModel, SetupModelTimes,
-    ::testing::Values(
-        TimesCase{"Level1", "1", "30", "240", true, "4 мин 0 с (× 1)", "след 29 с (остават 3 мин 31 с)", false, false},
-        TimesCase{"Level1HintAtOnce", "1", "0", "240", true, "4 мин 0 с (× 1)", "веднага", false, false},
-        TimesCase{"Level2Hint10ComesLateInTheCountdown", "2", "10", "240", true, "40 мин 0 с (× 10)",
-                  "след 37 мин 39 с (остават 2 мин 21 с)", false, false},
-        TimesCase{"Level2Hint30ComesAfterTheTaskCloses", "2", "30", "240", true, "40 мин 0 с (× 10)",
-                  "няма да се покаже: идва след края на времето", true, false},
-        TimesCase{"Level3HasNoPracticalLimit", "3", "0", "240", true,
-                  "66 ч 40 мин 0 с (× 1000) – без ограничение на практика",
-                  "след 66 ч 35 мин 59 с (остават 4 мин 1 с)", false, true},
-        TimesCase{"Level3HintNeverShows", "3", "5", "240", true,
-                  "66 ч 40 мин 0 с (× 1000) – без ограничение на практика",
-                  "няма да се покаже: идва след края на времето", true, true},
-        TimesCase{"HintsSwitchedOff", "2", "30", "240", false, "40 мин 0 с (× 10)",
-                  "не се показва по време на работа: указанията са изключени", false, false}),
+    ::testing::Values(TimesCase{"Level1", "1", "30", "240", true, "4 мин 0 с (× 1)", "след 29 с (остават 3 мин 31 с)",
+                                false, false},
+                      TimesCase{"Level1HintAtOnce", "1", "0", "240", true, "4 мин 0 с (× 1)", "веднага", false, false},
+                      TimesCase{"Level2Hint10ComesLateInTheCountdown", "2", "10", "240", true, "40 мин 0 с (× 10)",
+                                "след 37 мин 39 с (остават 2 мин 21 с)", false, false},
+                      TimesCase{"Level2Hint30ComesAfterTheTaskCloses", "2", "30", "240", true, "40 мин 0 с (× 10)",
+                                "няма да се покаже: идва след края на времето", true, false},
+                      TimesCase{"Level3HasNoPracticalLimit", "3", "0", "240", true,
+                                "66 ч 40 мин 0 с (× 1000) – без ограничение на практика",
+                                "след 66 ч 35 мин 59 с (остават 4 мин 1 с)", false, true},
+                      TimesCase{"Level3HintNeverShows", "3", "5", "240", true,
+                                "66 ч 40 мин 0 с (× 1000) – без ограничение на практика",
+                                "няма да се покаже: идва след края на времето", true, true},
+                      TimesCase{"HintsSwitchedOff", "2", "30", "240", false, "40 мин 0 с (× 10)",
+                                "не се показва по време на работа: указанията са изключени", false, false}),
     CaseName());
 
 TEST_F(SetupModelTest, TheSummarySaysWhichTasksAreOfferedAndWhichAreAddedByKind)
@@ -301,7 +325,7 @@ namespace {
 
 struct MultiplyCase {
     const char *name;
-    int before;     // task 1's time, in seconds
+    int before;  // task 1's time, in seconds
     double factor;
     int after;
 };
@@ -330,9 +354,7 @@ TEST_P(SetupModelMultiply, EveryTimeIsMultipliedRoundedAndKeptInRange)
 
 INSTANTIATE_TEST_SUITE_P(
     Factors, SetupModelMultiply,
-    ::testing::Values(MultiplyCase{"HalfAgainRoundsHalfSecondsUp", 45, 1.5, 68},
-                      MultiplyCase{"Double", 60, 2.0, 120},
-                      MultiplyCase{"Triple", 600, 3.0, 1800},
-                      MultiplyCase{"ZeroStaysZero", 0, 3.0, 0},
+    ::testing::Values(MultiplyCase{"HalfAgainRoundsHalfSecondsUp", 45, 1.5, 68}, MultiplyCase{"Double", 60, 2.0, 120},
+                      MultiplyCase{"Triple", 600, 3.0, 1800}, MultiplyCase{"ZeroStaysZero", 0, 3.0, 0},
                       MultiplyCase{"KeptWithinTheLargestTime", 20000, 2.0, SetupModel::largestTime()}),
     CaseName());

@@ -37,12 +37,12 @@
 
 using lesson_setup::SetupWindow;
 using namespace lesson_profile;
-using content::switchMeaning;
-using content::switchToolTip;
-using content::switchIsUsed;
+using content::kScrambledRowsSwitch;
 using content::scrambledRowsSwitchAllowed;
 using content::scrambledRowsSwitchLockedReason;
-using content::kScrambledRowsSwitch;
+using content::switchIsUsed;
+using content::switchMeaning;
+using content::switchToolTip;
 
 namespace {
 
@@ -64,7 +64,10 @@ protected:
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    QTableWidgetItem *cell(int task, int column) { return control<QTableWidget>(QStringLiteral("taskTable"))->item(task - 1, column); }
+    QTableWidgetItem *cell(int task, int column)
+    {
+        return control<QTableWidget>(QStringLiteral("taskTable"))->item(task - 1, column);
+    }
     QByteArray savedFile() const
     {
         QFile file(folder.path(QStringLiteral("QUARN.UFG")));
@@ -85,7 +88,8 @@ TEST_F(SetupWindowTest, StartsFromTheDemoProfileAndSavesIntoTheCurrentFolder)
     EXPECT_EQ(QDir(window.folder()), QDir(QDir::currentPath()));
     for (int n = 1; n <= 40; ++n)
         EXPECT_EQ(control<QCheckBox>(QStringLiteral("switch_%1").arg(n))->isChecked(),
-                  record(demo(), kSwitchRecord).Values[n - 1] & 1) << n;
+                  record(demo(), kSwitchRecord).Values[n - 1] & 1)
+            << n;
     ASSERT_TRUE(window.save());
     EXPECT_EQ(savedFile(), toFileBytes(demo()));
     EXPECT_TRUE(boxes->shown().empty());
@@ -220,7 +224,8 @@ TEST_F(SetupWindowTest, OpeningAFileThatIsNotThisLessonsConfigurationSaysSoAndCh
             folder.write(QString::fromUtf8(c.name), c.bytes);
         EXPECT_FALSE(window.openFile(path));
         ASSERT_FALSE(boxes->shown().empty());
-        EXPECT_TRUE(boxes->shown().back().text.contains(QString::fromUtf8(c.says))) << boxes->shown().back().text.toStdString();
+        EXPECT_TRUE(boxes->shown().back().text.contains(QString::fromUtf8(c.says)))
+            << boxes->shown().back().text.toStdString();
         EXPECT_EQ(boxes->shown().back().icon, QMessageBox::Warning);
         EXPECT_EQ(window.records(), onScreen);
         EXPECT_EQ(control(QStringLiteral("tasksOffered"))->text(), QStringLiteral("9"));
@@ -362,7 +367,8 @@ TEST_F(SetupWindowTest, TasksShowTheirConsequenceAndRealSeconds)
 
 TEST_F(SetupWindowTest, TaskRowsNameTheirTaskByItsStatementAndKind)
 {
-    EXPECT_EQ(cell(8, SetupWindow::kStatementColumn)->text(), QStringLiteral("На какво е равен изразът x ИЛИ (x И y)?"));
+    EXPECT_EQ(cell(8, SetupWindow::kStatementColumn)->text(),
+              QStringLiteral("На какво е равен изразът x ИЛИ (x И y)?"));
     EXPECT_EQ(cell(12, SetupWindow::kKindColumn)->text(), QStringLiteral("физика"));
     EXPECT_TRUE(cell(5, SetupWindow::kStatementColumn)->text().endsWith(QStringLiteral("…")));
     EXPECT_EQ(cell(5, SetupWindow::kStatementColumn)->toolTip(), window.model().taskRow(5).statement);
@@ -424,8 +430,8 @@ TEST_F(SetupWindowTest, EveryControlHasANameAndTheKeyboardReachesEachOne)
             reachable << w;
         for (QWidget *w : window.findChildren<QWidget *>()) {
             // The date field's own line edit and the tab bar's scroll buttons are Qt's, not ours.
-            const bool ours = !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) &&
-                              !qobject_cast<QTabBar *>(w->parentWidget());
+            const bool ours =
+                !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) && !qobject_cast<QTabBar *>(w->parentWidget());
             const bool control = ours && (qobject_cast<QLineEdit *>(w) || qobject_cast<QCheckBox *>(w) ||
                                           qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w) ||
                                           qobject_cast<QTableWidget *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
@@ -448,9 +454,9 @@ TEST_F(SetupWindowTest, EveryControlHasANameAndTheKeyboardReachesEachOne)
     }
     for (const char *name : {"tasksKept", "tasksOffered", "pointFactor_1", "version", "date", "folder"}) {
         const auto labels = window.findChildren<QLabel *>();
-        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                                [&](QLabel *l) { return l->buddy() && l->buddy()->objectName() == QLatin1String(name); }))
-            << name;
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel *l) {
+            return l->buddy() && l->buddy()->objectName() == QLatin1String(name);
+        })) << name;
     }
 }
 
@@ -522,8 +528,8 @@ TEST_P(ClassSaveFailure, RootSeesWhyAndNothingChanges)
     EXPECT_FALSE(window.saveForClass());
     EXPECT_TRUE(blocked.leftAsItWas());
     ASSERT_EQ(boxes->shown().size(), 1u);
-    EXPECT_TRUE(boxes->shown()[0].text.contains(QStringLiteral("„%1“ не е променен.")
-                                                    .arg(QDir::toNativeSeparators(folder.path(QStringLiteral("QUARN.UFG"))))))
+    EXPECT_TRUE(boxes->shown()[0].text.contains(
+        QStringLiteral("„%1“ не е променен.").arg(QDir::toNativeSeparators(folder.path(QStringLiteral("QUARN.UFG"))))))
         << boxes->shown()[0].text.toStdString();
 }
 
@@ -532,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(SetupWindow, ClassSaveFailure, ::testing::ValuesIn(kWri
 struct PkexecCase {
     const char *name;
     SetupWindow::ProcessOutcome outcome;
-    const char *said;       // part of the message shown; nullptr when the save succeeds
+    const char *said;      // part of the message shown; nullptr when the save succeeds
     bool passwordRefused;  // the message says the password was not accepted
 };
 
@@ -549,7 +555,8 @@ TEST_P(ClassSaveThroughPkexec, AnotherUserAsksForTheAdministratorsPassword)
     window.setClassSaveSeams(false, pkexec(c.outcome));
     EXPECT_EQ(window.saveForClass(), c.said == nullptr);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], (QStringList{QStringLiteral("pkexec"), QStringLiteral("/usr/libexec/boolean-lesson/install-class")}));
+    EXPECT_EQ(calls[0],
+              (QStringList{QStringLiteral("pkexec"), QStringLiteral("/usr/libexec/boolean-lesson/install-class")}));
     EXPECT_EQ(handedOver, toFileBytes(window.records()));
     EXPECT_FALSE(QFile::exists(QStringLiteral("QUARN.UFG"))) << "only the helper writes the class file";
     if (c.said == nullptr) {
@@ -573,33 +580,39 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, 126, QStringLiteral("Error executing command as another user: Request dismissed\n")},
                    "беше затворен",
                    false},
-        PkexecCase{"PasswordRefused",
-                   {true, 127,
-                    QStringLiteral("Error executing command as another user: Not authorized\n\nThis incident has been reported.\n")},
-                   "Паролата на администратор не беше приета",
-                   true},
-        PkexecCase{"NoAuthenticationAgent",
-                   {true, 127,
-                    QStringLiteral("Error creating textual authentication agent: Error opening current controlling terminal "
-                                   "for the process (`/dev/tty'): No such device or address\n"
-                                   "Error executing command as another user: No authentication agent found.\n")},
-                   "No authentication agent found.",
-                   false},
-        PkexecCase{"NoSystemBus",
-                   {true, 127,
-                    QStringLiteral("Error getting authority: Error initializing authority: Could not connect: No such file "
-                                   "or directory\n")},
-                   "Could not connect: No such file or directory",
-                   false},
-        PkexecCase{"TheHelperIsMissing",
-                   {true, 127,
-                    QStringLiteral("Error accessing /usr/libexec/boolean-lesson/install-class: No such file or directory\n")},
-                   "„/usr/libexec/boolean-lesson/install-class“, която записва настройките за всички ученици, липсва",
-                   false},
-        PkexecCase{"TheHelperRefusedTheFile",
-                   {true, 1, QStringLiteral("install-class: „/etc/boolean-lesson/QUARN.UFG“ не е променен: disk full.\n")},
-                   "disk full",
-                   false},
+        PkexecCase{
+            "PasswordRefused",
+            {true, 127,
+             QStringLiteral(
+                 "Error executing command as another user: Not authorized\n\nThis incident has been reported.\n")},
+            "Паролата на администратор не беше приета",
+            true},
+        PkexecCase{
+            "NoAuthenticationAgent",
+            {true, 127,
+             QStringLiteral("Error creating textual authentication agent: Error opening current controlling terminal "
+                            "for the process (`/dev/tty'): No such device or address\n"
+                            "Error executing command as another user: No authentication agent found.\n")},
+            "No authentication agent found.",
+            false},
+        PkexecCase{
+            "NoSystemBus",
+            {true, 127,
+             QStringLiteral("Error getting authority: Error initializing authority: Could not connect: No such file "
+                            "or directory\n")},
+            "Could not connect: No such file or directory",
+            false},
+        PkexecCase{
+            "TheHelperIsMissing",
+            {true, 127,
+             QStringLiteral("Error accessing /usr/libexec/boolean-lesson/install-class: No such file or directory\n")},
+            "„/usr/libexec/boolean-lesson/install-class“, която записва настройките за всички ученици, липсва",
+            false},
+        PkexecCase{
+            "TheHelperRefusedTheFile",
+            {true, 1, QStringLiteral("install-class: „/etc/boolean-lesson/QUARN.UFG“ не е променен: disk full.\n")},
+            "disk full",
+            false},
         PkexecCase{"NoPkexecOnThisComputer", {false, -1, {}}, "pkexec", false}),
     CaseName());
 
@@ -641,7 +654,8 @@ protected:
     ~TrialStartTest() override { qunsetenv("LESSON_CLASS_DIR"); }
     QStringList teachersFolder() const
     {
-        QStringList entries = QDir(folder.path(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList entries =
+            QDir(folder.path(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         entries.sort();
         return entries;
     }
@@ -735,15 +749,17 @@ TEST_F(TrialStartTest, TheProcessStarterRemovesTheScratchFolderWhenTheProgramEnd
 TEST_F(SetupWindowTest, ComputedValuesPagesAndSavesReachTheScreenReader)
 {
     type(QStringLiteral("pointFactor_2"), QStringLiteral("50"));
-    for (const QString &name : {QStringLiteral("pointTime_2"), QStringLiteral("fileName"), QStringLiteral("tasksConsequence"),
-                                QStringLiteral("identifier"), QStringLiteral("levelRule")}) {
+    for (const QString &name :
+         {QStringLiteral("pointTime_2"), QStringLiteral("fileName"), QStringLiteral("tasksConsequence"),
+          QStringLiteral("identifier"), QStringLiteral("levelRule")}) {
         QLabel *label = control<QLabel>(name);
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->text().isEmpty()) << name.toStdString();
         EXPECT_EQ(label->accessibleDescription(), label->text()) << name.toStdString();
         EXPECT_FALSE(label->accessibleName().isEmpty()) << name.toStdString();
     }
-    EXPECT_TRUE(control<QLabel>(QStringLiteral("pointTime_2"))->accessibleDescription().startsWith(QStringLiteral("= ")));
+    EXPECT_TRUE(
+        control<QLabel>(QStringLiteral("pointTime_2"))->accessibleDescription().startsWith(QStringLiteral("= ")));
 
     auto *tabs = control<QTabWidget>(QStringLiteral("tabs"));
     // A page that is one named control (the profile's text) keeps that control's name.
@@ -834,7 +850,8 @@ protected:
     {
         if (where != QLatin1String("cell"))
             return QAccessible::queryAccessibleInterface(control<QWidget>(where));
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(control<QTableWidget>(QStringLiteral("taskTable")));
+        QAccessibleInterface *table =
+            QAccessible::queryAccessibleInterface(control<QTableWidget>(QStringLiteral("taskTable")));
         return table->tableInterface()->cellAt(3, SetupWindow::kLevelColumn);
     }
     // Gives the control the focus, on its own page, as Tab or the arrow keys would.
@@ -858,8 +875,8 @@ private:
         QAccessibleInterface *iface = event->accessibleInterface();
         if (iface == nullptr)
             return;
-        heard().push_back({event->type(), iface, iface->role(), who(iface),
-                           iface->text(QAccessible::Description).toStdString()});
+        heard().push_back(
+            {event->type(), iface, iface->role(), who(iface), iface->text(QAccessible::Description).toStdString()});
     }
     QAccessible::UpdateHandler previous_ = nullptr;
 };

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QString>
-
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -52,8 +51,9 @@ int main(int argc, char *[])
     const QString target = QDir::toNativeSeparators(QDir(folder).filePath(identifier + QStringLiteral(".UFG")));
     const lesson_profile::ClassConfigInput input = lesson_profile::readClassConfigFrom(STDIN_FILENO);
     if (!input.bytes)
-        return say(stderr, QStringLiteral("настройките не са прочетени от стандартния вход: %1. „%2“ не е променен.")
-                               .arg(input.error, target),
+        return say(stderr,
+                   QStringLiteral("настройките не са прочетени от стандартния вход: %1. „%2“ не е променен.")
+                       .arg(input.error, target),
                    kRefused);
     const platform::WriteResult installed = lesson_profile::installClassConfig(*input.bytes, folder, identifier);
     if (!installed.ok)

@@ -291,8 +291,9 @@ QByteArray csvBytes(const Report &report)
     bytes += csvRow({QStringLiteral("Задачи"), coveredTasks(answers)});
     bytes += csvRow({QStringLiteral("Номера на задачите"), taskNumbers(tasks)});
     bytes += csvRow({QStringLiteral("Направен"), formatTime(report.made)});
-    bytes += csvRow({QStringLiteral("Оценка"),
-                     QStringLiteral("на учителя, а където още няма такава – предложената; колоната „чия оценка“ казва коя е")});
+    bytes += csvRow(
+        {QStringLiteral("Оценка"),
+         QStringLiteral("на учителя, а където още няма такава – предложената; колоната „чия оценка“ казва коя е")});
     bytes += "\r\n";
 
     QStringList heading{QStringLiteral("Ученик"), QStringLiteral("Собственик"), QStringLiteral("Записан"),
@@ -304,7 +305,8 @@ QByteArray csvBytes(const Report &report)
     heading << QStringLiteral("Верни") << QStringLiteral("От задачи");
     bytes += csvRow(heading);
     for (const PupilRow &row : answers.rows) {
-        QStringList fields{row.name(), visibleName(row.owner), formatTime(row.written), row.notes.join(QLatin1Char('\n'))};
+        QStringList fields{row.name(), visibleName(row.owner), formatTime(row.written),
+                           row.notes.join(QLatin1Char('\n'))};
         for (const int task : tasks) {
             const TaskLine shown = taskLine(row, task, report.marks);
             fields << (shown.option > 0 ? QString::number(shown.option) : QString()) << markName(shown.mark)

@@ -16,13 +16,13 @@ constexpr qsizetype kStartLength = 24;
 QString answerStart(const QString &text)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
-    const auto first = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return !l.trimmed().isEmpty(); });
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [](const QString &l) { return !l.trimmed().isEmpty(); });
     if (first == lines.end())
         return {};
     const QString line = first->trimmed();
-    const bool more = line.size() > kStartLength || std::any_of(first + 1, lines.end(), [](const QString &l) {
-                          return !l.trimmed().isEmpty();
-                      });
+    const bool more = line.size() > kStartLength ||
+                      std::any_of(first + 1, lines.end(), [](const QString &l) { return !l.trimmed().isEmpty(); });
     return more ? line.left(kStartLength).trimmed() + QStringLiteral("…") : line;
 }
 
@@ -37,8 +37,8 @@ Mark shownMark(const PupilRow &row, int task, const MarkBook *marks, bool *confi
     const Answer *answer = row.answer(task);
     const TeacherMark *given = marks != nullptr ? marks->find(row.pupil, task) : nullptr;
     // A mark given to an earlier answer does not pass to a changed one.
-    const bool teachers = given != nullptr && given->mark &&
-                          given->answer == (answer != nullptr ? row.digest(task) : QString());
+    const bool teachers =
+        given != nullptr && given->mark && given->answer == (answer != nullptr ? row.digest(task) : QString());
     if (confirmed != nullptr)
         *confirmed = teachers;
     return teachers ? *given->mark : row.proposal(task).mark;
@@ -128,8 +128,9 @@ void AnswersModel::setNow(const QDateTime &now)
 QString pupilState(const PupilRow &row, const QDateTime &now)
 {
     if (workingNow(row, now)) {
-        return row.lockSince.isValid() ? QStringLiteral("работи сега (от %1)").arg(row.lockSince.toString(QStringLiteral("HH:mm")))
-                                       : QStringLiteral("работи сега");
+        return row.lockSince.isValid()
+                   ? QStringLiteral("работи сега (от %1)").arg(row.lockSince.toString(QStringLiteral("HH:mm")))
+                   : QStringLiteral("работи сега");
     }
     // A folder that could not be read, or a link, has no tasks to have started.
     if (!row.answers.empty() && neverStarted(row))
@@ -177,7 +178,8 @@ QString AnswersModel::notesOf(const PupilRow &row, const QString &separator) con
             unshown << QString::number(task);
     }
     if (!unshown.isEmpty())
-        notes << QStringLiteral("Има отговори и на задачи извън показаните: %1.").arg(unshown.join(QStringLiteral(", ")));
+        notes
+            << QStringLiteral("Има отговори и на задачи извън показаните: %1.").arg(unshown.join(QStringLiteral(", ")));
     return notes.join(separator);
 }
 
@@ -186,10 +188,7 @@ int AnswersModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(answers_.rows.size());
 }
 
-int AnswersModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : scoreColumn() + 1;
-}
+int AnswersModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : scoreColumn() + 1; }
 
 QVariant AnswersModel::data(const QModelIndex &index, int role) const
 {
@@ -222,7 +221,9 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
         if (!tip)
             return QStringLiteral("%1 от %2").arg(score.right).arg(score.offered);
         return score.proposed == 0
-                   ? QStringLiteral("%1 верни от %2 задачи, всички по вашите оценки.").arg(score.right).arg(score.offered)
+                   ? QStringLiteral("%1 верни от %2 задачи, всички по вашите оценки.")
+                         .arg(score.right)
+                         .arg(score.offered)
                    : QStringLiteral("%1 верни от %2 задачи; %3 от отговорите са броени по предложената оценка, "
                                     "още непотвърдена.")
                          .arg(score.right)
@@ -246,10 +247,11 @@ QVariant AnswersModel::data(const QModelIndex &index, int role) const
         return (confirmed ? sign : QStringLiteral("(%1)").arg(sign)) + QLatin1Char(' ') + answerStart(answer->text);
     }
     const Proposal proposal = row.proposal(task);
-    QStringList lines{confirmed ? QStringLiteral("Оценка на учителя: %1").arg(markName(mark))
-                      : proposal.option > 0
-                          ? QStringLiteral("Предложено: %1 (избран отговор %2)").arg(markName(mark)).arg(proposal.option)
-                          : QStringLiteral("Предложено: %1").arg(markName(mark))};
+    QStringList lines{
+        confirmed ? QStringLiteral("Оценка на учителя: %1").arg(markName(mark))
+        : proposal.option > 0
+            ? QStringLiteral("Предложено: %1 (избран отговор %2)").arg(markName(mark)).arg(proposal.option)
+            : QStringLiteral("Предложено: %1").arg(markName(mark))};
     if (!comment.isEmpty())
         lines << QStringLiteral("Бележка: ") + comment;
     const std::size_t others = row.answers[static_cast<std::size_t>(task - 1)].size() - 1;
@@ -287,14 +289,17 @@ QVariant AnswersModel::accessibleData(const QModelIndex &index, int role) const
     return QStringLiteral("%1, задача %2: %3 %4; отговор: %5")
         .arg(row.name())
         .arg(task)
-        .arg(confirmed ? QStringLiteral("оценка") : QStringLiteral("предложено"), markName(mark), answerStart(answer->text));
+        .arg(confirmed ? QStringLiteral("оценка") : QStringLiteral("предложено"), markName(mark),
+             answerStart(answer->text));
 }
 
 QVariant AnswersModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role == Qt::AccessibleTextRole) {
         if (orientation == Qt::Vertical && section >= 0 && section < rowCount())
-            return QStringLiteral("Ученик %1: %2").arg(section + 1).arg(answers_.rows[static_cast<std::size_t>(section)].name());
+            return QStringLiteral("Ученик %1: %2")
+                .arg(section + 1)
+                .arg(answers_.rows[static_cast<std::size_t>(section)].name());
         if (orientation == Qt::Horizontal)
             return headerData(section, orientation, Qt::DisplayRole);
     }
@@ -313,9 +318,9 @@ QVariant AnswersModel::headerData(int section, Qt::Orientation orientation, int 
                                   .arg(share.right)
                                   .arg(share.pupils)
                                   .arg(share.percent());
-        return share.proposed == 0 ? right + QStringLiteral(", всички по вашите оценки.")
-                                   : right + QStringLiteral("; %1 от отговорите са броени по предложената оценка.")
-                                                 .arg(share.proposed);
+        return share.proposed == 0
+                   ? right + QStringLiteral(", всички по вашите оценки.")
+                   : right + QStringLiteral("; %1 от отговорите са броени по предложената оценка.").arg(share.proposed);
     }
     if (role == Qt::ToolTipRole)
         return {};

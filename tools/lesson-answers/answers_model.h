@@ -9,12 +9,11 @@ namespace lesson_answers {
 
 // The class's answers as a table: a row per pupil, the pupil's name, the folder's
 // owner, when the answers were last written and the notes, then a column per task
-// shown (ClassAnswers::tasks), and last the pupil's score (class_scores.h). A cell shows the answer's mark and its start: the
-// teacher's mark as a sign, a proposed one in brackets ("(✓) 1. Стрелката…"); its
-// tooltip says the mark, the comment, the file and its time. For a screen reader each
-// cell's accessible text names its pupil and task, as a row read alone must. Tooltips are escaped:
-// Qt would take a name like "<img …>" as markup. A task's header tooltip tells the
-// share of the class right.
+// shown (ClassAnswers::tasks), and last the pupil's score (class_scores.h). A cell shows the answer's mark and its
+// start: the teacher's mark as a sign, a proposed one in brackets ("(✓) 1. Стрелката…"); its tooltip says the mark, the
+// comment, the file and its time. For a screen reader each cell's accessible text names its pupil and task, as a row
+// read alone must. Tooltips are escaped: Qt would take a name like "<img …>" as markup. A task's header tooltip tells
+// the share of the class right.
 class AnswersModel final : public QAbstractTableModel {
     Q_OBJECT
 

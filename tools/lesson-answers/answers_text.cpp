@@ -25,7 +25,7 @@ int taskOfLine(const QString &line, const QString &prefix, int taskCount)
 struct Heading {
     int line;
     int task;
-    int count = 0;     // headings in the best reading that ends here; 0 when none reaches it
+    int count = 0;  // headings in the best reading that ends here; 0 when none reaches it
     int previous = -1;
 };
 
@@ -68,7 +68,8 @@ AnswersText readAnswersText(const QString &text, int taskCount)
     for (std::size_t j = 1; j < headings.size(); ++j) {
         for (; added < j && answerFits(headings[added].line, headings[j].line); ++added) {
             int &best = bestByTask[static_cast<std::size_t>(headings[added].task)];
-            if (headings[added].count > 0 && (best < 0 || headings[added].count > headings[static_cast<std::size_t>(best)].count))
+            if (headings[added].count > 0 &&
+                (best < 0 || headings[added].count > headings[static_cast<std::size_t>(best)].count))
                 best = static_cast<int>(added);
         }
         for (int task = 1; task < headings[j].task; ++task) {

@@ -27,10 +27,10 @@ constexpr qint64 kLockReadLimit = 4096;
 
 // The names of the lesson's files, in capitals: a stick formatted FAT may show them in small letters.
 struct LessonFileNames {
-    QString plain;                // QUARN_OTGOVORI.TXT
-    QString scrambled;            // QUARN_OTGOVORI_K.TXT
-    QString lock;                 // QUARN.LCK, while a lesson runs in the folder
-    QHash<QString, int> tasks;    // QUARN_00.TXT ... QUARN_99.TXT, to the task number
+    QString plain;              // QUARN_OTGOVORI.TXT
+    QString scrambled;          // QUARN_OTGOVORI_K.TXT
+    QString lock;               // QUARN.LCK, while a lesson runs in the folder
+    QHash<QString, int> tasks;  // QUARN_00.TXT ... QUARN_99.TXT, to the task number
 
     explicit LessonFileNames(const QString &identifier)
         : plain(tasks_window::answersFileName(identifier, false).toUpper()),
@@ -50,7 +50,7 @@ struct LessonFileNames {
 };
 
 struct FileText {
-    QString text;  // line breaks as "\n"
+    QString text;       // line breaks as "\n"
     bool whole = true;  // read to its end
     bool endsWithLineBreak = false;
 };
@@ -101,7 +101,8 @@ std::optional<FileText> readText(const Folder &folder, const Entry &entry, QStri
     read.text = platform::fromCp1251(bytes);
     // 0x98 names no character in Windows-1251; the code page reads it as a control.
     if (bytes.contains('\x98')) {
-        notes << QStringLiteral("%1 съдържа байта 0x98, който няма знак в Windows-1251; на мястото му стои „�“.").arg(name);
+        notes << QStringLiteral("%1 съдържа байта 0x98, който няма знак в Windows-1251; на мястото му стои „�“.")
+                     .arg(name);
         read.text.replace(QChar(0x98), QChar(QChar::ReplacementCharacter));
     }
     read.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -126,7 +127,9 @@ struct Run {
 
 class PupilFolderReader {
 public:
-    PupilFolderReader(const LessonMaterial &material, const LessonFileNames &names) : material_(material), names_(names) {}
+    PupilFolderReader(const LessonMaterial &material, const LessonFileNames &names) : material_(material), names_(names)
+    {
+    }
 
     struct Read {
         PupilRow row;
@@ -178,7 +181,8 @@ public:
             result.signature += signatureOf(run.file);
         for (const auto &[task, entry] : taskFiles)
             result.signature += signatureOf(entry);
-        const auto kept = old != nullptr ? old->pupils.find(pupil) : std::map<QString, ReadCache::Pupil>::const_iterator{};
+        const auto kept =
+            old != nullptr ? old->pupils.find(pupil) : std::map<QString, ReadCache::Pupil>::const_iterator{};
         if (old != nullptr && kept != old->pupils.end() && kept->second.signature == result.signature) {
             result.row = kept->second.row;
             result.cached = true;
@@ -186,7 +190,8 @@ public:
             result.row = readFiles(folder, runs, taskFiles);
             finish(result.row, pupil, owner);
         }
-        const auto wasLock = old != nullptr ? old->locks.find(pupil) : std::map<QString, ReadCache::Lock>::const_iterator{};
+        const auto wasLock =
+            old != nullptr ? old->locks.find(pupil) : std::map<QString, ReadCache::Lock>::const_iterator{};
         readLock(folder, lock, old != nullptr && wasLock != old->locks.end() ? &wasLock->second : nullptr, result.row,
                  lockFound);
         return result;
@@ -196,16 +201,15 @@ private:
     static QByteArray signatureOf(const Entry &entry)
     {
         const struct stat &s = entry.status;
-        return entry.name.toUtf8() + '\0' +
-               QByteArray::number(static_cast<qulonglong>(s.st_ino)) + ' ' + QByteArray::number(s.st_mode) + ' ' +
-               QByteArray::number(static_cast<qlonglong>(s.st_size)) + ' ' +
+        return entry.name.toUtf8() + '\0' + QByteArray::number(static_cast<qulonglong>(s.st_ino)) + ' ' +
+               QByteArray::number(s.st_mode) + ' ' + QByteArray::number(static_cast<qlonglong>(s.st_size)) + ' ' +
                QByteArray::number(static_cast<qlonglong>(s.st_mtim.tv_sec)) + '.' +
                QByteArray::number(static_cast<qlonglong>(s.st_mtim.tv_nsec)) + '\n';
     }
 
     // The lock's holder is read once per lock file: the heartbeat only moves its time.
-    static void readLock(const Folder &folder, const std::optional<Entry> &lock, const ReadCache::Lock *was, PupilRow &row,
-                         ReadCache::Lock *found)
+    static void readLock(const Folder &folder, const std::optional<Entry> &lock, const ReadCache::Lock *was,
+                         PupilRow &row, ReadCache::Lock *found)
     {
         row.lockTouched = {};
         row.lockSince = {};
@@ -229,7 +233,8 @@ private:
                 found->valid = lines.value(0).toLongLong(&number) > 0 && number;
                 for (const QByteArray &line : lines) {
                     if (line.startsWith("started "))
-                        found->since = QDateTime::fromString(QString::fromLatin1(line.mid(8)), Qt::ISODate).toLocalTime();
+                        found->since =
+                            QDateTime::fromString(QString::fromLatin1(line.mid(8)), Qt::ISODate).toLocalTime();
                 }
             }
         }
@@ -239,14 +244,14 @@ private:
         }
     }
 
-    PupilRow readFiles(const Folder &folder, std::vector<Run> &runs, const std::vector<std::pair<int, Entry>> &taskFiles) const
+    PupilRow readFiles(const Folder &folder, std::vector<Run> &runs,
+                       const std::vector<std::pair<int, Entry>> &taskFiles) const
     {
         // The lesson puts the current file aside before it writes a new one, so the
         // current file is the latest run's whatever the clocks said; kept copies go by
         // the time their names give, not by when they were copied or gathered.
-        std::stable_sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
-            return a.kept != b.kept ? a.kept : a.time < b.time;
-        });
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const Run &a, const Run &b) { return a.kept != b.kept ? a.kept : a.time < b.time; });
 
         PupilRow row;
         row.answers.resize(static_cast<std::size_t>(material_.taskCount()));
@@ -344,8 +349,9 @@ void sortRows(std::vector<PupilRow> &rows)
     QCollator collator{QLocale(QLocale::Bulgarian, QLocale::Bulgaria)};
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&collator](const PupilRow &a, const PupilRow &b) { return collator.compare(a.pupil, b.pupil) < 0; });
+    std::stable_sort(rows.begin(), rows.end(), [&collator](const PupilRow &a, const PupilRow &b) {
+        return collator.compare(a.pupil, b.pupil) < 0;
+    });
 }
 
 // Why a folder is the teacher's and no pupil's, or empty.
@@ -373,8 +379,9 @@ void propose(PupilRow &row, const LessonMaterial &material)
 
 QByteArray linkTargetKey(const std::optional<struct stat> &target)
 {
-    return target ? QByteArray::number(static_cast<qulonglong>(target->st_ino)) + ' ' + QByteArray::number(target->st_mode)
-                  : QByteArray("-");
+    return target
+               ? QByteArray::number(static_cast<qulonglong>(target->st_ino)) + ' ' + QByteArray::number(target->st_mode)
+               : QByteArray("-");
 }
 
 bool sameName(const QString &listed, const PupilRow &row)
@@ -393,7 +400,8 @@ void addListedPupils(const ReadingChoices &choices, int taskCount, std::vector<P
             continue;
         if (std::any_of(rows.begin(), rows.end(), [&](const PupilRow &row) { return sameName(listed, row); }))
             continue;
-        const auto other = std::find_if(others.begin(), others.end(), [&](const PupilRow &row) { return sameName(listed, row); });
+        const auto other =
+            std::find_if(others.begin(), others.end(), [&](const PupilRow &row) { return sameName(listed, row); });
         PupilRow row;
         if (other != others.end()) {
             if (other->notes != QStringList{kNoLessonFiles})
@@ -416,8 +424,7 @@ void addListedPupils(const ReadingChoices &choices, int taskCount, std::vector<P
 
 bool workingNow(const PupilRow &row, const QDateTime &now)
 {
-    if (row.lockTouched.isValid() &&
-        row.lockTouched.msecsTo(now) <= platform::LessonLock::kStaleTime.count())
+    if (row.lockTouched.isValid() && row.lockTouched.msecsTo(now) <= platform::LessonLock::kStaleTime.count())
         return true;
     // A time far ahead of now is a wrong clock, not a pupil at work.
     const qint64 age = row.written.isValid() ? row.written.secsTo(now) : -1'000'000;
@@ -510,8 +517,8 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
     std::vector<bool> fresh;  // by row: read now, so its hidden characters and marks are still to do
     const auto take = [&](std::optional<PupilFolderReader::Read> read, const ReadCache::Lock &held,
                           std::vector<PupilRow> &into) {
-        whole += read->signature + QByteArray::number(held.valid) + read->row.lockTouched.toString(Qt::ISODateWithMs).toLatin1() +
-                 '\n';
+        whole += read->signature + QByteArray::number(held.valid) +
+                 read->row.lockTouched.toString(Qt::ISODateWithMs).toLatin1() + '\n';
         fresh.push_back(!read->cached);
         into.push_back(std::move(read->row));
         return read->signature;
@@ -588,7 +595,8 @@ ClassAnswers readClassFolder(const QString &folder, const LessonMaterial &materi
         } else if (key(*target) == key(*classStatus)) {
             rows.push_back(noteRow(name, owner, QStringLiteral("Връзката води към самата папка на класа.")));
         } else if (const auto same = pupilsFolders.find(key(*target)); same != pupilsFolders.end()) {
-            rows.push_back(noteRow(name, owner, QStringLiteral("Същата папка като „%1“.").arg(visibleName(same->second))));
+            rows.push_back(
+                noteRow(name, owner, QStringLiteral("Същата папка като „%1“.").arg(visibleName(same->second))));
         } else {
             rows.push_back(noteRow(name, owner,
                                    QStringLiteral("Папката е връзка към „%1“ и не е прочетена: папка на ученик се чете "

@@ -30,16 +30,16 @@ struct Answer {
 // One pupil's folder, every run of the lesson in it merged: its answers file, the
 // earlier runs' answers files the lesson kept aside, and the task files saved.
 struct PupilRow {
-    QString pupil;          // the folder's name as it stands
-    QString owner;          // the login owning the folder (or the link in its place)
-    QDateTime written;      // when its answers were last written; invalid when there are none
-    int runs = 0;           // answers files found: the current one and the kept ones
+    QString pupil;                             // the folder's name as it stands
+    QString owner;                             // the login owning the folder (or the link in its place)
+    QDateTime written;                         // when its answers were last written; invalid when there are none
+    int runs = 0;                              // answers files found: the current one and the kept ones
     std::vector<std::vector<Answer>> answers;  // task n at n - 1: every answer found, newest first
     std::vector<Proposal> proposed;            // task n at n - 1: the mark its newest answer suggests
     // Task n at n - 1: answerDigest of its newest answer, made once when read, as every
     // drawing of its cell compares it with the teacher's mark.
     std::vector<QString> digests;
-    QStringList notes;      // what could not be read or shown, and why
+    QStringList notes;  // what could not be read or shown, and why
     // The lesson's lock in the folder (QUARN.LCK): the last time its heartbeat touched
     // it, and when that run took it. Invalid when there is none, or it is garbled.
     QDateTime lockTouched;
@@ -63,7 +63,7 @@ struct ClassAnswers {
     int taskCount = 0;
     std::vector<PupilRow> rows;    // one per pupil, by name
     std::vector<PupilRow> others;  // folders that are no pupil's, each with why, by name
-    QString problem;  // why there is no row at all: no such folder, or no pupil's folder in it
+    QString problem;               // why there is no row at all: no such folder, or no pupil's folder in it
     // The tasks the table and the exports show, in order; empty for every task of the lesson.
     std::vector<int> shownTasks;
     QString shownTasksSource;  // which configuration chose them, for the teacher
@@ -100,8 +100,8 @@ struct ReadCache {
     std::map<QString, Pupil> pupils;
     std::map<QString, Lock> locks;
     std::map<uid_t, QString> owners;  // logins of the folders' owners
-    QByteArray whole;     // everything that decides what the rows show, as found
-    bool changed = true;  // whether the last reading found anything other than the one before
+    QByteArray whole;                 // everything that decides what the rows show, as found
+    bool changed = true;              // whether the last reading found anything other than the one before
 };
 
 // How long after an answers file was written its pupil still counts as working

@@ -50,9 +50,8 @@ std::vector<TaskShare> hardestTasks(const ClassAnswers &answers, const MarkBook 
             hard.push_back(share);
     }
     // Stable: tasks come in the table's order, so a tie keeps the earlier one first.
-    std::stable_sort(hard.begin(), hard.end(), [](const TaskShare &a, const TaskShare &b) {
-        return a.right * b.pupils < b.right * a.pupils;
-    });
+    std::stable_sort(hard.begin(), hard.end(),
+                     [](const TaskShare &a, const TaskShare &b) { return a.right * b.pupils < b.right * a.pupils; });
     if (hard.size() > static_cast<std::size_t>(std::max(most, 0)))
         hard.resize(static_cast<std::size_t>(std::max(most, 0)));
     return hard;

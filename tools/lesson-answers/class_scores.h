@@ -19,7 +19,7 @@ struct PupilScore {
 struct TaskShare {
     int task = 0;
     int right = 0;
-    int pupils = 0;    // every pupil of the class: one who did not answer was not right
+    int pupils = 0;  // every pupil of the class: one who did not answer was not right
     int answered = 0;
     int proposed = 0;  // answers counted by a proposed mark
     // Whole percent of the class right, rounded down so "100 %" means everyone; 0 without pupils.

@@ -28,7 +28,8 @@ TaskText taskText(const content::Lesson &lesson, int n)
     const int solutionRow = rowNumber(lesson.Redowe_L[content::row_numbers::FirstSolutionRow], n);
     TaskText task;
     QStringList question;
-    for (const QString &row : rowsOf(rows, rowNumber(lesson.Redowe_L[content::row_numbers::FirstStatementRow], n), solutionRow))
+    for (const QString &row :
+         rowsOf(rows, rowNumber(lesson.Redowe_L[content::row_numbers::FirstStatementRow], n), solutionRow))
         (option.match(row).hasMatch() ? task.options : question) << row;
     task.question = question.join(QLatin1Char('\n'));
     QStringList solution = rowsOf(rows, solutionRow, rows.count());

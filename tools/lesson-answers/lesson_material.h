@@ -12,8 +12,8 @@
 namespace lesson_answers {
 
 struct TaskText {
-    QString question;     // the statement's rows that are not options, one per line
-    QStringList options;  // the rows "1. ...", "2. ...", as they stand
+    QString question;        // the statement's rows that are not options, one per line
+    QStringList options;     // the rows "1. ...", "2. ...", as they stand
     QString rightOptionRow;  // the solution's first row as stored: "       Верният отговор е:= 1;"
     int rightOption = 0;     // the N of that row; 0 when it names none
     QString solution;        // the author's explanation after that row

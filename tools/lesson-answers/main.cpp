@@ -21,10 +21,7 @@ namespace {
 
 // One line on standard error. Names in it come from pupils, so control characters
 // are escaped: a folder name must not clear the teacher's terminal or fake a line.
-void say(const QString &line)
-{
-    QTextStream(stderr) << lesson_answers::terminalSafe(line) << Qt::endl;
-}
+void say(const QString &line) { QTextStream(stderr) << lesson_answers::terminalSafe(line) << Qt::endl; }
 
 // Qt's own warnings may quote a file's name too; they are escaped the same way.
 void sayQtMessage(QtMsgType, const QMessageLogContext &, const QString &message)
@@ -72,8 +69,10 @@ int exportClass(const QString &folder, const QString &path)
     // The teacher's marks, as the window shows them; without them the proposed ones stand.
     const lesson_answers::MarkBook marks = lesson_answers::MarkBook::open(setup.markStore, folder);
     if (!marks.problem().isEmpty())
-        say(QStringLiteral("lesson-answers: оценките на учителя не се четат: %1; в отчета са предложените.").arg(marks.problem()));
-    const platform::WriteResult written = lesson_answers::exportAnswers({answers, material, &marks, reportTime()}, path);
+        say(QStringLiteral("lesson-answers: оценките на учителя не се четат: %1; в отчета са предложените.")
+                .arg(marks.problem()));
+    const platform::WriteResult written =
+        lesson_answers::exportAnswers({answers, material, &marks, reportTime()}, path);
     if (!written.ok) {
         say(QStringLiteral("lesson-answers: %1 не е записан: %2").arg(path, written.error));
         return 1;

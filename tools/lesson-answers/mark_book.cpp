@@ -61,7 +61,8 @@ MarkBook MarkBook::open(const QString &store, const QString &classFolder)
     if (!file.exists())
         return book;
     if (!file.open(QIODevice::ReadOnly)) {
-        book.problem_ = QStringLiteral("„%1“ не може да се прочете: %2").arg(QDir::toNativeSeparators(book.path_), file.errorString());
+        book.problem_ = QStringLiteral("„%1“ не може да се прочете: %2")
+                            .arg(QDir::toNativeSeparators(book.path_), file.errorString());
         return book;
     }
     const QByteArray bytes = file.read(kBookReadLimit + 1);

@@ -9,8 +9,8 @@ namespace lesson_answers {
 namespace {
 
 // The words that may stand before an option's number: "отговор 2", "вариант 3", "отг. 1", "моят отговор е 2".
-const QString kNamingWords =
-    QStringLiteral("(?:отговор(?:ът)?|отг\\.?|вариант(?:ът)?|опция(?:та)?|избирам|избор)\\s*(?:е\\s*)?(?:№|номер)?\\s*:?\\s*");
+const QString kNamingWords = QStringLiteral(
+    "(?:отговор(?:ът)?|отг\\.?|вариант(?:ът)?|опция(?:та)?|избирам|избор)\\s*(?:е\\s*)?(?:№|номер)?\\s*:?\\s*");
 
 int inRange(const QString &digits, int optionCount)
 {
@@ -39,8 +39,8 @@ int leadingOption(const QString &text, int optionCount)
 {
     static const QRegularExpression leading(QStringLiteral("^\\s*[\"„«(]?\\s*(?:") + kNamingWords +
                                             QStringLiteral(")?(\\d+)(?!\\d)(?=$|[\\s.,;:!?)\"“”»/–—-])"));
-    static const QRegularExpression another(QStringLiteral("^\\s*[.)]?\\s*(?:или|и|/|,|;|&|\\+)\\s*(?:") + kNamingWords +
-                                            QStringLiteral(")?(\\d+)(?!\\d)"));
+    static const QRegularExpression another(QStringLiteral("^\\s*[.)]?\\s*(?:или|и|/|,|;|&|\\+)\\s*(?:") +
+                                            kNamingWords + QStringLiteral(")?(\\d+)(?!\\d)"));
     const QRegularExpressionMatch m = leading.match(text);
     if (!m.hasMatch())
         return 0;
@@ -57,10 +57,7 @@ int leadingOption(const QString &text, int optionCount)
 }
 
 // The one option in found, 0 when found is empty, -1 when it holds several.
-int single(const std::set<int> &found)
-{
-    return found.empty() ? 0 : found.size() == 1 ? *found.begin() : -1;
-}
+int single(const std::set<int> &found) { return found.empty() ? 0 : found.size() == 1 ? *found.begin() : -1; }
 
 std::set<int> namedOptions(const QString &text, int optionCount)
 {

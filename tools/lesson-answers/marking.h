@@ -11,7 +11,7 @@ namespace lesson_answers {
 struct TaskText;
 
 enum class Mark {
-    None,     // no answer
+    None,  // no answer
     Right,
     Wrong,
     Unclear,  // no option, or more than one, can be read from the answer

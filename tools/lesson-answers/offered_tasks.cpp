@@ -18,7 +18,8 @@ std::optional<std::vector<int>> offeredByConfig(const QByteArray &bytes, const Q
     if (!records)
         return std::nullopt;
     // The lesson first keeps tasks up to the highest one kept, then offers the first of them.
-    const int kept = std::clamp<int>(lesson_profile::record(*records, lesson_profile::kSwitchRecord).Number, 0, taskCount);
+    const int kept =
+        std::clamp<int>(lesson_profile::record(*records, lesson_profile::kSwitchRecord).Number, 0, taskCount);
     const int offered = std::clamp<int>(lesson_profile::record(*records, lesson_profile::kLevelRecord).Number, 0, kept);
     std::vector<int> tasks(static_cast<std::size_t>(offered));
     std::iota(tasks.begin(), tasks.end(), 1);
@@ -41,14 +42,16 @@ OfferedTasks classOfferedTasks(const QString &folder, const QString &identifier,
     OfferedTasks result = allTasks(taskCount);
     const lesson_profile::ClassConfigInput input = lesson_profile::readClassConfigFile(path);
     if (!input.bytes) {
-        result.source = QFileInfo::exists(path) || QFileInfo(path).isSymLink()
-                            ? QStringLiteral("всички %1 задачи: „%2“ не се чете (%3)").arg(taskCount).arg(shown, input.error)
-                            : QStringLiteral("всички %1 задачи: няма настройки на класа („%2“)").arg(taskCount).arg(shown);
+        result.source =
+            QFileInfo::exists(path) || QFileInfo(path).isSymLink()
+                ? QStringLiteral("всички %1 задачи: „%2“ не се чете (%3)").arg(taskCount).arg(shown, input.error)
+                : QStringLiteral("всички %1 задачи: няма настройки на класа („%2“)").arg(taskCount).arg(shown);
         return result;
     }
     const std::optional<std::vector<int>> offered = offeredByConfig(*input.bytes, identifier, taskCount);
     if (!offered) {
-        result.source = QStringLiteral("всички %1 задачи: „%2“ не е файл с настройки на урока").arg(taskCount).arg(shown);
+        result.source =
+            QStringLiteral("всички %1 задачи: „%2“ не е файл с настройки на урока").arg(taskCount).arg(shown);
     } else if (offered->empty()) {
         result.source = QStringLiteral("всички %1 задачи: „%2“ не предлага нито една").arg(taskCount).arg(shown);
     } else {

@@ -120,8 +120,8 @@ std::optional<struct stat> Folder::targetStatus(const QString &name) const
 
 std::optional<Folder::Contents> Folder::readRegularFile(const QString &name, qint64 limit, QString *error) const
 {
-    const Descriptor file(::openat(fd_, QFile::encodeName(name).constData(),
-                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const Descriptor file(
+        ::openat(fd_, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         setError(error, errno);
         return std::nullopt;
@@ -141,7 +141,8 @@ std::optional<Folder::Contents> Folder::readRegularFile(const QString &name, qin
     contents.bytes.resize(static_cast<qsizetype>(std::min<qint64>(limit, status.st_size)));
     qsizetype held = 0;
     while (held < contents.bytes.size()) {
-        const ssize_t count = ::read(file.get(), contents.bytes.data() + held, static_cast<size_t>(contents.bytes.size() - held));
+        const ssize_t count =
+            ::read(file.get(), contents.bytes.data() + held, static_cast<size_t>(contents.bytes.size() - held));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
@@ -180,7 +181,7 @@ QString notAFile(const struct stat &status)
 QString ownerName(uid_t uid)
 {
     std::vector<char> buffer(16384);
-    passwd entry {};
+    passwd entry{};
     passwd *found = nullptr;
     if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
         return QFile::decodeName(found->pw_name);

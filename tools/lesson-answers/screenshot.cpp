@@ -95,7 +95,7 @@ bool makeClass(const QString &work, const lesson_answers::LessonMaterial &materi
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    toolkit::useReadableSelection(); // as the tool itself shows a selected row
+    toolkit::useReadableSelection();  // as the tool itself shows a selected row
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3) {
         QTextStream(stderr) << "usage: answers-screenshot WORK_FOLDER OUT.png\n";

@@ -6,11 +6,11 @@ namespace {
 bool isHidden(char32_t c)
 {
     switch (QChar::category(c)) {
-    case QChar::Other_Control:         // C0, DEL, C1
-    case QChar::Other_Format:          // U+061C, U+200B–U+200F, U+202A–U+202E, U+2066–U+2069, U+FEFF…
-    case QChar::Separator_Line:        // U+2028
-    case QChar::Separator_Paragraph:   // U+2029
-    case QChar::Other_Surrogate:       // half of a pair, as a garbled name may hold
+    case QChar::Other_Control:        // C0, DEL, C1
+    case QChar::Other_Format:         // U+061C, U+200B–U+200F, U+202A–U+202E, U+2066–U+2069, U+FEFF…
+    case QChar::Separator_Line:       // U+2028
+    case QChar::Separator_Paragraph:  // U+2029
+    case QChar::Other_Surrogate:      // half of a pair, as a garbled name may hold
         return true;
     default:
         return false;

@@ -9,9 +9,9 @@
 //                                          install-class helper through pkexec instead)
 
 #include "content/lesson.h"
+#include "content/switch_meanings.h"
 #include "lesson_profile/class_config.h"
 #include "lesson_profile/profile.h"
-#include "content/switch_meanings.h"
 #include "lesson_profile/task_scrambler.h"
 #include "platform/files.h"
 
@@ -65,7 +65,8 @@ int writeFile(const QString &profilePath, const QString &outputPath, const Write
     if ((lesson_profile::record(*parsed.records, lesson_profile::kSwitchRecord).Values[scrambled - 1] & 1) &&
         !content::scrambledRowsSwitchAllowed() && !options.anyValues)
         return fail(profilePath + QStringLiteral(": ") + content::scrambledRowsSwitchRefusal());
-    const platform::WriteResult written = platform::writeFileBytes(outputPath, lesson_profile::toFileBytes(*parsed.records));
+    const platform::WriteResult written =
+        platform::writeFileBytes(outputPath, lesson_profile::toFileBytes(*parsed.records));
     if (!written.ok)
         return fail(QStringLiteral("файлът „%1“ не е записан: %2").arg(outputPath, written.error));
     return 0;
@@ -114,12 +115,14 @@ int installClass(const QString &path)
     const QString folder = lesson_profile::classConfigFolder();
     const QString identifier = content::loadLesson().identifier();
     const auto notInstalled = [&](const QString &why) {
-        return fail(QStringLiteral("„%1“ не е записан като настройки за всички ученици в %2: %3").arg(path, folder, why));
+        return fail(
+            QStringLiteral("„%1“ не е записан като настройки за всички ученици в %2: %3").arg(path, folder, why));
     };
     if (const QString problem = lesson_profile::classConfigProblem(*input.bytes, identifier); !problem.isEmpty())
         return notInstalled(problem);
     if (geteuid() != 0)
-        return notInstalled(QStringLiteral("това изисква правата на администратор (sudo lesson-config install-class ФАЙЛ)"));
+        return notInstalled(
+            QStringLiteral("това изисква правата на администратор (sudo lesson-config install-class ФАЙЛ)"));
     const platform::WriteResult installed = lesson_profile::installClassConfig(*input.bytes, folder, identifier);
     if (!installed.ok)
         return notInstalled(installed.error);

@@ -1,8 +1,8 @@
 #include "setup_window.h"
 
 #include "config/config_reader.h"
-#include "lesson_profile/class_config.h"
 #include "content/switch_meanings.h"
+#include "lesson_profile/class_config.h"
 #include "toolkit/accessible.h"
 #include "toolkit/announce.h"
 #include "toolkit/menus.h"
@@ -24,12 +24,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QLocale>
 #include <QPushButton>
-#include <array>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
@@ -39,6 +38,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <unistd.h>
 
@@ -49,7 +49,7 @@ using lesson_profile::Field;
 using lesson_profile::FieldKey;
 
 const QColor kRefusedBackground(0xff, 0xd0, 0xd0);
-const QColor kNeverBackground(0xff, 0xe4, 0xb8);   // a hint that comes after the task closed
+const QColor kNeverBackground(0xff, 0xe4, 0xb8);  // a hint that comes after the task closed
 const QColor kWarningText(0x90, 0x20, 0x00);
 const QColor kUnlimitedBackground(0xff, 0xf6, 0xc0);  // a level-3 task
 
@@ -112,10 +112,7 @@ const QDate kNoDate(1900, 1, 1);
 }  // namespace
 
 SetupWindow::SetupWindow(const content::Lesson &lesson, QWidget *parent)
-    : QMainWindow(parent),
-      lesson_(lesson),
-      model_(lesson),
-      runningAsRoot_(geteuid() == 0),
+    : QMainWindow(parent), lesson_(lesson), model_(lesson), runningAsRoot_(geteuid() == 0),
       runPrivileged_([this](const QString &program, const QStringList &arguments, const QByteArray &input) {
           return runAndWait(this, program, arguments, input);
       }),
@@ -163,7 +160,8 @@ void SetupWindow::createMenus()
     QMenu *file = toolkit::addMenu(menuBar(), QStringLiteral("mnu_File"), QStringLiteral("Файл"));
     QAction *demo = toolkit::addEntry(file, QStringLiteral("mnu_Demo"), QStringLiteral("Демонстрационен профил"));
     connect(demo, &QAction::triggered, this, &SetupWindow::startFromDemo);
-    QAction *open = toolkit::addEntry(file, QStringLiteral("mnu_Open"), QStringLiteral("Отваряне на файл с настройки…"));
+    QAction *open =
+        toolkit::addEntry(file, QStringLiteral("mnu_Open"), QStringLiteral("Отваряне на файл с настройки…"));
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &SetupWindow::fileOpen_Click);
     QAction *save = toolkit::addEntry(file, QStringLiteral("mnu_Save"), QStringLiteral("Запис в папката на урока"));
@@ -174,10 +172,12 @@ void SetupWindow::createMenus()
     QAction *saveClass = toolkit::addEntry(file, QStringLiteral("mnu_SaveClass"),
                                            QStringLiteral("Запис за всички ученици на този компютър"), QChar(u'в'));
     connect(saveClass, &QAction::triggered, this, &SetupWindow::saveForClass);
-    QAction *profile = toolkit::addEntry(file, QStringLiteral("mnu_SaveProfile"), QStringLiteral("Профил като текст – запис…"));
+    QAction *profile =
+        toolkit::addEntry(file, QStringLiteral("mnu_SaveProfile"), QStringLiteral("Профил като текст – запис…"));
     connect(profile, &QAction::triggered, this, &SetupWindow::profileSave_Click);
     file->addSeparator();
-    QAction *trial = toolkit::addEntry(file, QStringLiteral("mnu_Trial"), QStringLiteral("Пробен старт на урока"), QChar(u'е'));
+    QAction *trial =
+        toolkit::addEntry(file, QStringLiteral("mnu_Trial"), QStringLiteral("Пробен старт на урока"), QChar(u'е'));
     trial->setShortcut(QKeySequence(Qt::Key_F5));
     connect(trial, &QAction::triggered, this, &SetupWindow::trialStart);
     file->addSeparator();
@@ -186,14 +186,14 @@ void SetupWindow::createMenus()
 
     // More time for a pupil who needs it, for all tasks at once; the digit is the key.
     // В, П and Р belong to the tabs, so the menu answers to М.
-    QMenu *times = toolkit::addMenu(menuBar(), QStringLiteral("mnu_Times"), QStringLiteral("Време на задачите"),
-                                    QChar(u'м'));
+    QMenu *times =
+        toolkit::addMenu(menuBar(), QStringLiteral("mnu_Times"), QStringLiteral("Време на задачите"), QChar(u'м'));
     const std::array<std::pair<const char *, double>, 3> factors{{{"1_5", 1.5}, {"2", 2.0}, {"3", 3.0}}};
     for (const auto &[name, factor] : factors) {
-        QAction *entry = toolkit::addEntry(
-            times, QStringLiteral("mnu_Times_%1").arg(QLatin1String(name)),
-            QStringLiteral("Всички времена × %1").arg(QLocale(QLocale::Bulgarian).toString(factor)),
-            QChar(u'0' + static_cast<int>(factor)));
+        QAction *entry =
+            toolkit::addEntry(times, QStringLiteral("mnu_Times_%1").arg(QLatin1String(name)),
+                              QStringLiteral("Всички времена × %1").arg(QLocale(QLocale::Bulgarian).toString(factor)),
+                              QChar(u'0' + static_cast<int>(factor)));
         connect(entry, &QAction::triggered, this, [this, factor = factor] { multiplyTimes(factor); });
     }
 }
@@ -250,9 +250,8 @@ QWidget *SetupWindow::createSwitchesTab()
         for (int n : group.switches) {
             const QString meaning = content::switchMeaning(n);
             auto *check = new QCheckBox(QStringLiteral("%1. %2").arg(n).arg(meaning), holder);
-            const QString tip = lesson_profile::SetupModel::switchLocked(n)
-                                    ? content::scrambledRowsSwitchLockedReason()
-                                    : content::switchToolTip(n);
+            const QString tip = lesson_profile::SetupModel::switchLocked(n) ? content::scrambledRowsSwitchLockedReason()
+                                                                            : content::switchToolTip(n);
             toolkit::nameControl(check, QStringLiteral("switch_%1").arg(n),
                                  QStringLiteral("Превключвател %1: %2").arg(n).arg(meaning), tip);
             check->setEnabled(content::switchIsUsed(n) && !lesson_profile::SetupModel::switchLocked(n));
@@ -280,11 +279,13 @@ QWidget *SetupWindow::createTasksTab()
 
     QLineEdit *kept = addField({Field::TasksKept}, QStringLiteral("tasksKept"));
     QLineEdit *offered = addField({Field::TasksOffered}, QStringLiteral("tasksOffered"));
-    layout->addWidget(buddyLabel(QStringLiteral("&Брой задачи в урока (от %1):").arg(model_.taskCount()), kept, page), 0, 0);
+    layout->addWidget(buddyLabel(QStringLiteral("&Брой задачи в урока (от %1):").arg(model_.taskCount()), kept, page),
+                      0, 0);
     layout->addWidget(kept, 0, 1);
     layout->addWidget(buddyLabel(QStringLiteral("Пре&длагани в списъка:"), offered, page), 1, 0);
     layout->addWidget(offered, 1, 1);
-    tasksConsequence_ = wrappedLabel(QStringLiteral("tasksConsequence"), QStringLiteral("Какво ще предложи урокът"), page);
+    tasksConsequence_ =
+        wrappedLabel(QStringLiteral("tasksConsequence"), QStringLiteral("Какво ще предложи урокът"), page);
     layout->addWidget(tasksConsequence_, 2, 0, 1, 2);
     QLabel *rule = wrappedLabel(QStringLiteral("levelRule"), QStringLiteral("Как нивото променя времената"), page);
     showText(rule, lesson_profile::SetupModel::levelRule());
@@ -294,9 +295,9 @@ QWidget *SetupWindow::createTasksTab()
     toolkit::nameControl(taskTable_, QStringLiteral("taskTable"),
                          QStringLiteral("Задачи: условие, вид, ниво, указание и време"),
                          lesson_profile::SetupModel::levelRule());
-    taskTable_->setHorizontalHeaderLabels({QStringLiteral("Задача"), QStringLiteral("Вид"), QStringLiteral("Ниво (1–3)"),
-                                           QStringLiteral("Указание, с"), QStringLiteral("Време, с"),
-                                           QStringLiteral("Време за отговор"), QStringLiteral("Указанието се показва")});
+    taskTable_->setHorizontalHeaderLabels(
+        {QStringLiteral("Задача"), QStringLiteral("Вид"), QStringLiteral("Ниво (1–3)"), QStringLiteral("Указание, с"),
+         QStringLiteral("Време, с"), QStringLiteral("Време за отговор"), QStringLiteral("Указанието се показва")});
     QStringList rows;
     for (int t = 1; t <= model_.taskCount(); ++t)
         rows << QString::number(t);
@@ -335,15 +336,18 @@ QWidget *SetupWindow::createPointsTab()
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("pointsTab"));
     auto *layout = new QGridLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Време за четене: стотни от секундата на всеки знак от текста на точката, "
-                                                "плюс 2 секунди."),
-                                 page),
-                      0, 0, 1, 3);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Време за четене: стотни от секундата на всеки знак от текста на точката, "
+                                  "плюс 2 секунди."),
+                   page),
+        0, 0, 1, 3);
     for (int p = 1; p <= model_.pointCount(); ++p) {
         QLineEdit *factor = addField({Field::ReadingFactor, p}, QStringLiteral("pointFactor_%1").arg(p));
         auto *time = new QLabel(page);
-        toolkit::nameControl(time, QStringLiteral("pointTime_%1").arg(p), QStringLiteral("Точка %1: време за четене").arg(p));
-        layout->addWidget(buddyLabel(QStringLiteral("Точка &%1: %2").arg(p).arg(model_.pointTitle(p)), factor, page), p, 0);
+        toolkit::nameControl(time, QStringLiteral("pointTime_%1").arg(p),
+                             QStringLiteral("Точка %1: време за четене").arg(p));
+        layout->addWidget(buddyLabel(QStringLiteral("Точка &%1: %2").arg(p).arg(model_.pointTitle(p)), factor, page), p,
+                          0);
         factor->setMaximumWidth(120);
         layout->addWidget(factor, p, 1);
         layout->addWidget(time, p, 2);
@@ -421,7 +425,8 @@ QLineEdit *SetupWindow::addField(const FieldKey &key, const QString &objectName)
 
 void SetupWindow::fieldEdited(QLineEdit *edit)
 {
-    const auto field = std::find_if(fields_.begin(), fields_.end(), [edit](const TypedField &f) { return f.edit == edit; });
+    const auto field =
+        std::find_if(fields_.begin(), fields_.end(), [edit](const TypedField &f) { return f.edit == edit; });
     if (field == fields_.end())
         return;
     model_.set(field->key, edit->text());
@@ -432,7 +437,7 @@ void SetupWindow::fieldEdited(QLineEdit *edit)
 
 FieldKey SetupWindow::cellKey(const QTableWidgetItem *item) const
 {
-    const Field field = item->column() == kLevelColumn ? Field::Level
+    const Field field = item->column() == kLevelColumn  ? Field::Level
                         : item->column() == kHintColumn ? Field::Hint
                                                         : Field::Time;
     return {field, item->row() + 1};
@@ -523,7 +528,8 @@ bool SetupWindow::save()
     const QString path = configFilePath();
     const platform::WriteResult written = platform::writeFileBytes(path, lesson_profile::toFileBytes(model_.records()));
     if (!written.ok) {
-        refuse(title, QStringLiteral("Файлът „%1“ не е записан: %2").arg(QDir::toNativeSeparators(path), written.error));
+        refuse(title,
+               QStringLiteral("Файлът „%1“ не е записан: %2").arg(QDir::toNativeSeparators(path), written.error));
         return false;
     }
     model_.markSaved();
@@ -557,22 +563,24 @@ bool SetupWindow::saveForClassThroughPkexec(const QString &title, const QByteArr
     // The helper takes the configuration on its standard input, checks it again and
     // writes only the class file it was built for.
     const QString helper = QStringLiteral(LESSON_INSTALL_CLASS_PROGRAM);
-    const QString target = QDir::toNativeSeparators(
-        QDir(lesson_profile::classConfigFolder()).filePath(config::LessonConfigFile(lesson_)));
+    const QString target =
+        QDir::toNativeSeparators(QDir(lesson_profile::classConfigFolder()).filePath(config::LessonConfigFile(lesson_)));
     const ProcessOutcome outcome = runPrivileged_(QStringLiteral("pkexec"), {helper}, bytes);
     if (outcome.started && outcome.exitCode == 0) {
         confirmSaved(QStringLiteral("Записан за всички ученици на този компютър: %1").arg(target));
         return true;
     }
     const QString said = outcome.errorOutput.trimmed();
-    const QString sudo = QStringLiteral("Администраторът може да го запише и с „sudo lesson-config install-class ФАЙЛ“.");
+    const QString sudo =
+        QStringLiteral("Администраторът може да го запише и с „sudo lesson-config install-class ФАЙЛ“.");
     QString reason;
     // pkexec ends with 126 when the password dialog was dismissed, and with 127 both when
     // the password was refused and when it could not ask at all (no system bus, no
     // password agent on the desktop, no helper): only its own words tell them apart.
     if (!outcome.started)
         reason = QStringLiteral("Записът за всички ученици изисква програмата pkexec (пакета pkexec), която липсва на "
-                                "този компютър. ") + sudo;
+                                "този компютър. ") +
+                 sudo;
     else if (outcome.exitCode == 126 || (outcome.exitCode == 127 && said.contains(QLatin1String("Request dismissed"))))
         reason = QStringLiteral("Прозорецът за паролата на администратор беше затворен, без да бъде въведена парола.");
     else if (outcome.exitCode == 127 && said.contains(QLatin1String("Not authorized")))
@@ -586,7 +594,8 @@ bool SetupWindow::saveForClassThroughPkexec(const QString &title, const QByteArr
         reason = QStringLiteral("pkexec не успя да поиска паролата на администратор, така че записът не беше опитан. "
                                 "pkexec съобщи: „%1“. Обикновено липсва агентът за пароли на работния плот или "
                                 "системната шина D-Bus. ")
-                     .arg(said) + sudo;
+                     .arg(said) +
+                 sudo;
     else
         reason = QStringLiteral("Записът не успя: %1")
                      .arg(said.isEmpty() ? QStringLiteral("кодът на изход е %1").arg(outcome.exitCode) : said);
@@ -613,7 +622,8 @@ void SetupWindow::setClassSaveSeams(bool runningAsRoot, ProcessRunner runner)
 
 bool SetupWindow::saveProfile(const QString &path)
 {
-    const platform::WriteResult written = platform::writeFileBytes(path, lesson_profile::printProfile(model_.records()).toUtf8());
+    const platform::WriteResult written =
+        platform::writeFileBytes(path, lesson_profile::printProfile(model_.records()).toUtf8());
     if (!written.ok) {
         refuse(QStringLiteral("Запис на профила"),
                QStringLiteral("Профилът „%1“ не е записан: %2").arg(QDir::toNativeSeparators(path), written.error));
@@ -639,7 +649,8 @@ bool SetupWindow::trialStart()
         return false;
     // A folder of its own: the lesson reads its configuration from, and writes the pupil's
     // files into, its current folder, and neither may touch the teacher's or the class's.
-    auto scratch = std::make_shared<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("boolean-lesson-trial-XXXXXX")));
+    auto scratch =
+        std::make_shared<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("boolean-lesson-trial-XXXXXX")));
     if (!scratch->isValid()) {
         refuse(title, QStringLiteral("Урокът не е пуснат: не може да бъде създадена временна папка (%1).")
                           .arg(scratch->errorString()));
@@ -657,7 +668,8 @@ bool SetupWindow::trialStart()
     const QString error = startLesson_(program, scratch->path(), [scratch] { scratch->remove(); });
     if (!error.isEmpty()) {
         scratch->remove();
-        refuse(title, QStringLiteral("Урокът „%1“ не може да бъде пуснат: %2").arg(QDir::toNativeSeparators(program), error));
+        refuse(title,
+               QStringLiteral("Урокът „%1“ не може да бъде пуснат: %2").arg(QDir::toNativeSeparators(program), error));
         return false;
     }
     statusBar()->showMessage(QStringLiteral("Урокът е пуснат с настройките от екрана; записаният файл не е променен."));
@@ -746,7 +758,7 @@ void SetupWindow::showRefusals()
     announcedRefusals_ = refusals;
     if (!fresh.isEmpty())
         toolkit::announce(this, QStringLiteral("Стойността не е приета: ") + fresh.join(QLatin1Char(' ')),
-                         toolkit::Urgency::Assertive);
+                          toolkit::Urgency::Assertive);
 }
 
 void SetupWindow::recordsChanged()
@@ -759,7 +771,8 @@ void SetupWindow::recordsChanged()
     for (int p = 1; p <= model_.pointCount(); ++p)
         showText(pointTimes_[p - 1], model_.pointReadingTime(p));
     profile_->setPlainText(lesson_profile::printProfile(model_.records()));
-    showText(fileName_, QStringLiteral("Урокът чете настройките от: %1").arg(QDir::toNativeSeparators(configFilePath())));
+    showText(fileName_,
+             QStringLiteral("Урокът чете настройките от: %1").arg(QDir::toNativeSeparators(configFilePath())));
     setWindowModified(hasUnsavedChanges());
 }
 
@@ -830,8 +843,9 @@ void SetupWindow::refuse(const QString &title, const QString &text)
 
 void SetupWindow::fileOpen_Click()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Отваряне на файл с настройки"), folder(),
-                                                      QStringLiteral("Настройки на урока (*.UFG *.ufg);;Всички файлове (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Отваряне на файл с настройки"), folder(),
+                                     QStringLiteral("Настройки на урока (*.UFG *.ufg);;Всички файлове (*)"));
     if (!path.isEmpty())
         openFile(path);
 }

@@ -151,7 +151,7 @@ private:
     QPlainTextEdit *profile_ = nullptr;
     QLineEdit *folder_ = nullptr;
     QLabel *fileName_ = nullptr;
-    QLabel *refusal_ = nullptr;  // the reasons for every refused value
+    QLabel *refusal_ = nullptr;      // the reasons for every refused value
     QStringList announcedRefusals_;  // the refusals already said aloud
 };
 

@@ -56,7 +56,8 @@ FieldCheck checkTasksOffered(const QString &text, int tasksKept)
 {
     FieldCheck check = wholeNumber(text, 0, tasksKept, QStringLiteral("Броят на предлаганите задачи"));
     if (!check.value && text.trimmed().toInt() > tasksKept && tasksKept >= 0)
-        check.reason += QStringLiteral(" Не могат да се предлагат повече задачи, отколкото са в урока (%1).").arg(tasksKept);
+        check.reason +=
+            QStringLiteral(" Не могат да се предлагат повече задачи, отколкото са в урока (%1).").arg(tasksKept);
     return check;
 }
 
@@ -66,8 +67,9 @@ FieldCheck checkVersion(const QString &text)
     const QString trimmed = text.trimmed();
     const QRegularExpressionMatch match = version.match(trimmed);
     if (!match.hasMatch())
-        return refuse(QStringLiteral("„%1“ не е версия: пишете число с най-много две цифри след запетаята, например 0,96.")
-                          .arg(trimmed));
+        return refuse(
+            QStringLiteral("„%1“ не е версия: пишете число с най-много две цифри след запетаята, например 0,96.")
+                .arg(trimmed));
     QString fraction = match.captured(2);
     fraction = fraction.leftJustified(2, QLatin1Char('0'));
     return {match.captured(1).toInt() * 100 + fraction.toInt(), {}};

@@ -13,16 +13,16 @@ struct FieldCheck {
     QString reason;            // why it was refused
 };
 
-FieldCheck checkLevel(const QString &text);            // 1, 2 or 3
-FieldCheck checkSeconds(const QString &text);          // hint delay or answering time before the level factor
-FieldCheck checkReadingFactor(const QString &text);    // hundredths of a second per character
+FieldCheck checkLevel(const QString &text);          // 1, 2 or 3
+FieldCheck checkSeconds(const QString &text);        // hint delay or answering time before the level factor
+FieldCheck checkReadingFactor(const QString &text);  // hundredths of a second per character
 FieldCheck checkTasksKept(const QString &text, int taskCount);
 FieldCheck checkTasksOffered(const QString &text, int tasksKept);
-FieldCheck checkVersion(const QString &text);          // "0,96" or "0.96": stored as 96
+FieldCheck checkVersion(const QString &text);  // "0,96" or "0.96": stored as 96
 // The version date as the window shows it, ДД.ММ.ГГГГ: stored as the number ГГГГММДД.
 FieldCheck checkDate(const QString &text);
-QDate dateOfNumber(int yyyymmdd);                      // invalid when it names no day
-QString dateText(const QDate &date);                   // ДД.ММ.ГГГГ
+QDate dateOfNumber(int yyyymmdd);     // invalid when it names no day
+QString dateText(const QDate &date);  // ДД.ММ.ГГГГ
 
 // The version as the teacher reads it: 96 is "0,96", 100 is "1,00".
 QString versionText(int hundredths);

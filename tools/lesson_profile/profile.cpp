@@ -1,7 +1,7 @@
 #include "lesson_profile/profile.h"
 
-#include "lesson_profile/fields.h"
 #include "content/switch_meanings.h"
+#include "lesson_profile/fields.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -21,7 +21,6 @@ constexpr int kHints = kHintRecord;
 constexpr int kTimes = kTimeRecord;
 constexpr int kPoints = kPointRecord;
 
-
 ParseResult refused(int line, const QString &message)
 {
     return {std::nullopt, QStringLiteral("ред %1: %2").arg(line).arg(message), line, message};
@@ -34,13 +33,16 @@ std::optional<long long> parseInteger(const QString &text)
     return ok ? std::optional<long long>(value) : std::nullopt;
 }
 
-bool fitsValue(long long v) { return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max(); }
-bool fitsNumber(long long v) { return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max(); }
-
-QString notAValue(const QString &text)
+bool fitsValue(long long v)
 {
-    return QStringLiteral("„%1“ не е цяло число от -32768 до 32767").arg(text);
+    return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
 }
+bool fitsNumber(long long v)
+{
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+QString notAValue(const QString &text) { return QStringLiteral("„%1“ не е цяло число от -32768 до 32767").arg(text); }
 
 // Parses "level L, hint H, time T" (any order, any subset) into the three task records;
 // a task the lesson does not have is checked and, unless the rules keep it, left out.

@@ -35,8 +35,8 @@ const LessonShape &packagedShape();
 
 struct ParseResult {
     std::optional<Records> records;
-    QString error;  // "ред N: ..." when records is empty
-    int line = 0;   // the line refused, from 1
+    QString error;    // "ред N: ..." when records is empty
+    int line = 0;     // the line refused, from 1
     QString message;  // the reason alone
 };
 

@@ -2,8 +2,8 @@
 
 #include "config/task_times.h"
 #include "content/numbers.h"
-#include "content/task_cipher.h"
 #include "content/switch_meanings.h"
+#include "content/task_cipher.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -13,9 +13,9 @@
 #include <tuple>
 
 namespace lesson_profile {
-using content::switchMeaning;
-using content::scrambledRowsSwitchAllowed;
 using content::kScrambledRowsSwitch;
+using content::scrambledRowsSwitchAllowed;
+using content::switchMeaning;
 namespace {
 
 constexpr int kTaskListSwitch = static_cast<int>(content::Switch::TaskList);
@@ -31,14 +31,22 @@ struct Place {
 Place placeOf(Field field)
 {
     switch (field) {
-    case Field::TasksKept: return {kSwitchRecord, true};
-    case Field::TasksOffered: return {kLevelRecord, true};
-    case Field::Level: return {kLevelRecord, false};
-    case Field::Hint: return {kHintRecord, false};
-    case Field::Time: return {kTimeRecord, false};
-    case Field::ReadingFactor: return {kPointRecord, false};
-    case Field::Version: return {kHintRecord, true};
-    case Field::Date: return {kTimeRecord, true};
+    case Field::TasksKept:
+        return {kSwitchRecord, true};
+    case Field::TasksOffered:
+        return {kLevelRecord, true};
+    case Field::Level:
+        return {kLevelRecord, false};
+    case Field::Hint:
+        return {kHintRecord, false};
+    case Field::Time:
+        return {kTimeRecord, false};
+    case Field::ReadingFactor:
+        return {kPointRecord, false};
+    case Field::Version:
+        return {kHintRecord, true};
+    case Field::Date:
+        return {kTimeRecord, true};
     }
     return {kSwitchRecord, true};
 }
@@ -89,24 +97,29 @@ bool FieldKey::operator<(const FieldKey &other) const
     // Tasks sort by task, then level, hint and time; the other fields by their kind.
     const auto rank = [](const FieldKey &key) {
         switch (key.field) {
-        case Field::TasksKept: return std::tuple(0, 0, 0);
-        case Field::TasksOffered: return std::tuple(1, 0, 0);
-        case Field::Level: return std::tuple(2, key.index, 0);
-        case Field::Hint: return std::tuple(2, key.index, 1);
-        case Field::Time: return std::tuple(2, key.index, 2);
-        case Field::ReadingFactor: return std::tuple(3, key.index, 0);
-        case Field::Version: return std::tuple(4, 0, 0);
-        case Field::Date: return std::tuple(5, 0, 0);
+        case Field::TasksKept:
+            return std::tuple(0, 0, 0);
+        case Field::TasksOffered:
+            return std::tuple(1, 0, 0);
+        case Field::Level:
+            return std::tuple(2, key.index, 0);
+        case Field::Hint:
+            return std::tuple(2, key.index, 1);
+        case Field::Time:
+            return std::tuple(2, key.index, 2);
+        case Field::ReadingFactor:
+            return std::tuple(3, key.index, 0);
+        case Field::Version:
+            return std::tuple(4, 0, 0);
+        case Field::Date:
+            return std::tuple(5, 0, 0);
         }
         return std::tuple(6, 0, 0);
     };
     return rank(*this) < rank(other);
 }
 
-SetupModel::SetupModel(const content::Lesson &lesson)
-    : lesson_(lesson), shape_(shapeOf(lesson))
-{
-}
+SetupModel::SetupModel(const content::Lesson &lesson) : lesson_(lesson), shape_(shapeOf(lesson)) {}
 
 std::vector<FieldKey> SetupModel::fields() const
 {
@@ -198,14 +211,22 @@ QString SetupModel::text(const FieldKey &key) const
 QString SetupModel::label(const FieldKey &key) const
 {
     switch (key.field) {
-    case Field::TasksKept: return QStringLiteral("Брой задачи в урока");
-    case Field::TasksOffered: return QStringLiteral("Брой задачи, предлагани в списъка");
-    case Field::Level: return QStringLiteral("Задача %1, ниво").arg(key.index);
-    case Field::Hint: return QStringLiteral("Задача %1, указание").arg(key.index);
-    case Field::Time: return QStringLiteral("Задача %1, време").arg(key.index);
-    case Field::ReadingFactor: return QStringLiteral("Точка %1, стотни от секундата на знак").arg(key.index);
-    case Field::Version: return QStringLiteral("Номер на версията");
-    case Field::Date: return QStringLiteral("Дата на версията");
+    case Field::TasksKept:
+        return QStringLiteral("Брой задачи в урока");
+    case Field::TasksOffered:
+        return QStringLiteral("Брой задачи, предлагани в списъка");
+    case Field::Level:
+        return QStringLiteral("Задача %1, ниво").arg(key.index);
+    case Field::Hint:
+        return QStringLiteral("Задача %1, указание").arg(key.index);
+    case Field::Time:
+        return QStringLiteral("Задача %1, време").arg(key.index);
+    case Field::ReadingFactor:
+        return QStringLiteral("Точка %1, стотни от секундата на знак").arg(key.index);
+    case Field::Version:
+        return QStringLiteral("Номер на версията");
+    case Field::Date:
+        return QStringLiteral("Дата на версията");
     }
     return {};
 }
@@ -258,8 +279,9 @@ TaskRowView SetupModel::taskRow(int task) const
     } else if (*schedule.hintAfter <= 0) {
         row.hint = QStringLiteral("веднага");
     } else {
-        row.hint = QStringLiteral("след %1 (остават %2)")
-                       .arg(durationText(*schedule.hintAfter), durationText(schedule.closesAfter - *schedule.hintAfter));
+        row.hint =
+            QStringLiteral("след %1 (остават %2)")
+                .arg(durationText(*schedule.hintAfter), durationText(schedule.closesAfter - *schedule.hintAfter));
     }
     return row;
 }
@@ -333,27 +355,37 @@ QString SetupModel::valueText(const Records &records, const FieldKey &key) const
 {
     const int value = storedValue(records, key);
     switch (key.field) {
-    case Field::Level: return QString::number(value % 10);
-    case Field::Version: return versionText(value);
+    case Field::Level:
+        return QString::number(value % 10);
+    case Field::Version:
+        return versionText(value);
     case Field::Date: {
         const QDate date = dateOfNumber(value);
         return date.isValid() ? dateText(date) : QString::number(value);
     }
-    default: return QString::number(value);
+    default:
+        return QString::number(value);
     }
 }
 
 FieldCheck SetupModel::check(const FieldKey &key, const QString &text) const
 {
     switch (key.field) {
-    case Field::TasksKept: return checkTasksKept(text, taskCount());
-    case Field::TasksOffered: return checkTasksOffered(text, record(records_, kSwitchRecord).Number);
-    case Field::Level: return checkLevel(text);
+    case Field::TasksKept:
+        return checkTasksKept(text, taskCount());
+    case Field::TasksOffered:
+        return checkTasksOffered(text, record(records_, kSwitchRecord).Number);
+    case Field::Level:
+        return checkLevel(text);
     case Field::Hint:
-    case Field::Time: return checkSeconds(text);
-    case Field::ReadingFactor: return checkReadingFactor(text);
-    case Field::Version: return checkVersion(text);
-    case Field::Date: return checkDate(text);
+    case Field::Time:
+        return checkSeconds(text);
+    case Field::ReadingFactor:
+        return checkReadingFactor(text);
+    case Field::Version:
+        return checkVersion(text);
+    case Field::Date:
+        return checkDate(text);
     }
     return {};
 }

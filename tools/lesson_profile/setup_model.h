@@ -28,11 +28,11 @@ struct FieldKey {
 
 // A task as the setup window shows it: what the task is and what its values come to.
 struct TaskRowView {
-    QString firstLine;   // the statement's first line, cut to about 60 characters
-    QString statement;   // the same line whole
-    QString kind;        // the kind of task in the material
-    QString countdown;   // the real answering time, "40 мин 0 с (× 10)"
-    QString hint;        // when the hint shows, or why it does not
+    QString firstLine;                  // the statement's first line, cut to about 60 characters
+    QString statement;                  // the same line whole
+    QString kind;                       // the kind of task in the material
+    QString countdown;                  // the real answering time, "40 мин 0 с (× 10)"
+    QString hint;                       // when the hint shows, or why it does not
     bool hintNever = false;             // hints are on, but this one would come after the task closed
     bool practicallyUnlimited = false;  // level 3: the time is multiplied by 1000
 };
@@ -82,10 +82,10 @@ public:
 
     // What the values mean.
     TaskRowView taskRow(int task) const;
-    QString tasksSummary() const;   // which tasks the list offers and which "Допълнително" adds
+    QString tasksSummary() const;  // which tasks the list offers and which "Допълнително" adds
     QString pointTitle(int point) const;
     QString pointReadingTime(int point) const;
-    static QString levelRule();     // the level factors and the hint rule, said once
+    static QString levelRule();  // the level factors and the hint rule, said once
 
 private:
     QString valueText(const Records &records, const FieldKey &key) const;

@@ -12,10 +12,10 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
-#include <QGridLayout>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,9 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -73,7 +73,8 @@ QLabel *caption(const QString &text, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setBuddy(buddy);
-    toolkit::nameControl(label, buddy->objectName() + QStringLiteral("Caption"), QString(text).remove(QLatin1Char('&')));
+    toolkit::nameControl(label, buddy->objectName() + QStringLiteral("Caption"),
+                         QString(text).remove(QLatin1Char('&')));
     return label;
 }
 
@@ -108,9 +109,11 @@ WindowSetup WindowSetup::forThisUser()
     QFile list(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/not-pupils.txt"));
     if (list.open(QIODevice::ReadOnly))
         setup.choices.notPupils = notPupilsList(list.read(64 * 1024));
-    setup.foldersFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/folders.json");
+    setup.foldersFile =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/folders.json");
     setup.notPupilsFile = list.fileName();
-    setup.classListStore = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/class-lists");
+    setup.classListStore =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/class-lists");
     return setup;
 }
 
@@ -172,12 +175,11 @@ AnswersWindow::AnswersWindow(const LessonMaterial &material, WindowSetup setup, 
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     // The detail only shows what is chosen and changes nothing, so following the
     // current cell, keys included, is safe.
-    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                // A refresh puts the teacher back on the same cell itself, a comment being written kept.
-                if (!refreshing_)
-                    showDetail(current);
-            });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        // A refresh puts the teacher back on the same cell itself, a comment being written kept.
+        if (!refreshing_)
+            showDetail(current);
+    });
     split->addWidget(table_);
     split->addWidget(createDetail());
     split->setStretchFactor(0, 3);
@@ -201,7 +203,8 @@ void AnswersWindow::createMenus()
     connect(reload, &QAction::triggered, this, &AnswersWindow::reload);
     file->addSeparator();
     // Nothing to write until a class is read.
-    exportCsv_ = toolkit::addEntry(file, QStringLiteral("mnu_ExportCsv"), QStringLiteral("Запис като CSV за електронна таблица…"));
+    exportCsv_ = toolkit::addEntry(file, QStringLiteral("mnu_ExportCsv"),
+                                   QStringLiteral("Запис като CSV за електронна таблица…"));
     exportCsv_->setEnabled(false);
     connect(exportCsv_, &QAction::triggered, this,
             [this] { exportAs(QStringLiteral("Таблица (*.csv)"), QStringLiteral("csv")); });
@@ -209,13 +212,15 @@ void AnswersWindow::createMenus()
     exportPdf_ = toolkit::addEntry(file, QStringLiteral("mnu_ExportPdf"), QStringLiteral("Запис като PDF за печат…"),
                                    QChar(u'ч'));
     exportPdf_->setEnabled(false);
-    connect(exportPdf_, &QAction::triggered, this, [this] { exportAs(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")); });
+    connect(exportPdf_, &QAction::triggered, this,
+            [this] { exportAs(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")); });
     file->addSeparator();
     QMenu *view = toolkit::addMenu(menuBar(), QStringLiteral("mnu_View"), QStringLiteral("Изглед"));
     allTasksAction_ = toolkit::addEntry(view, QStringLiteral("mnu_AllTasks"), QStringLiteral("Всички задачи на урока"));
     allTasksAction_->setCheckable(true);
     connect(allTasksAction_, &QAction::toggled, this, &AnswersWindow::showAllTasks);
-    byShareAction_ = toolkit::addEntry(view, QStringLiteral("mnu_SortByShare"), QStringLiteral("Задачите по дял верни"));
+    byShareAction_ =
+        toolkit::addEntry(view, QStringLiteral("mnu_SortByShare"), QStringLiteral("Задачите по дял верни"));
     byShareAction_->setCheckable(true);
     connect(byShareAction_, &QAction::toggled, this, &AnswersWindow::sortTasksByShare);
     createLiveMenus(file, view);
@@ -258,9 +263,12 @@ QWidget *AnswersWindow::createDetail()
     right->addWidget(caption(QStringLiteral("&Решение на автора"), solution_, detail));
     right->addWidget(solution_, 2);
     markShown_ = plainLabel(QStringLiteral("markShown"), QStringLiteral("Оценка на отговора"), detail);
-    markRight_ = markButton(QStringLiteral("markRight"), QStringLiteral("✓ Вярно (+)"), QStringLiteral("Вярно"), detail);
-    markWrong_ = markButton(QStringLiteral("markWrong"), QStringLiteral("✗ Грешно (−)"), QStringLiteral("Грешно"), detail);
-    markUnclear_ = markButton(QStringLiteral("markUnclear"), QStringLiteral("? Неясно"), QStringLiteral("Неясно"), detail);
+    markRight_ =
+        markButton(QStringLiteral("markRight"), QStringLiteral("✓ Вярно (+)"), QStringLiteral("Вярно"), detail);
+    markWrong_ =
+        markButton(QStringLiteral("markWrong"), QStringLiteral("✗ Грешно (−)"), QStringLiteral("Грешно"), detail);
+    markUnclear_ =
+        markButton(QStringLiteral("markUnclear"), QStringLiteral("? Неясно"), QStringLiteral("Неясно"), detail);
     markConfirm_ = markButton(QStringLiteral("markConfirm"), QStringLiteral("Приемам предложеното (интервал)"),
                               QStringLiteral("Приемам предложената оценка"), detail);
     connect(markRight_, &QPushButton::clicked, this, [this] { markCurrent(Mark::Right); });
@@ -329,9 +337,9 @@ void AnswersWindow::showTasks()
     const int task = model_.taskOf(table_->currentIndex().column());
     const int row = table_->currentIndex().row();
     ClassAnswers shown = read_;
-    const OfferedTasks offered = allTasks_ ? allTasks(material_.taskCount())
-                                           : classOfferedTasks(setup_.classConfigFolder, material_.identifier,
-                                                               material_.taskCount());
+    const OfferedTasks offered =
+        allTasks_ ? allTasks(material_.taskCount())
+                  : classOfferedTasks(setup_.classConfigFolder, material_.identifier, material_.taskCount());
     shown.shownTasks = offered.tasks;
     shown.shownTasksSource = offered.source;
     if (byShare_)
@@ -453,7 +461,8 @@ bool AnswersWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text().toLower();
-        if (model_.taskOf(table_->currentIndex().column()) > 0 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (model_.taskOf(table_->currentIndex().column()) > 0 &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             // A marking key is used up even when the mark is not written: Space must not also select.
             if (text == QStringLiteral("+") || text == QStringLiteral("в")) {
                 markCurrent(Mark::Right);
@@ -504,7 +513,8 @@ bool AnswersWindow::exportTo(const QString &path)
     if (!written.ok) {
         toolkit::MessageBoxRequest request;
         request.title = QStringLiteral("Отговори на класа");
-        request.text = plainMessage(QStringLiteral("„%1“ не е записан: %2.").arg(QDir::toNativeSeparators(path), written.error));
+        request.text =
+            plainMessage(QStringLiteral("„%1“ не е записан: %2.").arg(QDir::toNativeSeparators(path), written.error));
         request.icon = QMessageBox::Warning;
         toolkit::messageBoxes().show(this, request);
         return false;
@@ -564,7 +574,8 @@ void AnswersWindow::clearDetail(const QString &title)
     answerSource_->clear();
     markShown_->clear();
     comment_->clear();
-    for (QWidget *control : std::initializer_list<QWidget *>{markRight_, markWrong_, markUnclear_, markConfirm_, comment_})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{markRight_, markWrong_, markUnclear_, markConfirm_, comment_})
         control->setEnabled(false);
     pupilAnswer_->clear();
     statement_->clear();

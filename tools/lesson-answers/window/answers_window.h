@@ -23,9 +23,9 @@ namespace lesson_answers {
 
 // Where the window finds what is the teacher's, not the class folder's.
 struct WindowSetup {
-    QString markStore;           // the folder of the teacher's marks (mark_book.h)
-    QString classConfigFolder;   // holds the class configuration that says which tasks were offered
-    ReadingChoices choices;      // folders that are no pupil's
+    QString markStore;          // the folder of the teacher's marks (mark_book.h)
+    QString classConfigFolder;  // holds the class configuration that says which tasks were offered
+    ReadingChoices choices;     // folders that are no pupil's
     // Where the last class folder and export folder are remembered, so the dialogs
     // start there next time; empty remembers nothing.
     QString foldersFile;
@@ -67,7 +67,7 @@ public:
     void openFolder(const QString &folder);  // reads it afresh; a folder that cannot be read is said in the window
     void chooseFolder();                     // asks for a class folder, starting at the last one, then opens it
     void reload();
-    bool exportTo(const QString &path);      // says why when the file is refused or not written
+    bool exportTo(const QString &path);  // says why when the file is refused or not written
 
     // Every task of the lesson, or only those the class was offered (the default).
     void showAllTasks(bool all);
@@ -144,7 +144,7 @@ private:
     ClassAnswers read_;  // as read, every task; the model shows the tasks chosen
     bool allTasks_ = false;
     bool byShare_ = false;
-    ReadCache cache_;   // what the last reading found, so a refresh opens only changed files
+    ReadCache cache_;          // what the last reading found, so a refresh opens only changed files
     bool refreshing_ = false;  // while a refresh replaces the rows under the current cell
     QTimer refresh_;
     QMenu *putBackMenu_ = nullptr;
@@ -153,7 +153,7 @@ private:
     QAction *exportPdf_ = nullptr;
     QAction *allTasksAction_ = nullptr;
     QAction *byShareAction_ = nullptr;
-    QLabel *classNote_ = nullptr;  // what the table cannot show: no folder, no pupils, how to start
+    QLabel *classNote_ = nullptr;     // what the table cannot show: no folder, no pupils, how to start
     QLabel *classSummary_ = nullptr;  // which tasks are shown and why, which folders are no pupil's
     QTableView *table_ = nullptr;
     QLabel *detailTitle_ = nullptr;

@@ -2,15 +2,14 @@
 // the teacher's class list and the folders the teacher says are no pupil's.
 
 #include "answers_window.h"
-
 #include "shown_names.h"
 #include "toolkit/menus.h"
 #include "toolkit/message_box.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,10 +115,12 @@ void AnswersWindow::refreshTick()
     }
     // The teacher's place, by pupil and task, as rows may come and go.
     const QModelIndex current = table_->currentIndex();
-    const QString pupil = current.isValid() ? answers().rows.at(static_cast<std::size_t>(current.row())).pupil : QString();
+    const QString pupil =
+        current.isValid() ? answers().rows.at(static_cast<std::size_t>(current.row())).pupil : QString();
     const int column = current.column();
     const auto cellShown = [this](const QModelIndex &cell) {
-        return cell.isValid() ? model_.data(cell, Qt::ToolTipRole).toString() + model_.data(cell).toString() : QString();
+        return cell.isValid() ? model_.data(cell, Qt::ToolTipRole).toString() + model_.data(cell).toString()
+                              : QString();
     };
     const QString shownBefore = cellShown(current);
     const int across = table_->horizontalScrollBar()->value();
@@ -135,7 +136,8 @@ void AnswersWindow::refreshTick()
     model_.setNow(now);
     if (!inPlace) {
         const auto &rows = answers().rows;
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const PupilRow &row) { return row.pupil == pupil; });
+        const auto found =
+            std::find_if(rows.begin(), rows.end(), [&](const PupilRow &row) { return row.pupil == pupil; });
         // The same pupil, or where the pupil's row was when it left the table.
         const int row = found != rows.end() ? static_cast<int>(found - rows.begin())
                                             : std::min(current.row(), model_.rowCount() - 1);
@@ -197,7 +199,8 @@ bool AnswersWindow::excludeCurrent()
     // A copy: writing the list refreshes the table, and the row read here goes with it.
     const PupilRow row = answers().rows.at(static_cast<std::size_t>(current.row()));
     // The list holds a name a line: a name with a line break in it could not be told apart.
-    if (row.pupil.contains(QLatin1Char('\n')) || row.pupil.contains(QLatin1Char('\r')) || row.pupil.trimmed() != row.pupil) {
+    if (row.pupil.contains(QLatin1Char('\n')) || row.pupil.contains(QLatin1Char('\r')) ||
+        row.pupil.trimmed() != row.pupil) {
         warn(QStringLiteral("Името на папката „%1“ съдържа нов ред или започва или завършва с интервал и не може да "
                             "се запише в списъка на папките, които не са на ученици.")
                  .arg(visibleName(row.pupil)));
@@ -233,7 +236,8 @@ QStringList AnswersWindow::keptClassList(const QString &classFolder) const
     const QString path = classListPath(classFolder);
     QString error;
     // The kept copy was checked when it was made; a damaged one only means no list.
-    const std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : platform::readRegularFile(path, nullptr, kListLimit);
+    const std::optional<QByteArray> bytes =
+        path.isEmpty() ? std::nullopt : platform::readRegularFile(path, nullptr, kListLimit);
     const std::optional<QStringList> names = bytes ? listNames(*bytes, &error) : std::nullopt;
     return names.value_or(QStringList{});
 }
@@ -269,7 +273,8 @@ bool AnswersWindow::useClassList(const QString &path)
     QDir().mkpath(QFileInfo(kept).absolutePath());
     const platform::WriteResult written = platform::writeFileBytes(kept, *bytes, 0600);
     if (!written.ok) {
-        warn(QStringLiteral("Списъкът на класа не е запазен в „%1“: %2.").arg(QDir::toNativeSeparators(kept), written.error));
+        warn(QStringLiteral("Списъкът на класа не е запазен в „%1“: %2.")
+                 .arg(QDir::toNativeSeparators(kept), written.error));
         return false;
     }
     rememberFolder(QStringLiteral("classListFolder"), QFileInfo(path).absolutePath());

@@ -1,11 +1,9 @@
 // Potted plants on a sunny balcony, as a photograph.
 
+#include "canvas.h"
 #include "pictures.h"
 
-#include "canvas.h"
-
 #include <QRandomGenerator>
-
 #include <algorithm>
 #include <cmath>
 
@@ -65,8 +63,7 @@ void pot(QPainter &p, const QRectF &r, const QColor &colour, bool shadow = true)
     lg.setColorAt(0, colour.lighter(145));
     lg.setColorAt(1, colour.darker(150));
     p.fillPath(lip, lg);
-    p.fillRect(QRectF(r.left() + r.width() * 0.05, r.top() + rim, r.width() * 0.9, rim * 0.35),
-               QColor(0, 0, 0, 50));
+    p.fillRect(QRectF(r.left() + r.width() * 0.05, r.top() + rim, r.width() * 0.9, rim * 0.35), QColor(0, 0, 0, 50));
 }
 
 void sunnyBackground(QPainter &p, qreal W, qreal H)
@@ -140,8 +137,8 @@ void balconyForeground(QPainter &p, qreal W, qreal H)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 40, 20, 45));
     for (qreal x = 6; x < W + 60; x += 13)
-        p.drawPolygon(QPolygonF({QPointF(x, floorY), QPointF(x + 2.6, floorY), QPointF(x + 2.6 + 46, H),
-                                 QPointF(x + 46, H)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(x, floorY), QPointF(x + 2.6, floorY), QPointF(x + 2.6 + 46, H), QPointF(x + 46, H)}));
     p.fillRect(QRectF(0, floorY + 52, W, 6), QColor(70, 40, 20, 45));
     // The edge of the balcony slab.
     p.fillRect(QRectF(0, floorY - 6, W, 6), QColor(214, 206, 196));
@@ -219,8 +216,8 @@ void balconyForeground(QPainter &p, qreal W, qreal H)
     for (int i = 0; i < 16; ++i) {
         const qreal a = qDegreesToRadians(-90 + (i - 7.5) * 12);
         const QPointF base(101 + (i % 3 - 1) * 3, 200);
-        leaf(p, base + QPointF(std::cos(a), std::sin(a)) * 6, base + QPointF(std::cos(a), std::sin(a)) * 22,
-             5, QColor(96, 160, 60));
+        leaf(p, base + QPointF(std::cos(a), std::sin(a)) * 6, base + QPointF(std::cos(a), std::sin(a)) * 22, 5,
+             QColor(96, 160, 60));
     }
     pot(p, basilPot, QColor(196, 120, 70));
 
@@ -277,7 +274,7 @@ void balconyForeground(QPainter &p, qreal W, qreal H)
     pot(p, cactusPot, QColor(52, 96, 170));
 }
 
-} // namespace
+}  // namespace
 
 QImage drawBalcony()
 {
@@ -313,4 +310,4 @@ QImage drawBalcony()
     return img;
 }
 
-} // namespace pg
+}  // namespace pg

@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QImageWriter>
 #include <QRandomGenerator>
-
 #include <algorithm>
 #include <cmath>
 
@@ -36,7 +35,10 @@ void boxPass(QImage &img, int r)
         int a = 0, rr = 0, g = 0, b = 0;
         for (int k = -r; k <= r; ++k) {
             const QRgb c = src[std::clamp(k, 0, w - 1)];
-            a += qAlpha(c); rr += qRed(c); g += qGreen(c); b += qBlue(c);
+            a += qAlpha(c);
+            rr += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
         }
         for (int x = 0; x < w; ++x) {
             dst[x] = qRgba(rr / n, g / n, b / n, a / n);
@@ -50,12 +52,13 @@ void boxPass(QImage &img, int r)
     }
     for (int x = 0; x < w; ++x) {
         int a = 0, rr = 0, g = 0, b = 0;
-        auto at = [&](int y) {
-            return reinterpret_cast<const QRgb *>(out.constScanLine(std::clamp(y, 0, h - 1)))[x];
-        };
+        auto at = [&](int y) { return reinterpret_cast<const QRgb *>(out.constScanLine(std::clamp(y, 0, h - 1)))[x]; };
         for (int k = -r; k <= r; ++k) {
             const QRgb c = at(k);
-            a += qAlpha(c); rr += qRed(c); g += qGreen(c); b += qBlue(c);
+            a += qAlpha(c);
+            rr += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
         }
         for (int y = 0; y < h; ++y) {
             reinterpret_cast<QRgb *>(img.scanLine(y))[x] = qRgba(rr / n, g / n, b / n, a / n);
@@ -69,7 +72,7 @@ void boxPass(QImage &img, int r)
     }
 }
 
-} // namespace
+}  // namespace
 
 QImage blankImage(int width, int height, const QColor &colour)
 {
@@ -91,10 +94,9 @@ QFont sansFont(qreal pixelSize, bool bold, bool italic)
 QColor mix(const QColor &a, const QColor &b, qreal t)
 {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QImage supersampled(int width, int height, int factor, const QColor &background,
@@ -118,8 +120,8 @@ void blur(QImage &image, int radius, int passes)
     if (radius < 1)
         return;
     const QImage::Format original = image.format();
-    if (original != QImage::Format_ARGB32_Premultiplied && original != QImage::Format_RGB32
-        && original != QImage::Format_ARGB32)
+    if (original != QImage::Format_ARGB32_Premultiplied && original != QImage::Format_RGB32 &&
+        original != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int i = 0; i < passes; ++i)
         boxPass(image, radius);
@@ -181,8 +183,7 @@ QPainterPath symmetricPath(QPointF start, const std::vector<Cubic> &rightSide)
     return path;
 }
 
-void hatch(QPainter &p, const QPainterPath &region, qreal angle, qreal spacing, qreal width,
-           const QColor &colour)
+void hatch(QPainter &p, const QPainterPath &region, qreal angle, qreal spacing, qreal width, const QColor &colour)
 {
     p.save();
     p.setClipPath(region, Qt::IntersectClip);
@@ -224,8 +225,7 @@ qreal fittingSize(const QFont &font, const QString &text, qreal width, qreal max
     return 6;
 }
 
-void centredText(QPainter &p, const QRectF &rect, const QString &text, const QFont &font,
-                 const QColor &colour)
+void centredText(QPainter &p, const QRectF &rect, const QString &text, const QFont &font, const QColor &colour)
 {
     p.save();
     p.setFont(font);
@@ -242,4 +242,4 @@ bool saveJpeg(const QImage &image, const QString &path, int quality)
     return writer.write(image.convertToFormat(QImage::Format_RGB32));
 }
 
-} // namespace pg
+}  // namespace pg

@@ -8,7 +8,6 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
-
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -56,8 +55,7 @@ struct Cubic {
 QPainterPath symmetricPath(QPointF start, const std::vector<Cubic> &rightSide);
 
 // Parallel lines at `angle` degrees, `spacing` apart, clipped to `region`.
-void hatch(QPainter &p, const QPainterPath &region, qreal angle, qreal spacing, qreal width,
-           const QColor &colour);
+void hatch(QPainter &p, const QPainterPath &region, qreal angle, qreal spacing, qreal width, const QColor &colour);
 
 // Closed shapes in one call.
 QPainterPath circle(QPointF centre, qreal radius);
@@ -67,10 +65,9 @@ QPainterPath poly(std::initializer_list<QPointF> points);
 qreal fittingSize(const QFont &font, const QString &text, qreal width, qreal maxSize);
 
 // Text drawn centred in a rectangle.
-void centredText(QPainter &p, const QRectF &rect, const QString &text, const QFont &font,
-                 const QColor &colour);
+void centredText(QPainter &p, const QRectF &rect, const QString &text, const QFont &font, const QColor &colour);
 
 // Writes a baseline JFIF JPEG through Qt's image writer.
 bool saveJpeg(const QImage &image, const QString &path, int quality = 90);
 
-} // namespace pg
+}  // namespace pg

@@ -1,8 +1,7 @@
 // The circuit for task 33 (saved as GIF87a) and the sponsor's emblem.
 
-#include "pictures.h"
-
 #include "canvas.h"
+#include "pictures.h"
 
 #include <cmath>
 
@@ -32,7 +31,7 @@ void switchSymbol(QPainter &p, qreal x1, qreal x2, qreal y, const QString &lette
     p.drawText(QRectF(x1 - 6, y - 33, x2 - x1 + 12, 20), Qt::AlignCenter, letter);
 }
 
-} // namespace
+}  // namespace
 
 // Drawn at the size of its box in the lesson, so that the whole circuit is seen
 // there and in the full-size view; no title, the task names what it shows.
@@ -193,16 +192,14 @@ QImage drawSponsor()
             cover.cubicTo(mid + side * 25, topY + depth - 4, mid + side * 52, topY + depth, mid + side * 66,
                           topY + depth + 4);
             cover.lineTo(mid + side * 66, topY + depth + 9);
-            cover.cubicTo(mid + side * 52, topY + depth + 5, mid + side * 25, topY + depth + 1, mid,
-                          topY + depth + 9);
+            cover.cubicTo(mid + side * 52, topY + depth + 5, mid + side * 25, topY + depth + 1, mid, topY + depth + 9);
             cover.closeSubpath();
             p.fillPath(cover, blue);
             QPainterPath page;
             page.moveTo(mid, topY + 6);
             page.cubicTo(mid + side * 22, topY - 6, mid + side * 46, topY - 2, mid + side * 62, topY + 2);
             page.lineTo(mid + side * 62, topY + depth + 2);
-            page.cubicTo(mid + side * 46, topY + depth - 2, mid + side * 22, topY + depth - 6, mid,
-                         topY + depth + 4);
+            page.cubicTo(mid + side * 46, topY + depth - 2, mid + side * 22, topY + depth - 6, mid, topY + depth + 4);
             page.closeSubpath();
             QLinearGradient pg(mid, 0, mid + side * 62, 0);
             pg.setColorAt(0, QColor(214, 214, 208));
@@ -232,4 +229,4 @@ QImage drawSponsor()
     });
 }
 
-} // namespace pg
+}  // namespace pg

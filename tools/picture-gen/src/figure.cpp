@@ -12,7 +12,6 @@
 #include "canvas.h"
 
 #include <QRandomGenerator>
-
 #include <algorithm>
 #include <cmath>
 
@@ -24,10 +23,7 @@ using Hair = Likeness::Hair;
 using Beard = Likeness::Beard;
 using Dress = Likeness::Dress;
 
-QPainterPath mirrored(const QPainterPath &p)
-{
-    return QTransform::fromScale(-1, 1).map(p);
-}
+QPainterPath mirrored(const QPainterPath &p) { return QTransform::fromScale(-1, 1).map(p); }
 
 QPainterPath ellipse(QPointF c, qreal rx, qreal ry)
 {
@@ -39,39 +35,39 @@ QPainterPath ellipse(QPointF c, qreal rx, qreal ry)
 // All shapes of one figure in head units.
 struct Shapes {
     QPainterPath head, neck, ears, body, backHair, frontHair, beard, moustache;
-    QPainterPath shirt, dark; // collar or jabot; tie, bow or cravat
-    QPainterPath lapels;      // open lines drawn on the coat
-    QPainterPath bustCut;     // silhouette of a bust (clip), below the shoulders
-    QPainterPath socle;       // the small round foot of a bust
+    QPainterPath shirt, dark;  // collar or jabot; tie, bow or cravat
+    QPainterPath lapels;       // open lines drawn on the coat
+    QPainterPath bustCut;      // silhouette of a bust (clip), below the shoulders
+    QPainterPath socle;        // the small round foot of a bust
 };
 
 Shapes buildShapes(const Likeness &who, bool bust)
 {
     Shapes s;
     s.head = symmetricPath({0, -1.32}, {
-        {{0.62, -1.32}, {1.0, -0.95}, {1.0, -0.28}},
-        {{1.0, 0.22}, {0.95, 0.62}, {0.78, 0.93}},
-        {{0.6, 1.22}, {0.33, 1.38}, {0, 1.38}},
-    });
+                                           {{0.62, -1.32}, {1.0, -0.95}, {1.0, -0.28}},
+                                           {{1.0, 0.22}, {0.95, 0.62}, {0.78, 0.93}},
+                                           {{0.6, 1.22}, {0.33, 1.38}, {0, 1.38}},
+                                       });
     s.neck = symmetricPath({0, 0.6}, {
-        {{0.3, 0.6}, {0.5, 0.6}, {0.5, 0.9}},
-        {{0.5, 1.3}, {0.56, 1.6}, {0.74, 1.9}},
-        {{0.5, 2.02}, {0.2, 2.02}, {0, 2.02}},
-    });
+                                         {{0.3, 0.6}, {0.5, 0.6}, {0.5, 0.9}},
+                                         {{0.5, 1.3}, {0.56, 1.6}, {0.74, 1.9}},
+                                         {{0.5, 2.02}, {0.2, 2.02}, {0, 2.02}},
+                                     });
     const QPainterPath ear = ellipse({0.99, 0.1}, 0.14, 0.29);
     s.ears = ear.united(mirrored(ear));
     s.body = symmetricPath({0, 1.72}, {
-        {{0.45, 1.72}, {0.62, 1.76}, {0.72, 1.8}},
-        {{1.3, 2.0}, {2.1, 2.05}, {2.55, 2.55}},
-        {{2.9, 2.95}, {3.0, 3.6}, {3.1, 6.5}},
-        {{2.0, 6.5}, {1.0, 6.5}, {0, 6.5}},
-    });
+                                          {{0.45, 1.72}, {0.62, 1.76}, {0.72, 1.8}},
+                                          {{1.3, 2.0}, {2.1, 2.05}, {2.55, 2.55}},
+                                          {{2.9, 2.95}, {3.0, 3.6}, {3.1, 6.5}},
+                                          {{2.0, 6.5}, {1.0, 6.5}, {0, 6.5}},
+                                      });
 
     switch (who.dress) {
     case Dress::Suit:
         s.shirt = poly({{-0.64, 1.76}, {0.64, 1.76}, {0.5, 2.55}, {0, 3.4}, {-0.5, 2.55}});
         s.dark = poly({{-0.13, 1.93}, {0.13, 1.93}, {0.09, 2.2}, {-0.09, 2.2}})
-                  .united(poly({{-0.09, 2.2}, {0.09, 2.2}, {0.21, 3.15}, {0, 3.42}, {-0.21, 3.15}}));
+                     .united(poly({{-0.09, 2.2}, {0.09, 2.2}, {0.21, 3.15}, {0, 3.42}, {-0.21, 3.15}}));
         s.lapels.moveTo(0.66, 1.78);
         s.lapels.lineTo(0.95, 2.5);
         s.lapels.lineTo(0.72, 2.62);
@@ -82,11 +78,18 @@ Shapes buildShapes(const Likeness &who, bool bust)
         s.lapels.lineTo(-0.05, 3.6);
         break;
     case Dress::VictorianCoat:
-        s.shirt = poly({{-0.62, 1.5}, {0.62, 1.5}, {0.72, 1.86}, {0.5, 2.2}, {0.32, 3.0},
-                        {0, 3.3}, {-0.32, 3.0}, {-0.5, 2.2}, {-0.72, 1.86}});
+        s.shirt = poly({{-0.62, 1.5},
+                        {0.62, 1.5},
+                        {0.72, 1.86},
+                        {0.5, 2.2},
+                        {0.32, 3.0},
+                        {0, 3.3},
+                        {-0.32, 3.0},
+                        {-0.5, 2.2},
+                        {-0.72, 1.86}});
         s.dark = poly({{0, 2.0}, {0.42, 1.8}, {0.46, 2.22}})
-                  .united(poly({{0, 2.0}, {-0.42, 1.8}, {-0.46, 2.22}}))
-                  .united(ellipse({0, 2.0}, 0.1, 0.1));
+                     .united(poly({{0, 2.0}, {-0.42, 1.8}, {-0.46, 2.22}}))
+                     .united(ellipse({0, 2.0}, 0.1, 0.1));
         s.lapels.moveTo(0.72, 1.84);
         s.lapels.cubicTo(1.0, 2.3, 1.2, 2.6, 1.05, 2.8);
         s.lapels.lineTo(0.4, 3.8);
@@ -139,24 +142,26 @@ Shapes buildShapes(const Likeness &who, bool bust)
     switch (who.hair) {
     case Hair::Short:
         s.frontHair = symmetricPath({0, -1.64}, {
-            {{0.78, -1.68}, {1.14, -1.2}, {1.04, -0.48}},
-            {{0.98, -0.62}, {0.93, -0.8}, {0.84, -0.9}},
-            {{0.5, -1.06}, {0.2, -0.97}, {0, -0.99}},
-        });
+                                                    {{0.78, -1.68}, {1.14, -1.2}, {1.04, -0.48}},
+                                                    {{0.98, -0.62}, {0.93, -0.8}, {0.84, -0.9}},
+                                                    {{0.5, -1.06}, {0.2, -0.97}, {0, -0.99}},
+                                                });
         break;
     case Hair::Swept:
-        s.frontHair = symmetricPath({0, -1.66}, {
-            {{0.8, -1.68}, {1.17, -1.2}, {1.1, -0.42}},
-            {{1.0, -0.58}, {0.95, -0.8}, {0.86, -0.92}},
-            {{0.55, -1.12}, {0.22, -1.06}, {0, -1.04}},
-        }).united(sideburns(0.0));
+        s.frontHair = symmetricPath({0, -1.66},
+                                    {
+                                        {{0.8, -1.68}, {1.17, -1.2}, {1.1, -0.42}},
+                                        {{1.0, -0.58}, {0.95, -0.8}, {0.86, -0.92}},
+                                        {{0.55, -1.12}, {0.22, -1.06}, {0, -1.04}},
+                                    })
+                          .united(sideburns(0.0));
         break;
     case Hair::ClassicCurls:
         s.frontHair = symmetricPath({0, -1.6}, {
-            {{0.78, -1.62}, {1.14, -1.16}, {1.09, -0.4}},
-            {{1.0, -0.6}, {0.95, -0.78}, {0.8, -0.88}},
-            {{0.5, -0.98}, {0.25, -0.9}, {0, -0.95}},
-        });
+                                                   {{0.78, -1.62}, {1.14, -1.16}, {1.09, -0.4}},
+                                                   {{1.0, -0.6}, {0.95, -0.78}, {0.8, -0.88}},
+                                                   {{0.5, -0.98}, {0.25, -0.9}, {0, -0.95}},
+                                               });
         break;
     case Hair::Receding: {
         QPainterPath tuft({0.78, -1.02});
@@ -169,17 +174,17 @@ Shapes buildShapes(const Likeness &who, bool bust)
     }
     case Hair::Wig:
         s.backHair = symmetricPath({0, -1.78}, {
-            {{0.98, -1.84}, {1.52, -1.25}, {1.46, -0.35}},
-            {{1.44, 0.5}, {1.62, 1.4}, {1.95, 2.25}},
-            {{2.12, 2.7}, {1.9, 3.15}, {1.45, 3.15}},
-            {{1.0, 3.1}, {0.72, 2.4}, {0.62, 1.6}},
-            {{0.5, 1.2}, {0.3, 1.0}, {0, 1.0}},
-        });
+                                                   {{0.98, -1.84}, {1.52, -1.25}, {1.46, -0.35}},
+                                                   {{1.44, 0.5}, {1.62, 1.4}, {1.95, 2.25}},
+                                                   {{2.12, 2.7}, {1.9, 3.15}, {1.45, 3.15}},
+                                                   {{1.0, 3.1}, {0.72, 2.4}, {0.62, 1.6}},
+                                                   {{0.5, 1.2}, {0.3, 1.0}, {0, 1.0}},
+                                               });
         s.frontHair = symmetricPath({0, -1.78}, {
-            {{0.9, -1.8}, {1.36, -1.22}, {1.3, -0.42}},
-            {{1.12, -0.6}, {1.0, -0.86}, {0.85, -0.96}},
-            {{0.55, -1.1}, {0.25, -1.04}, {0, -1.1}},
-        });
+                                                    {{0.9, -1.8}, {1.36, -1.22}, {1.3, -0.42}},
+                                                    {{1.12, -0.6}, {1.0, -0.86}, {0.85, -0.96}},
+                                                    {{0.55, -1.1}, {0.25, -1.04}, {0, -1.1}},
+                                                });
         break;
     }
 
@@ -198,39 +203,41 @@ Shapes buildShapes(const Likeness &who, bool bust)
     case Beard::Full:
     case Beard::Classic: {
         const qreal bottom = who.beard == Beard::Full ? 2.0 : 1.72;
-        s.beard = symmetricPath({0, bottom}, {
-            {{0.62, bottom - 0.02}, {1.02, bottom - 0.5}, {1.04, 0.6}},
-            {{1.05, 0.2}, {1.03, -0.1}, {1.0, -0.3}},
-            {{0.9, -0.22}, {0.88, 0.12}, {0.84, 0.28}},
-            {{0.7, 0.52}, {0.5, 0.56}, {0.32, 0.6}},
-            {{0.2, 0.62}, {0.1, 0.62}, {0, 0.62}},
-        }).subtracted(ellipse({0, 0.84}, 0.2, 0.09));
+        s.beard = symmetricPath({0, bottom},
+                                {
+                                    {{0.62, bottom - 0.02}, {1.02, bottom - 0.5}, {1.04, 0.6}},
+                                    {{1.05, 0.2}, {1.03, -0.1}, {1.0, -0.3}},
+                                    {{0.9, -0.22}, {0.88, 0.12}, {0.84, 0.28}},
+                                    {{0.7, 0.52}, {0.5, 0.56}, {0.32, 0.6}},
+                                    {{0.2, 0.62}, {0.1, 0.62}, {0, 0.62}},
+                                })
+                      .subtracted(ellipse({0, 0.84}, 0.2, 0.09));
         break;
     }
     }
     if (who.moustache || who.beard == Beard::Full || who.beard == Beard::Classic) {
         s.moustache = symmetricPath({0, 0.6}, {
-            {{0.16, 0.55}, {0.34, 0.6}, {0.42, 0.82}},
-            {{0.32, 0.82}, {0.15, 0.74}, {0, 0.77}},
-        });
+                                                  {{0.16, 0.55}, {0.34, 0.6}, {0.42, 0.82}},
+                                                  {{0.32, 0.82}, {0.15, 0.74}, {0, 0.77}},
+                                              });
     }
 
     if (bust) {
         QPainterPath top;
         top.addRect(-6, -6, 12, 7.95);
         const QPainterPath lower = symmetricPath({0, 1.9}, {
-            {{1.0, 1.9}, {2.0, 1.9}, {2.85, 1.9}},
-            {{2.95, 2.9}, {2.7, 3.4}, {1.7, 3.75}},
-            {{1.05, 3.95}, {0.85, 4.1}, {0.78, 4.32}},
-            {{0.5, 4.32}, {0.2, 4.32}, {0, 4.32}},
-        });
+                                                               {{1.0, 1.9}, {2.0, 1.9}, {2.85, 1.9}},
+                                                               {{2.95, 2.9}, {2.7, 3.4}, {1.7, 3.75}},
+                                                               {{1.05, 3.95}, {0.85, 4.1}, {0.78, 4.32}},
+                                                               {{0.5, 4.32}, {0.2, 4.32}, {0, 4.32}},
+                                                           });
         s.bustCut = top.united(lower);
         s.socle = symmetricPath({0, 4.28}, {
-            {{0.3, 4.28}, {0.55, 4.28}, {0.6, 4.3}},
-            {{0.5, 4.45}, {0.5, 4.55}, {0.62, 4.62}},
-            {{0.9, 4.7}, {1.15, 4.8}, {1.18, 4.98}},
-            {{0.8, 4.98}, {0.4, 4.98}, {0, 4.98}},
-        });
+                                               {{0.3, 4.28}, {0.55, 4.28}, {0.6, 4.3}},
+                                               {{0.5, 4.45}, {0.5, 4.55}, {0.62, 4.62}},
+                                               {{0.9, 4.7}, {1.15, 4.8}, {1.18, 4.98}},
+                                               {{0.8, 4.98}, {0.4, 4.98}, {0, 4.98}},
+                                           });
     }
     return s;
 }
@@ -333,8 +340,7 @@ private:
     // Fills a region lit from the upper left: brightest at `lightAt`, falling
     // to the region's shadow tone at distance `radius` (both in head units;
     // by default taken from the bounding box).
-    void fillRegion(const QPainterPath &path, Region r, QPointF lightAt = {}, qreal radius = 0,
-                    qreal stretch = 1.0)
+    void fillRegion(const QPainterPath &path, Region r, QPointF lightAt = {}, qreal radius = 0, qreal stretch = 1.0)
     {
         if (path.isEmpty())
             return;
@@ -376,8 +382,8 @@ private:
         p_.setClipPath(path, Qt::IntersectClip);
         p_.setBrush(Qt::NoBrush);
         for (int i = 1; i <= 4; ++i) {
-            p_.setPen(QPen(colour(0.0, mode_ == Mode::Stone ? 22 : 13), width * i / 4.0, Qt::SolidLine,
-                           Qt::RoundCap, Qt::RoundJoin));
+            p_.setPen(QPen(colour(0.0, mode_ == Mode::Stone ? 22 : 13), width * i / 4.0, Qt::SolidLine, Qt::RoundCap,
+                           Qt::RoundJoin));
             p_.drawPath(path);
         }
         p_.restore();
@@ -706,8 +712,7 @@ private:
         const bool curly = who_.hair == Hair::Wig || who_.hair == Hair::ClassicCurls;
         if (curly)
             curls(path, RHair, curlRadius);
-        else
-        {
+        else {
             strands(path, RHair, {0, 0.3}, who_.hair == Hair::Receding ? 120 : 320, 0.3, false);
             if (mode_ == Mode::Tone) {
                 p_.save();
@@ -739,8 +744,7 @@ private:
         for (qreal y = b.top(); y <= b.bottom() + r; y += dy, ++row) {
             const qreal shift = (row % 2) * dx * 0.5;
             for (qreal x = b.left() - r + shift; x <= b.right() + r; x += dx) {
-                const QPointF c(x + (rng.generateDouble() - 0.5) * r * 0.6,
-                                y + (rng.generateDouble() - 0.5) * r * 0.6);
+                const QPointF c(x + (rng.generateDouble() - 0.5) * r * 0.6, y + (rng.generateDouble() - 0.5) * r * 0.6);
                 const qreal rr = r * (0.8 + rng.generateDouble() * 0.4);
                 // Curls on the lit side are brighter overall.
                 const qreal lit = std::clamp(0.62 - (c.x() * 0.22 + c.y() * 0.1), 0.0, 1.0);
@@ -770,8 +774,7 @@ private:
     }
 
     // Fine strands combed away from `origin`, light and dark.
-    void strands(const QPainterPath &region, Region kind, QPointF origin, int count, qreal length,
-                 bool sideways)
+    void strands(const QPainterPath &region, Region kind, QPointF origin, int count, qreal length, bool sideways)
     {
         if (!detailed() || region.isEmpty())
             return;
@@ -781,8 +784,7 @@ private:
         p_.save();
         p_.setClipPath(region, Qt::IntersectClip);
         for (int i = 0; i < count; ++i) {
-            const QPointF a(b.left() + rng.generateDouble() * b.width(),
-                            b.top() + rng.generateDouble() * b.height());
+            const QPointF a(b.left() + rng.generateDouble() * b.width(), b.top() + rng.generateDouble() * b.height());
             QPointF dir = sideways ? QPointF(a.x() >= 0 ? 1 : -1, 0.35) : a - origin;
             const qreal len = std::hypot(dir.x(), dir.y());
             if (len < 1e-6)
@@ -840,7 +842,7 @@ private:
     Shapes s_;
 };
 
-} // namespace
+}  // namespace
 
 // Paints the figure with head-unit transform `t` on `p`.
 void paintFigure(QPainter &p, const QTransform &t, const Likeness &who, Mode mode, bool bust)
@@ -851,4 +853,4 @@ void paintFigure(QPainter &p, const QTransform &t, const Likeness &who, Mode mod
     p.restore();
 }
 
-} // namespace pg
+}  // namespace pg

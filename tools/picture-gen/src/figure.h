@@ -16,14 +16,14 @@ enum Region { RBackground = 0, RSkin = 1, RHair = 2, RCoat = 3, RShirt = 4, RDar
 constexpr int kRegionStep = 30;
 
 enum class Mode {
-    Tone,    // grey levels with soft shading
-    Stone,   // the same shading in marble colours, blank eyes
-    Regions, // flat region codes, no antialiasing
-    Lines,   // ink contours only
+    Tone,     // grey levels with soft shading
+    Stone,    // the same shading in marble colours, blank eyes
+    Regions,  // flat region codes, no antialiasing
+    Lines,    // ink contours only
 };
 
 // Paints the figure with head-unit transform `t` on `p`; a bust is cut off
 // below the shoulders and stands on a small round foot.
 void paintFigure(QPainter &p, const QTransform &t, const Likeness &who, Mode mode, bool bust);
 
-} // namespace pg
+}  // namespace pg

@@ -1,12 +1,10 @@
 // The usual symbols of the logic gates, each in the rectangular form of
 // IEC 60617 and in the distinctive shapes known as the ANSI symbols.
 
+#include "canvas.h"
 #include "pictures.h"
 
-#include "canvas.h"
-
 #include <QPainterPath>
-
 #include <cmath>
 #include <utility>
 
@@ -20,8 +18,8 @@ const QColor kQuiet(96, 104, 120);
 
 enum class Gate { And, Or, Not, Nand, Nor, Xor };
 
-constexpr qreal kBubble = 3.6;   // radius of the negation circle
-constexpr qreal kLead = 14;      // length of the input and output wires
+constexpr qreal kBubble = 3.6;  // radius of the negation circle
+constexpr qreal kLead = 14;     // length of the input and output wires
 constexpr qreal kPen = 1.8;
 
 bool negated(Gate g) { return g == Gate::Not || g == Gate::Nand || g == Gate::Nor; }
@@ -124,7 +122,7 @@ void ansiGate(QPainter &p, Gate g, QPointF centre)
     }
 }
 
-} // namespace
+}  // namespace
 
 // The preview boxes show a picture's top-left corner unscaled, so the symbols come
 // first and the names and the title last; every label is at least 14 px for a projector.
@@ -149,7 +147,7 @@ QImage drawGates()
         const char *english;
     };
     const Row rows[] = {
-        {Gate::And, "И", "AND"},       {Gate::Or, "ИЛИ", "OR"},        {Gate::Not, "НЕ", "NOT"},
+        {Gate::And, "И", "AND"},      {Gate::Or, "ИЛИ", "OR"},      {Gate::Not, "НЕ", "NOT"},
         {Gate::Nand, "И-НЕ", "NAND"}, {Gate::Nor, "ИЛИ-НЕ", "NOR"}, {Gate::Xor, "изключващо ИЛИ", "XOR"},
     };
     for (int i = 0; i < 6; ++i) {
@@ -236,4 +234,4 @@ QImage drawNandCircuit()
     return img;
 }
 
-} // namespace pg
+}  // namespace pg

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QHash>
-
 #include <algorithm>
 
 namespace pg {
@@ -49,7 +48,7 @@ private:
     int bits_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> quantise(const QImage &image, const QVector<QRgb> &palette)
 {
@@ -150,8 +149,8 @@ QByteArray encodeGif87a(const QImage &image, const QVector<QRgb> &palette)
     putWord(out, image.height());
     // Global colour table present, colour resolution and table size = bits.
     out.append(char(0x80 | ((bits - 1) << 4) | (bits - 1)));
-    out.append(char(0)); // background colour index
-    out.append(char(0)); // no aspect ratio given
+    out.append(char(0));  // background colour index
+    out.append(char(0));  // no aspect ratio given
     for (QRgb c : table) {
         out.append(char(qRed(c)));
         out.append(char(qGreen(c)));
@@ -162,7 +161,7 @@ QByteArray encodeGif87a(const QImage &image, const QVector<QRgb> &palette)
     putWord(out, 0);
     putWord(out, image.width());
     putWord(out, image.height());
-    out.append(char(0)); // no local table, not interlaced
+    out.append(char(0));  // no local table, not interlaced
     out.append(gifLzw(quantise(image, palette), std::max(2, bits)));
     out.append(';');
     return out;
@@ -177,4 +176,4 @@ bool saveGif87a(const QImage &image, const QVector<QRgb> &palette, const QString
     return f.write(data) == data.size();
 }
 
-} // namespace pg
+}  // namespace pg

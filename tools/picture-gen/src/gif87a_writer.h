@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QString>
 #include <QVector>
-
 #include <cstdint>
 #include <vector>
 
@@ -26,4 +25,4 @@ QByteArray encodeGif87a(const QImage &image, const QVector<QRgb> &palette);
 
 bool saveGif87a(const QImage &image, const QVector<QRgb> &palette, const QString &path);
 
-} // namespace pg
+}  // namespace pg

@@ -1,11 +1,9 @@
 // A scholar in his laboratory, in the manner of an old oil painting.
 
+#include "canvas.h"
 #include "pictures.h"
 
-#include "canvas.h"
-
 #include <QRandomGenerator>
-
 #include <algorithm>
 #include <cmath>
 
@@ -37,7 +35,8 @@ void glassVessel(QPainter &p, const QPainterPath &glass, const QPainterPath &liq
 {
     p.fillPath(glass, QColor(120, 130, 110, 60));
     const QRectF b = liquid.boundingRect();
-    QRadialGradient g(b.center() + QPointF(-b.width() * 0.15, -b.height() * 0.1), std::max(b.width(), b.height()) * 0.7);
+    QRadialGradient g(b.center() + QPointF(-b.width() * 0.15, -b.height() * 0.1),
+                      std::max(b.width(), b.height()) * 0.7);
     g.setColorAt(0, glowing ? liquidColour.lighter(160) : liquidColour.lighter(120));
     g.setColorAt(1, shade(liquidColour, 0.55));
     p.fillPath(liquid, g);
@@ -102,8 +101,10 @@ void paintLaboratory(QPainter &p)
         QColor c;
         bool round;
     };
-    const Jar jars[] = {{202, 14, 24, {70, 90, 60}, false}, {220, 18, 30, {120, 80, 40}, true},
-                        {244, 12, 20, {60, 70, 90}, false}, {260, 16, 27, {110, 100, 60}, true},
+    const Jar jars[] = {{202, 14, 24, {70, 90, 60}, false},
+                        {220, 18, 30, {120, 80, 40}, true},
+                        {244, 12, 20, {60, 70, 90}, false},
+                        {260, 16, 27, {110, 100, 60}, true},
                         {280, 12, 22, {90, 50, 40}, false}};
     for (int shelf = 0; shelf < 2; ++shelf) {
         const qreal base = shelf == 0 ? 58 : 102;
@@ -331,8 +332,8 @@ void paintLaboratory(QPainter &p)
     QPainterPath bottle;
     bottle.addRoundedRect(QRectF(140, 204, 12, 20), 2, 2);
     bottle.addRect(QRectF(143.5, 197, 5, 8));
-    glassVessel(p, bottle.simplified(), poly({{140, 212}, {152, 212}, {152, 224}, {140, 224}}),
-                QColor(70, 90, 160), false);
+    glassVessel(p, bottle.simplified(), poly({{140, 212}, {152, 212}, {152, 224}, {140, 224}}), QColor(70, 90, 160),
+                false);
 }
 
 // Repaints the picture in short strokes of its own colours, laid along the
@@ -354,7 +355,7 @@ void brushwork(QImage &img, int strokes, qreal length, qreal width, quint32 seed
         const int x = rng.bounded(src.width()), y = rng.bounded(src.height());
         const int lx = x / 2, ly = y / 2;
         const qreal gx = L(lx + 1, ly) - L(lx - 1, ly), gy = L(lx, ly + 1) - L(lx, ly - 1);
-        qreal angle = std::atan2(gy, gx) + M_PI / 2; // along the edge
+        qreal angle = std::atan2(gy, gx) + M_PI / 2;  // along the edge
         if (std::hypot(gx, gy) < 0.01)
             angle = M_PI / 4 + (rng.generateDouble() - 0.5) * 0.8;
         const qreal len = length * (0.6 + rng.generateDouble() * 0.8);
@@ -380,7 +381,7 @@ void canvasWeave(QImage &img)
     }
 }
 
-} // namespace
+}  // namespace
 
 QImage drawLaboratory()
 {
@@ -419,4 +420,4 @@ QImage drawLaboratory()
     return img;
 }
 
-} // namespace pg
+}  // namespace pg

@@ -4,15 +4,13 @@
 // Usage: picture-gen OUTPUT_DIR [NAME...]
 // With names (such as "7.gif" or "sponsor.jpg") only those files are written.
 
+#include "canvas.h"
 #include "gif87a_writer.h"
 #include "pictures.h"
-
-#include "canvas.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
-
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -27,8 +25,8 @@ struct Output {
     std::function<QImage()> draw;
 };
 
-Likeness person(const QString &name, Likeness::Hair hair, Likeness::Beard beard, Likeness::Dress dress,
-                qreal age, quint32 seed)
+Likeness person(const QString &name, Likeness::Hair hair, Likeness::Beard beard, Likeness::Dress dress, qreal age,
+                quint32 seed)
 {
     Likeness l;
     l.name = name;
@@ -80,7 +78,7 @@ std::vector<Output> outputs()
     };
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -114,8 +112,7 @@ int main(int argc, char **argv)
         // Read the file back: it must decode at the size it was drawn.
         if (ok)
             ok = QImageReader(path).size() == o.size && !QImage(path).isNull();
-        std::printf("%-12s %dx%d %s\n", qPrintable(o.file), o.size.width(), o.size.height(),
-                    ok ? "ok" : "FAILED");
+        std::printf("%-12s %dx%d %s\n", qPrintable(o.file), o.size.width(), o.size.height(), ok ? "ok" : "FAILED");
         if (!ok)
             ++failures;
     }

@@ -1,11 +1,9 @@
 // The barber paradox in two old prints, side by side.
 
+#include "canvas.h"
 #include "pictures.h"
 
-#include "canvas.h"
-
 #include <QRandomGenerator>
-
 #include <algorithm>
 #include <cmath>
 
@@ -107,8 +105,8 @@ struct Print {
     {
         auto at = [&](qreal x, qreal y) { return feet + QPointF(f * x * s * 1.45, -y * s); };
         // Legs and shoes.
-        shape(poly({at(-0.35, 2.9), at(0.35, 2.9), at(0.3, 0.1), at(0.08, 0.1), at(0.0, 2.2),
-                    at(-0.08, 0.1), at(-0.3, 0.1)}),
+        shape(poly({at(-0.35, 2.9), at(0.35, 2.9), at(0.3, 0.1), at(0.08, 0.1), at(0.0, 2.2), at(-0.08, 0.1),
+                    at(-0.3, 0.1)}),
               kSepia.lighter(200), 90, 1.6);
         shape(poly({at(-0.34, 0.12), at(-0.05, 0.12), at(0.02, 0), at(-0.36, 0)}), kSepia);
         shape(poly({at(0.06, 0.12), at(0.36, 0.12), at(0.48, 0), at(0.05, 0)}), kSepia);
@@ -297,7 +295,7 @@ void barberAtMirror(QPainter &p, const QRectF &r)
     p.restore();
 }
 
-} // namespace
+}  // namespace
 
 QImage drawParadox()
 {
@@ -338,5 +336,4 @@ QImage drawParadox()
     return img;
 }
 
-
-} // namespace pg
+}  // namespace pg

@@ -13,14 +13,14 @@ struct Likeness {
     enum class Beard { None, Full, Classic, Whiskers };
     enum class Dress { Toga, BaroqueCoat, VictorianCoat, Suit };
 
-    QString name;       // caption, in Bulgarian
+    QString name;  // caption, in Bulgarian
     Hair hair = Hair::Short;
     Beard beard = Beard::None;
     bool moustache = false;
     Dress dress = Dress::Suit;
     qreal hairTone = 0.25;  // 0 black .. 1 white (photograph and engraving)
     qreal beardTone = 0.3;
-    qreal age = 0.5;        // 0 young .. 1 old: lines on the face
+    qreal age = 0.5;  // 0 young .. 1 old: lines on the face
     quint32 seed = 1;
 };
 
@@ -30,22 +30,22 @@ QImage drawEngraving(int width, int height, const Likeness &who);
 QImage drawPhotograph(int width, int height, const Likeness &who);
 
 // Tables and the lettered grid (tables.cpp).
-QImage drawGrid();            // 2
-QImage drawLogicTable();      // 3
-QImage drawTypesTable();      // 13
+QImage drawGrid();        // 2
+QImage drawLogicTable();  // 3
+QImage drawTypesTable();  // 13
 
 // Scenes (paradox.cpp, laboratory.cpp, balcony.cpp).
-QImage drawParadox();    // 4, the barber paradox
-QImage drawLaboratory(); // 6
-QImage drawBalcony();    // 9
+QImage drawParadox();     // 4, the barber paradox
+QImage drawLaboratory();  // 6
+QImage drawBalcony();     // 9
 
 // Diagram and emblem (diagrams.cpp).
-QImage drawCircuit();                 // 7, for the GIF
-QVector<QRgb> circuitPalette();       // the fixed palette it is quantised to
+QImage drawCircuit();            // 7, for the GIF
+QVector<QRgb> circuitPalette();  // the fixed palette it is quantised to
 QImage drawSponsor();
 
 // The logic gates in both usual forms (gates.cpp).
-QImage drawGates();                   // 14
-QImage drawNandCircuit();             // 15, a circuit of И-НЕ gates
+QImage drawGates();        // 14
+QImage drawNandCircuit();  // 15, a circuit of И-НЕ gates
 
-} // namespace pg
+}  // namespace pg

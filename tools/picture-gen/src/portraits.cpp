@@ -1,10 +1,9 @@
 // Drawn likenesses: a sculpted bust, an engraving and a photograph, all
 // painted from the figure model of figure.h.
 
-#include "pictures.h"
-
 #include "canvas.h"
 #include "figure.h"
+#include "pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +13,7 @@ namespace pg {
 namespace {
 
 // Carved letters: a shadow at the upper edge of the cut, light at the lower.
-void carvedText(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
-                const QColor &stone)
+void carvedText(QPainter &p, const QRectF &r, const QString &text, const QFont &font, const QColor &stone)
 {
     p.save();
     p.setFont(font);
@@ -32,7 +30,7 @@ QFont spaced(QFont f, qreal spacing)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 QImage drawBust(int width, int height, const Likeness &who)
 {
@@ -129,7 +127,7 @@ inline qreal screen(qreal d, qreal period)
     return std::abs(f - 0.5) * 2.0;
 }
 
-} // namespace
+}  // namespace
 
 QImage drawEngraving(int width, int height, const Likeness &who)
 {
@@ -207,7 +205,7 @@ QImage drawEngraving(int width, int height, const Likeness &who)
                 d1 = unitPx * (u.y() + 0.1 * u.x() * u.x());
                 cover = (1.0 - v) * 0.9 - 0.05;
                 break;
-            default: // background: d1 stays y
+            default:  // background: d1 stays y
                 cover = (1.0 - v) * 0.9;
                 break;
             }
@@ -319,4 +317,4 @@ QImage drawPhotograph(int width, int height, const Likeness &who)
     return img;
 }
 
-} // namespace pg
+}  // namespace pg

@@ -1,12 +1,10 @@
 // The two tables and the lettered grid; all text is drawn at its final size
 // so that it stays crisp.
 
+#include "canvas.h"
 #include "pictures.h"
 
-#include "canvas.h"
-
 #include <QStringList>
-
 #include <vector>
 
 namespace pg {
@@ -50,7 +48,7 @@ void title(QPainter &p, const QRect &r, const QString &text, int size)
     centredText(p, r, text, serifFont(size, true), kHeader.darker(130));
 }
 
-} // namespace
+}  // namespace
 
 QImage drawGrid()
 {
@@ -101,8 +99,8 @@ QImage drawLogicTable()
     const int titleH = 32, rowH = 26, margin = 6;
     title(p, QRect(0, 0, W, titleH), QStringLiteral("Логически операции"), 20);
 
-    const QStringList heads{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A И B"), QStringLiteral("A ИЛИ B"),
-                            QStringLiteral("НЕ A")};
+    const QStringList heads{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A И B"),
+                            QStringLiteral("A ИЛИ B"), QStringLiteral("НЕ A")};
     const bool rows[4][2] = {{false, false}, {false, true}, {true, false}, {true, true}};
     const std::vector<int> xs = edges(margin, std::vector<int>(5, (W - 2 * margin) / 5));
     const std::vector<int> ys = edges(titleH + 3, std::vector<int>(5, rowH));
@@ -113,8 +111,8 @@ QImage drawLogicTable()
     p.fillRect(QRect(xs[2], ys[1], xs.back() - xs[2], ys.back() - ys[1]), QColor(255, 251, 236));
     const QFont headFont = sansFont(16, true);
     for (int c = 0; c < 5; ++c)
-        centredText(p, QRect(xs[size_t(c)], ys[0], xs[size_t(c) + 1] - xs[size_t(c)], rowH), heads[c],
-                    headFont, Qt::white);
+        centredText(p, QRect(xs[size_t(c)], ys[0], xs[size_t(c) + 1] - xs[size_t(c)], rowH), heads[c], headFont,
+                    Qt::white);
     const QFont cellFont = sansFont(16, true);
     for (int r = 0; r < 4; ++r) {
         const bool a = rows[r][0], b = rows[r][1];
@@ -172,8 +170,8 @@ QImage drawTypesTable()
     p.fillRect(QRect(xs.front(), ys[0], xs.back() - xs.front(), headH), kHeader);
     const QFont headFont = sansFont(15, true);
     for (int c = 0; c < 4; ++c)
-        centredText(p, QRect(xs[size_t(c)], ys[0], xs[size_t(c) + 1] - xs[size_t(c)], headH), heads[c],
-                    headFont, Qt::white);
+        centredText(p, QRect(xs[size_t(c)], ys[0], xs[size_t(c) + 1] - xs[size_t(c)], headH), heads[c], headFont,
+                    Qt::white);
 
     const QFont typeFont = [] {
         QFont f(QStringLiteral("Liberation Mono"));
@@ -211,9 +209,8 @@ QImage drawTypesTable()
     const QRect note(margin, ys.back() + 4, W - 2 * margin, H - ys.back() - 6);
     p.setFont(sansFont(13, false, true));
     p.setPen(kInk);
-    p.drawText(note, Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("* най-малкото положително нормализирано число"));
+    p.drawText(note, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("* най-малкото положително нормализирано число"));
     return img;
 }
 
-} // namespace pg
+}  // namespace pg
