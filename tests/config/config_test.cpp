@@ -110,7 +110,8 @@ TEST_F(ConfigReading, TheFileInTheCurrentFolderIsReadWholeOrRefused)
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.messageCode, c.messageCode);
         if (c.status == ConfigStatus::Applied) {
-            EXPECT_EQ(lesson.ServiceList.at(3), QStringLiteral(" 96"));  // record 3's number, the version
+            EXPECT_EQ(lesson.ServiceList.at(content::service::Version),
+                      QStringLiteral(" 96"));  // record 3's number, the version
         } else {
             EXPECT_EQ(lesson.ServiceList, pristine.ServiceList);
         }
@@ -227,12 +228,12 @@ TEST_F(ConfigReading, TimesVersionDateAndIdentifier)
     EXPECT_EQ(lesson.Wremena[content::wremena::HintDelays].at(34),
               QStringLiteral("118"));  // task 34 does not exist: untouched
     EXPECT_EQ(lesson.Wremena[content::wremena::AnswerTimes].at(33), QStringLiteral("600"));
-    EXPECT_EQ(lesson.ServiceList.at(3), QStringLiteral(" 105"));
-    EXPECT_EQ(lesson.ServiceList.at(10), QStringLiteral(" 20091028"));
+    EXPECT_EQ(lesson.ServiceList.at(content::service::Version), QStringLiteral(" 105"));
+    EXPECT_EQ(lesson.ServiceList.at(content::service::VersionDate), QStringLiteral(" 20091028"));
     EXPECT_EQ(lesson.ServiceList.at(1), QStringLiteral("QUARN"));
     file.record(3).Number = -4;
     read(file.bytes());
-    EXPECT_EQ(lesson.ServiceList.at(3), QStringLiteral("-4"));
+    EXPECT_EQ(lesson.ServiceList.at(content::service::Version), QStringLiteral("-4"));
 }
 
 TEST_F(ConfigReading, ReadingTimesAreTwoSecondsPlusHundredthsPerCharacter)

@@ -95,7 +95,7 @@ TEST_F(LessonStore, TaskIndexRowNumbersAndFontSizes)
         EXPECT_GT(lesson->Uslowie_L[t].count(), 11) << t;
     for (int t = 34; t <= 35; ++t)
         EXPECT_EQ(lesson->Uslowie_L[t].count(), 0) << t;
-    EXPECT_EQ(lesson->Redowe_L[1].at(7), QStringLiteral("2"));
+    EXPECT_EQ(lesson->Redowe_L[content::row_numbers::FirstStatementRow].at(7), QStringLiteral("2"));
     EXPECT_EQ(lesson->Redowe_L[2].at(7), QStringLiteral("11"));
     EXPECT_EQ(lesson->List_Font.count(), 16);
     EXPECT_EQ(lesson->List_Font.at(0), QStringLiteral("10"));
@@ -109,8 +109,8 @@ TEST_F(LessonStore, RegistersStartAsTheLessonExpects)
     EXPECT_EQ(lesson->ServiceList.count(), 15);
     EXPECT_EQ(lesson->ServiceList.at(0), QStringLiteral("sluvebno - Urok_zad.Uslowie_L(0)"));
     EXPECT_EQ(lesson->ServiceList.at(1), QStringLiteral("pr"));
-    EXPECT_EQ(lesson->ServiceList.at(3), QStringLiteral("96"));
-    EXPECT_EQ(lesson->ServiceList.at(10), QStringLiteral("2009/10/28"));
+    EXPECT_EQ(lesson->ServiceList.at(content::service::Version), QStringLiteral("96"));
+    EXPECT_EQ(lesson->ServiceList.at(content::service::VersionDate), QStringLiteral("2009/10/28"));
     EXPECT_EQ(lesson->PlanOrderList.count(), 1);
 
     ASSERT_EQ(lesson->AnswerList.count(), 98);
