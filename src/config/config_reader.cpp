@@ -94,7 +94,7 @@ void ApplyConfigRecord(content::Lesson &lesson, int r, const ConfigRecord &recor
 ConfigOutcome applyLessonConfig(content::Lesson &lesson, QByteArrayView bytes)
 {
     if (bytes.size() != kFileSize)
-        return failure(ConfigStatus::WrongSize, 3);
+        return failure(ConfigStatus::WrongSize, config_message::BadConfigFile);
     // Every record is read and the identifier checked before anything is applied,
     // so a file made for another lesson never leaves this one half-configured.
     std::array<ConfigRecord, kRecordCount + 1> records;
@@ -104,7 +104,7 @@ ConfigOutcome applyLessonConfig(content::Lesson &lesson, QByteArrayView bytes)
     const ConfigRecord &identity = records[kIdentifierRecord];
     lesson.ServiceList.set(1, DescrambleConfigText(identity.TextLength, identity.TextBytes));
     if (lesson.ServiceList.at(content::service::Identifier) != lesson.identifier())
-        return failure(ConfigStatus::Foreign, 1);
+        return failure(ConfigStatus::Foreign, config_message::NoConfigFile);
 
     // Record 1 first cuts the task index to its highest kept task; the heading always stays.
     content::RegisterList &index = lesson.Uslowie_L[0];
@@ -113,7 +113,7 @@ ConfigOutcome applyLessonConfig(content::Lesson &lesson, QByteArrayView bytes)
 
     ConfigOutcome outcome;
     outcome.status = ConfigStatus::Applied;
-    outcome.messageCode = 0;
+    outcome.messageCode = config_message::None;
     for (int r = 1; r <= kRecordCount; ++r)
         ApplyConfigRecord(lesson, r, records[r], outcome);
     return outcome;
@@ -123,15 +123,15 @@ ConfigOutcome ReadLessonConfig(content::Lesson &lesson)
 {
     const QString name = LessonConfigFile(lesson);
     if (ReportFileStatus(name) == 0)
-        return failure(ConfigStatus::Missing, 1);
+        return failure(ConfigStatus::Missing, config_message::NoConfigFile);
     // The length first, so a file of another size is never read into memory.
     if (platform::fileLength(name) != kFileSize)
-        return failure(ConfigStatus::WrongSize, 3);
+        return failure(ConfigStatus::WrongSize, config_message::BadConfigFile);
     // The whole file as one record: one that cannot be read, or has changed its
     // length since, gives none or several.
     const auto bytes = platform::readRecords(name, kFileSize);
     if (!bytes || bytes->size() != 1)
-        return failure(ConfigStatus::Unreadable, 3);
+        return failure(ConfigStatus::Unreadable, config_message::BadConfigFile);
     return applyLessonConfig(lesson, bytes->front());
 }
 

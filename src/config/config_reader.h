@@ -17,12 +17,20 @@ enum class ConfigStatus {
     Foreign,     // made for another lesson
 };
 
+// The lesson window's messages a configuration can call for, by their codes in that
+// window's catalogue (messages::lesson_code names the same codes).
+namespace config_message {
+inline constexpr int None = 0;
+inline constexpr int NoConfigFile = 1;   // the configuration file is missing or foreign
+inline constexpr int BadConfigFile = 3;  // the configuration file is not valid
+}  // namespace config_message
+
 inline const QString kMoreTasksCaption = QStringLiteral("Допълнително");
 
 // What reading the configuration found, for the lesson window to show.
 struct ConfigOutcome {
     ConfigStatus status = ConfigStatus::Missing;
-    int messageCode = 1;  // lesson message to show, 0 for none
+    int messageCode = config_message::NoConfigFile;  // the lesson message to show, or None
     // The task list's new contents and the state of the "Допълнително" command;
     // meaningful only when the file was applied.
     QStringList offeredTasks;

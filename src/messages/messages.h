@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/config_reader.h"
 #include "rules/questions.h"
 #include "toolkit/message_box.h"
 
@@ -22,9 +23,9 @@ namespace tasks_code = rules::tasks_code;
 
 // The codes of the lesson window's catalogue (lessonMessage).
 namespace lesson_code {
-inline constexpr MessageCode NoConfigFile = 1;   // the configuration file is missing
-inline constexpr MessageCode LeaveLesson = 2;    // "Желаете ли изход от урока?"
-inline constexpr MessageCode BadConfigFile = 3;  // the configuration file is not valid
+inline constexpr MessageCode NoConfigFile = config::config_message::NoConfigFile;
+inline constexpr MessageCode LeaveLesson = 2;  // "Желаете ли изход от урока?"
+inline constexpr MessageCode BadConfigFile = config::config_message::BadConfigFile;
 }  // namespace lesson_code
 
 // The box a code of the lesson window's catalogue shows; an unknown code gives

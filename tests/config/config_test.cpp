@@ -76,7 +76,7 @@ TEST_F(ConfigReading, MissingFileGivesMessageOneAndChangesNothing)
 {
     const ConfigOutcome outcome = ReadLessonConfig(lesson);
     EXPECT_EQ(outcome.status, ConfigStatus::Missing);
-    EXPECT_EQ(outcome.messageCode, 1);
+    EXPECT_EQ(outcome.messageCode, config::config_message::NoConfigFile);
     EXPECT_EQ(lesson.SwitchList, pristine.SwitchList);
     EXPECT_EQ(lesson.ServiceList, pristine.ServiceList);
 }
@@ -93,13 +93,14 @@ TEST_F(ConfigReading, TheFileInTheCurrentFolderIsReadWholeOrRefused)
     };
     const QString name = QStringLiteral("QUARN.UFG");
     const Case cases[] = {
-        {"FolderInItsPlace", [&](const TempFolder &) { ASSERT_TRUE(QDir().mkdir(name)); }, ConfigStatus::Missing, 1},
+        {"FolderInItsPlace", [&](const TempFolder &) { ASSERT_TRUE(QDir().mkdir(name)); }, ConfigStatus::Missing,
+         config::config_message::NoConfigFile},
         {"ShortFile", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes().chopped(1)); },
-         ConfigStatus::WrongSize, 3},
+         ConfigStatus::WrongSize, config::config_message::BadConfigFile},
         {"TwoFilesInOne", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes().repeated(2)); },
-         ConfigStatus::WrongSize, 3},
+         ConfigStatus::WrongSize, config::config_message::BadConfigFile},
         {"ThisLessonsFile", [&](const TempFolder &f) { f.write(name, ConfigFile().bytes()); }, ConfigStatus::Applied,
-         0},
+         config::config_message::None},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +124,7 @@ TEST_F(ConfigReading, AFileOfAnyOtherLengthGivesMessageThree)
     for (int size : {0, 599, 601, 1200}) {
         const ConfigOutcome outcome = read(QByteArray(size, '\0'));
         EXPECT_EQ(outcome.status, ConfigStatus::WrongSize) << size;
-        EXPECT_EQ(outcome.messageCode, 3) << size;
+        EXPECT_EQ(outcome.messageCode, config::config_message::BadConfigFile) << size;
     }
     EXPECT_EQ(lesson.ServiceList, pristine.ServiceList);
 }
@@ -137,7 +138,7 @@ TEST_F(ConfigReading, AForeignIdentifierLeavesOnlyTheIdentifierBehind)
         scrambleConfigText(QString::fromLatin1(identifier), file.record(4));
         const ConfigOutcome outcome = read(file.bytes());
         EXPECT_EQ(outcome.status, ConfigStatus::Foreign) << identifier;
-        EXPECT_EQ(outcome.messageCode, 1);
+        EXPECT_EQ(outcome.messageCode, config::config_message::NoConfigFile);
         EXPECT_EQ(lesson.ServiceList.at(1), QString::fromLatin1(identifier));
         EXPECT_EQ(lesson.SwitchList, pristine.SwitchList);
         EXPECT_EQ(lesson.Uslowie_L[0], pristine.Uslowie_L[0]);
