@@ -1,5 +1,6 @@
 #include "support/accessibility_on.h"
 #include "support/case_name.h"
+#include "support/heard_focus.h"
 #include "toolkit/choice_list.h"
 
 #include <QAccessible>
@@ -178,19 +179,6 @@ TEST(ChoiceList, WhereKeysOnlyMoveTheHighlightStaysOnTheChoiceUntilEnter)
 
 namespace {
 
-// The focus events sent for the list: the child each names (-1: the list itself).
-std::vector<int> &focusChildren()
-{
-    static std::vector<int> children;
-    return children;
-}
-
-void recordFocus(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus && qobject_cast<ChoiceList *>(event->object()) != nullptr)
-        focusChildren().push_back(event->child());
-}
-
 struct FocusCase {
     const char *name;
     int chosenRow;           // -1: nothing chosen
@@ -219,12 +207,14 @@ TEST_P(EnteringTheList, SaysTheCurrentRowAfterTheList)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     before->setFocus();
-    focusChildren().clear();
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&recordFocus);
-    list->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    QAccessible::installUpdateHandler(previous);
-    EXPECT_EQ(focusChildren(), GetParam().heard);
+    std::vector<int> heard;
+    {
+        const HeardFocus focus;
+        list->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        heard = HeardFocus::childrenOf(list);
+    }
+    EXPECT_EQ(heard, GetParam().heard);
     EXPECT_EQ(list->currentRow(), GetParam().chosenRow) << "entering chooses nothing";
 }
 

@@ -3,6 +3,7 @@
 
 #include "support/accessibility_on.h"
 #include "support/case_name.h"
+#include "support/heard_focus.h"
 #include "toolkit/accessible.h"
 #include "toolkit/choice_list.h"
 
@@ -15,19 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Each focus event: the object and the child it names (-1: the object itself).
-std::vector<std::pair<QObject *, int>> &heardFocus()
-{
-    static std::vector<std::pair<QObject *, int>> heard;
-    return heard;
-}
-
-void recordFocus(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus)
-        heardFocus().emplace_back(event->object(), event->child());
-}
 
 struct RepeatCase {
     const char *name;
@@ -66,15 +54,17 @@ TEST_P(FocusRepeatCases, SaysTheFocusedControlOnceTheDelayRunsOutWhileTheWindowI
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     }
-    heardFocus().clear();
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&recordFocus);
-    repeat->sayFocusAgain();
-    QAccessible::installUpdateHandler(previous);
+    std::vector<HeardFocus::Heard> heard;
+    {
+        const HeardFocus focusEvents;
+        repeat->sayFocusAgain();
+        heard = HeardFocus::all();
+    }
 
-    std::vector<std::pair<QObject *, int>> expected;
+    std::vector<HeardFocus::Heard> expected;
     if (!GetParam().otherWindowUp)
         expected.emplace_back(focus, GetParam().focusOnList ? 1 : -1);
-    EXPECT_EQ(heardFocus(), expected);
+    EXPECT_EQ(heard, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(FocusRepeat, FocusRepeatCases,
