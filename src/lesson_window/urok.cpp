@@ -3,6 +3,7 @@
 #include "content/information_entries.h"
 #include "content/numbers.h"
 #include "content/picture_view.h"
+#include "content/ticks.h"
 #include "platform/program.h"
 #include "platform/steady_clock.h"
 #include "pupil_files/pupil_files.h"
@@ -156,7 +157,7 @@ void Urok::createControls()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(PlanClock::kTickMs);
+    Timer1->setInterval(content::kTickMs);
     connect(Timer1, &QTimer::timeout, this, &Urok::onTimer1);
     connect(List_Ur0, &toolkit::ChoiceList::chosen, this, &Urok::ShowPlanPoint);
     connect(Picture_Ur0, &toolkit::PictureBox::clicked, this, &Urok::Picture_Ur_Click);

@@ -2,6 +2,7 @@
 // reading-time countdown with its two ribbons), and the full-size view of the preview picture.
 
 #include "content/numbers.h"
+#include "content/ticks.h"
 #include "lesson_window/urok.h"
 #include "platform/steady_clock.h"
 #include "toolkit/announce.h"
@@ -69,8 +70,8 @@ void Urok::Timer1_Timer()
 void Urok::onTimer1()
 {
     // The first tick after a wake may come early to keep step; the rest are 100 ms apart.
-    if (Timer1->interval() != PlanClock::kTickMs)
-        Timer1->setInterval(PlanClock::kTickMs);
+    if (Timer1->interval() != content::kTickMs)
+        Timer1->setInterval(content::kTickMs);
     Timer1_Timer();
 }
 

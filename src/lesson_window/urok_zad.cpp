@@ -4,10 +4,10 @@
 #include "content/numbers.h"
 #include "toolkit/accessible.h"
 #include "toolkit/announce.h"
+#include "toolkit/changed_text.h"
 #include "toolkit/contrast.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/readable_text.h"
-#include "toolkit/text_link.h"
 #include "toolkit/twips.h"
 #include "toolkit/widget_colours.h"
 

@@ -82,7 +82,7 @@ bool PlanClock::Timer1_Timer()
     // Nothing left to count: the timer sleeps, anchored at this tick.
     if (timerAwake_ && !lessonTickHasWork()) {
         timerAwake_ = false;
-        clockOrigin_ = platform::steadyMilliseconds() - kTickMs * tickCount_;
+        clockOrigin_ = platform::steadyMilliseconds() - content::kTickMs * tickCount_;
     }
     return second;
 }
@@ -108,9 +108,9 @@ bool PlanClock::lessonTickHasWork() const
 void PlanClock::startLessonClock()
 {
     clockRunning_ = true;
-    clockOrigin_ = platform::steadyMilliseconds() - kTickMs * tickCount_;
+    clockOrigin_ = platform::steadyMilliseconds() - content::kTickMs * tickCount_;
     timerAwake_ = lessonTickHasWork();
-    firstTickIn_ = kTickMs;
+    firstTickIn_ = content::kTickMs;
 }
 
 void PlanClock::stopLessonClock()
@@ -124,13 +124,13 @@ void PlanClock::wakeLessonClock()
     if (!clockRunning_ || timerAwake_ || !lessonTickHasWork())
         return;
     const qint64 now = platform::steadyMilliseconds();
-    const qint64 due = (now - clockOrigin_) / kTickMs;
+    const qint64 due = (now - clockOrigin_) / content::kTickMs;
     // The ticks slept through only counted; a handler driven by hand may be ahead of the clock.
     if (due >= tickCount_)
         tickCount_ = static_cast<long>(due);
     else
-        clockOrigin_ = now - kTickMs * tickCount_;
-    firstTickIn_ = static_cast<int>(clockOrigin_ + kTickMs * (tickCount_ + 1) - now);
+        clockOrigin_ = now - content::kTickMs * tickCount_;
+    firstTickIn_ = static_cast<int>(clockOrigin_ + content::kTickMs * (tickCount_ + 1) - now);
     timerAwake_ = true;
 }
 

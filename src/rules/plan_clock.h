@@ -34,7 +34,6 @@ protected:
 class PlanClock final {
 public:
     static constexpr int kMaxPoints = 50;
-    static constexpr int kTickMs = content::kTickMs;
 
     // The plan points of the lesson; the ribbons take their figures from bars, which
     // the window may fill once it has laid itself out, before loadPoints.
@@ -137,7 +136,7 @@ private:
     bool tasksLocked_ = false;
     bool clockRunning_ = false;
     bool timerAwake_ = false;
-    int firstTickIn_ = kTickMs;
+    int firstTickIn_ = content::kTickMs;
     qint64 clockOrigin_ = 0;  // steady-clock time at which tickCount_ was 0
 };
 

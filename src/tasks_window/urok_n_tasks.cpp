@@ -4,9 +4,9 @@
 #include "content/picture_view.h"
 #include "tasks_window/urok_n.h"
 #include "toolkit/announce.h"
+#include "toolkit/changed_text.h"
 #include "toolkit/menus.h"
 #include "toolkit/readable_text.h"
-#include "toolkit/text_link.h"
 
 #include <QAction>
 #include <QLabel>

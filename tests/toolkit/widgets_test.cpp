@@ -2,9 +2,9 @@
 // controls as colour values, two boxes on one text, and the screen-font seam.
 
 #include "support/case_name.h"
+#include "toolkit/changed_text.h"
 #include "toolkit/contrast.h"
 #include "toolkit/screen_fonts.h"
-#include "toolkit/text_link.h"
 #include "toolkit/twips.h"
 #include "toolkit/widget_colours.h"
 

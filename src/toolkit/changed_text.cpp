@@ -1,4 +1,4 @@
-#include "toolkit/text_link.h"
+#include "toolkit/changed_text.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
